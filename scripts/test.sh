@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds from scratch in build/default and runs every
+# test (under Xvfb when there is no display), then replays the fuzz corpora.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+rm -rf build/default
+cmake --preset default
+cmake --build --preset default
+
+run_ctest() { ctest --preset default --output-on-failure -j "$(nproc)"; }
+if [ -z "${DISPLAY:-}" ]; then
+  export -f run_ctest
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_ctest
+else
+  run_ctest
+fi
+
+if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh ci; fi

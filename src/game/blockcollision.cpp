@@ -1,0 +1,78 @@
+// Solid blocks and the outcome of a level. Every block is the same box around
+// its stored position, whatever its mesh looks like:
+//   footprint  x and z within +-280 of the block (edges included),
+//   band       by - 200 < y < by + 359 (the player is inside the block),
+//   top        by + 360.
+// Bounds are worked out in double and rounded to float before comparing.
+
+#include "game/frmZeffik.h"
+#include "platform/arith.h"
+#include "platform/frame.h"
+#include "platform/toolkit.h"
+
+namespace zk {
+
+void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
+    const float x0 = start.x, y0 = start.y, z0 = start.z;
+    float x1 = moved.x, y1 = moved.y, z1 = moved.z;
+
+    // Nothing sinks below the ground.
+    if (y1 < 0) {
+        player->SetPosition(world.get(), x1, 0, z1);
+        const D3DVECTOR p = player->GetPosition(world.get());
+        x1 = p.x, y1 = p.y, z1 = p.z;
+        playerstate = landing;
+    }
+
+    // Which blocks are under the player, and the highest top among them.
+    float highesttop = 0;
+    int16_t topblock = 0;
+    bool overblock = false;
+    bool insideblock = false;
+    for (int16_t i = 0; i < blockcount; ++i) {
+        const double bx = blockx[i], by = blocky[i], bz = blockz[i];
+        const float left = toFloat(bx - 280), right = toFloat(bx + 280);
+        const float back = toFloat(bz - 280), front = toFloat(bz + 280);
+        if (!(left <= x1 && x1 <= right && back <= z1 && z1 <= front)) continue;
+        overblock = true;
+        if (toFloat(by - 200) < y1 && y1 < toFloat(by + 359)) insideblock = true;
+        // Ties keep the earlier block.
+        const float top = toFloat(by + 360);
+        if (top > highesttop) {
+            highesttop = top;
+            topblock = i;
+        }
+    }
+
+    // A landing: this frame's move carried the player down through the top.
+    if (y1 < y0 && y1 < highesttop && y0 > highesttop) {
+        player->SetPosition(world.get(), x1, highesttop, z1);
+        const D3DVECTOR p = player->GetPosition(world.get());
+        x1 = p.x, y1 = p.y, z1 = p.z;
+        playerstate = landing;
+        switch (blocktype[topblock]) {
+        case 2:
+            Beep();
+            MsgBox("Radioactive Block\rYou Lose");
+            break;
+        case 4:
+            Beep();
+            MsgBox("You landed on the win Block!\rYou Win");
+            break;
+        default:
+            break;
+        }
+    } else if (insideblock) {
+        // Into a wall: undo the horizontal move, keep the height.
+        player->SetPosition(world.get(), x0, y1, z0);
+    }
+
+    // Standing still in the air with no block under the player: fall straight down.
+    if (vspeed == 0 && y1 > highesttop && !overblock) {
+        vspeed = 1.0f;
+        jumpforward = 0.0f;
+        playerstate = airborne;
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,55 @@
+// Keyboard and mouse of the game window. Keys only mark the table of held keys,
+// which the next update reads; Escape ends the game. Mouse drags move the
+// camera: the left button slides it in its own axes, the right button orbits it
+// about the world's vertical axis.
+
+#include "game/frmZeffik.h"
+#include "platform/arith.h"
+#include "platform/errors.h"
+#include "platform/frame.h"
+#include "platform/toolkit.h"
+
+namespace zk {
+
+// A failing statement here is skipped and the handler goes on.
+void frmZeffik::Form_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
+    if (KeyCode == vbKeyEscape) {
+        resumeNext([&] { world = nullptr; });
+        resumeNext([&] { scene = nullptr; });
+        resumeNext([&] { camera = nullptr; });
+        resumeNext([&] { viewport = nullptr; });
+        resumeNext([&] { device = nullptr; });
+        resumeNext([&] { renderer = nullptr; });
+        resumeNext([&] { clipper = nullptr; });
+        End(0);
+    }
+    // Codes outside the table are skipped; auto-repeat stores -1 again.
+    resumeNext([&] { keystate[KeyCode] = kTrue; });
+}
+
+void frmZeffik::Form_KeyUp(int16_t KeyCode, int16_t /*Shift*/) { keystate[KeyCode] = kFalse; }
+
+void frmZeffik::Form_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float X, float Y) {
+    mouseheld = kTrue;
+    lastmousex = toInt16(X);
+    lastmousey = toInt16(Y);
+}
+
+void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float Y) {
+    if (mouseheld == 0) return;
+    if (Button == 1) {
+        // Sideways 5 units a point, along the line of sight 10 units a point.
+        camera->AddTranslation(D3DRMCOMBINE_BEFORE, toFloat((double(X) - lastmousex) * 5), 0,
+                               toFloat((double(Y) - lastmousey) * 10));
+    } else if (Button == 2) {
+        camera->AddRotation(D3DRMCOMBINE_AFTER, 0, -1, 0, toFloat((double(X) - lastmousex) / 100));
+    }
+    lastmousex = toInt16(X);
+    lastmousey = toInt16(Y);
+}
+
+void frmZeffik::Form_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
+    mouseheld = kFalse;
+}
+
+}  // namespace zk

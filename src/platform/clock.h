@@ -1,0 +1,16 @@
+#pragma once
+// The millisecond tick counter. The game reads it through GetTickCount; tests
+// and the replay tool put their own clock behind it.
+
+#include <cstdint>
+#include <functional>
+
+namespace zk {
+
+// Milliseconds since the system started, wrapping at 2^32.
+uint32_t GetTickCount();
+
+// Replaces the clock behind GetTickCount; an empty function restores the system clock.
+void setTickSource(std::function<uint32_t()> source);
+
+}  // namespace zk

@@ -1,0 +1,24 @@
+#include "platform/renderer.h"
+
+#include "platform/animation_set.h"
+#include "platform/frame.h"
+#include "platform/light.h"
+
+namespace zk {
+
+std::shared_ptr<IDirect3DRM2> Direct3DRMCreate() { return std::make_shared<IDirect3DRM2>(); }
+
+std::shared_ptr<IDirect3DRMFrame> IDirect3DRM2::CreateFrame(IDirect3DRMFrame* parent) {
+    return IDirect3DRMFrame::create(parent);
+}
+
+std::shared_ptr<IDirect3DRMLight> IDirect3DRM2::CreateLightRGB(D3DRMLIGHTTYPE type, float red, float green,
+                                                               float blue) {
+    return std::make_shared<IDirect3DRMLight>(type, red, green, blue);
+}
+
+std::shared_ptr<IDirect3DRMAnimationSet> IDirect3DRM2::CreateAnimationSet() {
+    return std::make_shared<IDirect3DRMAnimationSet>();
+}
+
+}  // namespace zk

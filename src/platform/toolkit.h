@@ -1,0 +1,62 @@
+#pragma once
+// What the game needs from a windowing toolkit: native windows for the Window
+// base, the message-processing step, a modal message box, the system beep and
+// ending the program. The headless toolkit (the default) has no windows; the
+// Qt toolkit is installed by the game's main().
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class Window;
+
+// The toolkit's side of a window.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+};
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    // A native window delivering its events to window; nullptr when headless.
+    virtual std::unique_ptr<NativeWindow> createWindow(Window& window) = 0;
+    // Dispatches every pending window message to its handler, then returns.
+    virtual void doEvents() = 0;
+    // Modal box with one OK button, titled with the application's name.
+    // A carriage return in text starts a new line.
+    virtual void MsgBox(const std::string& text) = 0;
+    virtual void Beep() = 0;
+    // Ends the program at once.
+    [[noreturn]] virtual void End(int status) = 0;
+};
+
+// Without windows: message boxes go to standard error, End exits the process.
+class HeadlessToolkit : public Toolkit {
+public:
+    std::unique_ptr<NativeWindow> createWindow(Window&) override { return nullptr; }
+    void doEvents() override {}
+    void MsgBox(const std::string& text) override;
+    void Beep() override;
+    [[noreturn]] void End(int status) override;
+};
+
+// The toolkit in use; the headless one until setToolkit installs another.
+Toolkit& toolkit();
+// Installs toolkit (not owned); nullptr goes back to the headless one.
+void setToolkit(Toolkit* toolkit);
+
+// Shorthands for the calls the game makes.
+inline void MsgBox(const std::string& text) { toolkit().MsgBox(text); }
+inline void Beep() { toolkit().Beep(); }
+[[noreturn]] inline void End(int status = 0) {
+    toolkit().End(status);
+    std::abort();  // End never returns; this only tells the compiler so.
+}
+inline void DoEvents() { toolkit().doEvents(); }
+
+}  // namespace zk

@@ -1,0 +1,174 @@
+// zeffik-replay SCRIPT: drives the game window's record, update and handlers
+// from a script, with a clock that reads what the script says, and prints one
+// line per event. Used to reproduce a bug report exactly.
+//
+// Exit status: 0 at the end of the script or on Escape, 1 when an error ends the
+// game, 2 for a script that does not parse.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "game/frmZeffik.h"
+#include "platform/arith.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/frame.h"
+#include "platform/program_folder.h"
+#include "platform/toolkit.h"
+#include "script.h"
+
+namespace zk::replay {
+namespace {
+
+// Message boxes and beeps become output lines; End ends the tool.
+class ReplayToolkit : public HeadlessToolkit {
+public:
+    void MsgBox(const std::string& text) override {
+        std::string shown;
+        for (char c : text) shown += c == '\r' ? std::string("\\r") : std::string(1, c);
+        std::printf("msg %s\n", shown.c_str());
+    }
+    void Beep() override { std::printf("beep\n"); }
+    [[noreturn]] void End(int status) override {
+        std::printf("end\n");
+        std::fflush(nullptr);
+        std::exit(status);
+    }
+};
+
+[[noreturn]] void fail(const std::exception& e) {
+    std::printf("error %s\n", e.what());
+    std::fflush(nullptr);
+    std::exit(1);
+}
+
+void printUpdate(long n, const frmZeffik& f) {
+    const D3DVECTOR p = f.player->GetPosition(f.world.get());
+    D3DVECTOR dir, up;
+    f.player->GetOrientation(f.world.get(), dir, up);
+    std::printf("u %ld st %d af %d p %.9g %.9g %.9g d %.9g %.9g vs %.9g jf %.9g sc %d wc %d lt %d\n", n,
+                f.playerstate, f.animframe, p.x, p.y, p.z, dir.x, dir.z, f.vspeed, f.jumpforward, f.stateclock,
+                f.walkclock, f.lasttick);
+}
+
+// Stores a block as the level loader does, without a mesh.
+void storeBlock(frmZeffik& f, int16_t type, double x, double z, double y) {
+    const int16_t n = f.blockcount;
+    f.blocktype[n] = type;
+    f.blockx[n] = checkedDouble(x * 300);
+    f.blocky[n] = checkedDouble(y * 300 - 60);
+    f.blockz[n] = checkedDouble(z * 300);
+    // The loader places the frame at these coordinates as floats.
+    toFloat(f.blockx[n]), toFloat(f.blocky[n]), toFloat(f.blockz[n]);
+    f.blockcount = add16(f.blockcount, 1);
+}
+
+int run(const std::vector<Command>& script) {
+    ReplayToolkit toolkit;
+    setToolkit(&toolkit);
+    int32_t ticks = 0;
+    setTickSource([&] { return static_cast<uint32_t>(ticks); });
+
+    Window launcher;
+    frmZeffik game(launcher);
+    std::size_t first = 0;
+    try {
+        if (!script.empty() && script[0].op == Op::Level) {
+            launcher.Tag = script[0].text;
+            game.Form_Load();
+            first = 1;
+        } else {
+            game.storeconstants();
+            game.buildframes();
+        }
+    } catch (const RuntimeError& e) {
+        fail(e);
+    }
+
+    long updates = 0;
+    for (std::size_t i = first; i < script.size(); ++i) {
+        const Command& c = script[i];
+        const auto& v = c.values;
+        const auto whole16 = static_cast<int16_t>(c.whole);
+        try {
+            switch (c.op) {
+            case Op::Level: break;
+            case Op::Block: storeBlock(game, static_cast<int16_t>(v[0]), v[1], v[2], v[3]); break;
+            case Op::Pos: game.player->SetPosition(game.world.get(), float(v[0]), float(v[1]), float(v[2])); break;
+            case Op::Tick: ticks = static_cast<int32_t>(c.whole); break;
+            case Op::KeyDown: game.Form_KeyDown(whole16, 0); break;
+            case Op::KeyUp: game.Form_KeyUp(whole16, 0); break;
+            case Op::MouseDown: game.Form_MouseDown(int16_t(v[0]), 0, float(v[1]), float(v[2])); break;
+            case Op::MouseMove: game.Form_MouseMove(int16_t(v[0]), 0, float(v[1]), float(v[2])); break;
+            case Op::MouseUp: game.Form_MouseUp(int16_t(v[0]), 0, float(v[1]), float(v[2])); break;
+            case Op::Update:
+                for (int64_t k = 0; k < c.whole; ++k) {
+                    // The main loop goes on after an error in the update.
+                    try {
+                        game.doanimation();
+                    } catch (const RuntimeError& e) {
+                        std::printf("error %s\n", e.what());
+                    }
+                    printUpdate(++updates, game);
+                }
+                break;
+            case Op::Camera: {
+                const D3DVECTOR p = game.camera->GetPosition(game.world.get());
+                D3DVECTOR dir, up;
+                game.camera->GetOrientation(game.world.get(), dir, up);
+                std::printf("cam %.9g %.9g %.9g d %.9g %.9g %.9g\n", p.x, p.y, p.z, dir.x, dir.y, dir.z);
+                break;
+            }
+            }
+        } catch (const RuntimeError& e) {
+            // Nothing handles errors of the other handlers: the game ends.
+            fail(e);
+        }
+    }
+    std::fflush(nullptr);
+    return 0;
+}
+
+}  // namespace
+}  // namespace zk::replay
+
+int main(int argc, char** argv) {
+    using namespace zk::replay;
+    std::string dataFolder;
+    std::string scriptPath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data" && i + 1 < argc) dataFolder = argv[++i];
+        else if (scriptPath.empty()) scriptPath = arg;
+        else scriptPath.clear(), i = argc;
+    }
+    if (scriptPath.empty()) {
+        std::fprintf(stderr, "usage: zeffik-replay [--data FOLDER] SCRIPT\n");
+        return 2;
+    }
+    std::ifstream file(scriptPath, std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "%s: cannot open the script\n", scriptPath.c_str());
+        return 2;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+
+    std::vector<Command> script;
+    try {
+        script = parseScript(text.str());
+    } catch (const ScriptError& e) {
+        std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), e.line, e.what());
+        return 2;
+    }
+
+    // The game's data folder sits beside the tool's folder, unless given.
+    if (dataFolder.empty())
+        dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
+    zk::setProgramFolder(dataFolder);
+    return run(script);
+}
