@@ -3,6 +3,8 @@
 #include "platform/animation_set.h"
 #include "platform/frame.h"
 #include "platform/light.h"
+#include "platform/mesh_builder.h"
+#include "platform/texture.h"
 
 namespace zk {
 
@@ -19,6 +21,14 @@ std::shared_ptr<IDirect3DRMLight> IDirect3DRM2::CreateLightRGB(D3DRMLIGHTTYPE ty
 
 std::shared_ptr<IDirect3DRMAnimationSet> IDirect3DRM2::CreateAnimationSet() {
     return std::make_shared<IDirect3DRMAnimationSet>();
+}
+
+std::shared_ptr<IDirect3DRMMeshBuilder> IDirect3DRM2::CreateMeshBuilder() {
+    return std::make_shared<IDirect3DRMMeshBuilder>();
+}
+
+std::shared_ptr<IDirect3DRMTexture> IDirect3DRM2::LoadTexture(const std::string& path) {
+    return std::make_shared<IDirect3DRMTexture>(path);
 }
 
 }  // namespace zk

@@ -1,0 +1,66 @@
+#pragma once
+// A mesh builder: a mesh read from a .x file, drawn by the frames it is added to.
+// Its data stays as read; the drawing side uploads it once and keys its copy on
+// the builder (and on revision(), which changes when the mesh or texture does).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/d3drm_types.h"
+
+namespace zk {
+
+// One corner of a face. Positions and normals in the mesh's own left-handed
+// coordinates, exactly as the file gives them.
+struct MeshVertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec2 uv{0.0f};
+};
+
+// A material of the file: the faces that use it are drawn in its colours.
+struct MeshMaterial {
+    glm::vec4 diffuse{1.0f};  // face colour, alpha in w
+    float power = 0.0f;       // specular exponent
+    glm::vec3 specular{0.0f};
+    glm::vec3 emissive{0.0f};
+};
+
+// Triangles sharing one material; indices into vertices(), three per triangle,
+// in the file's winding (clockwise seen from the front).
+struct MeshPart {
+    MeshMaterial material;
+    std::vector<uint32_t> indices;
+};
+
+class IDirect3DRMMeshBuilder {
+public:
+    // Reads the meshes of a .x file (all of them, each with its frame's transform
+    // applied). options is D3DRMLOAD_INSTANCEBYREFERENCE or D3DRMLOAD_FROMFILE.
+    // Raises when the file is missing or not a valid .x file.
+    void Load(const std::string& path, const char* objectName, unsigned options);
+    // The whole mesh is drawn with texture, or untextured when it is nullptr.
+    void SetTexture(const std::shared_ptr<IDirect3DRMTexture>& texture);
+
+    const std::vector<MeshVertex>& vertices() const { return vertices_; }
+    const std::vector<MeshPart>& parts() const { return parts_; }
+    const std::shared_ptr<IDirect3DRMTexture>& texture() const { return texture_; }
+    uint64_t revision() const { return revision_; }
+
+    // Fills the mesh directly (the .x loaders use it).
+    void setMesh(std::vector<MeshVertex> vertices, std::vector<MeshPart> parts);
+
+private:
+    std::vector<MeshVertex> vertices_;
+    std::vector<MeshPart> parts_;
+    std::shared_ptr<IDirect3DRMTexture> texture_;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace zk
