@@ -24,7 +24,16 @@ int16_t frameOf(int32_t clock, int32_t step, int32_t count, int32_t first) {
 void frmZeffik::doanimation() {
     // Elapsed time since the previous update's second tick reading.
     const int32_t t1 = static_cast<int32_t>(GetTickCount());
-    const double dt = sub32(t1, lasttick);
+    double dt = 0;
+    try {
+        dt = sub32(t1, lasttick);
+    } catch (const RuntimeError&) {
+        // The counter passed from 2^31 - 1 to -2^31 since the last update. This
+        // update is lost; measuring again from now gives the next one a sound
+        // elapsed time.
+        lasttick = static_cast<int32_t>(GetTickCount());
+        throw;
+    }
     lasttick = static_cast<int32_t>(GetTickCount());
 
     const D3DVECTOR start = player->GetPosition(world.get());

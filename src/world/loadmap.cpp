@@ -1,10 +1,117 @@
+// The level loader: reads the level file's blocks into the block fields and
+// gives each block a frame under world, with its own box mesh, the texture of
+// its type, a scale of 3 and its place on the grid.
+
+#include <string>
+#include <string_view>
+
+#include <QFile>
+#include <QFileInfo>
+
 #include "game/frmZeffik.h"
+#include "platform/arith.h"
+#include "platform/checked_array.h"
 #include "platform/errors.h"
+#include "platform/frame.h"
+#include "platform/mesh_builder.h"
+#include "platform/program_folder.h"
+#include "platform/renderer.h"
+#include "platform/texture.h"
+#include "world/level_reader.h"
 
 namespace zk {
 
+namespace {
+
+// One grid step of the level file in world units, on every axis.
+constexpr double kGridStep = 300;
+// Height level 0 puts a block's origin this far below the ground.
+constexpr double kGroundOffset = 60;
+
+// The message of error without the name of its kind in front.
+std::string detailOf(const RuntimeError& error) {
+    std::string_view message = error.what();
+    const std::string_view name = errorKindName(error.kind());
+    if (message.starts_with(name)) message.remove_prefix(name.size());
+    if (message.starts_with(": ")) message.remove_prefix(2);
+    return std::string(message);
+}
+
+// The whole level file; File not found when it cannot be opened or read.
+std::string readLevelFile(const std::string& file) {
+    QFile level(QFile::decodeName(file.c_str()));
+    if (!level.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(level.fileName())) raise(ErrorKind::FileNotFound, file);
+        raise(ErrorKind::FileNotFound, file + ": " + level.errorString().toStdString());
+    }
+    const QByteArray bytes = level.readAll();
+    if (level.error() != QFileDevice::NoError)
+        raise(ErrorKind::FileNotFound, file + ": " + level.errorString().toStdString());
+    return bytes.toStdString();
+}
+
+}  // namespace
+
 void frmZeffik::loadmap(const std::string& file) {
-    raise(ErrorKind::PlatformFailure, file + ": level loading is not built yet");
+    // Slot k holds the texture of block type k; type 0 has none.
+    CheckedArray<Ref<IDirect3DRMTexture>, 4> textures;
+    for (int k = 1; k <= 4; ++k)
+        textures[k] = renderer->LoadTexture(inProgramFolder("txt" + std::to_string(k) + ".bmp"));
+
+    blockcount = 0;
+    LevelReader level(readLevelFile(file), file);
+    level.readText("header");
+
+    for (;;) {
+        const int16_t n = blockcount;
+        const std::string record = "record " + std::to_string(n + 1);
+        const std::string where = file + ": " + record;
+        // The block arrays hold 51 blocks; a 52nd record fails before it is read.
+        try {
+            (void)blocktype[n];
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ": a level holds at most " + std::to_string(kLastBlock + 1) + " blocks");
+        }
+
+        blocktype[n] = level.readInt16(record + ", field type");
+        blockx[n] = level.readDouble(record + ", field x");
+        blockz[n] = level.readDouble(record + ", field z");
+        blocky[n] = level.readDouble(record + ", field y");
+
+        auto mesh = renderer->CreateMeshBuilder();
+        blockframes[n] = renderer->CreateFrame(world.get());
+        try {
+            mesh->Load(inProgramFolder("zefbox" + std::to_string(blocktype[n]) + ".x"), nullptr,
+                       D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ": " + detailOf(e));
+        }
+        Ref<IDirect3DRMTexture> texture;
+        try {
+            texture = textures[blocktype[n]];
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+                                " is not one of 0 to 4");
+        }
+        mesh->SetTexture(texture);
+        blockframes[n]->AddVisual(mesh);
+        blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, 3, 3, 3);
+
+        try {
+            blockx[n] = checkedDouble(blockx[n] * kGridStep);
+            blocky[n] = checkedDouble(blocky[n] * kGridStep - kGroundOffset);
+            blockz[n] = checkedDouble(blockz[n] * kGridStep);
+            blockframes[n]->SetPosition(world.get(), toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n]));
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ": the block lies too far out (" + detailOf(e) + ")");
+        }
+        mesh = nullptr;
+
+        blockcount = add16(blockcount, 1);
+        if (level.atEnd()) break;
+    }
+    // The level file was read whole and closed when it was opened; the texture
+    // table goes when the loader returns, and every mesh keeps its texture.
 }
 
 }  // namespace zk

@@ -1,0 +1,66 @@
+#pragma once
+// A headless game window with a clock the test sets, and a toolkit that records
+// beeps and message boxes instead of showing them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/frmZeffik.h"
+#include "platform/clock.h"
+#include "platform/frame.h"
+#include "platform/toolkit.h"
+
+namespace zk::test {
+
+struct ProgramEnded {
+    int status;
+};
+
+class RecordingToolkit : public HeadlessToolkit {
+public:
+    void MsgBox(const std::string& text) override { events.push_back("msg " + text); }
+    void Beep() override { events.push_back("beep"); }
+    [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
+    std::vector<std::string> events;
+};
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setToolkit(&toolkit);
+        setTickSource([this] { return static_cast<uint32_t>(ticks); });
+        game.storeconstants();
+        game.buildframes();
+    }
+    void TearDown() override {
+        setToolkit(nullptr);
+        setTickSource({});
+    }
+
+    // A block as the level loader stores it: grid x, grid z, height level.
+    void addBlock(int16_t type, double gx, double gz, double gh) {
+        const int n = game.blockcount++;
+        game.blocktype[n] = type;
+        game.blockx[n] = gx * 300;
+        game.blocky[n] = gh * 300 - 60;
+        game.blockz[n] = gz * 300;
+    }
+    // The clock moves on by ms, then one update runs.
+    void update(int32_t ms) {
+        ticks += ms;
+        game.doanimation();
+    }
+    void place(float x, float y, float z) { game.player->SetPosition(game.world.get(), x, y, z); }
+    D3DVECTOR position() const { return game.player->GetPosition(game.world.get()); }
+    void hold(int16_t key) { game.Form_KeyDown(key, 0); }
+    void release(int16_t key) { game.Form_KeyUp(key, 0); }
+
+    RecordingToolkit toolkit;
+    int32_t ticks = 0;
+    Window launcher;
+    frmZeffik game{launcher};
+};
+
+}  // namespace zk::test
