@@ -9,6 +9,21 @@
 
 namespace zk {
 
-frmZeffik::frmZeffik(const Window& launcher) : launcher_(launcher) {}
+// A fixed black window, centred and out of the task bar, whose client area of
+// 643 x 586 pixels the game draws into; mouse positions come in points.
+frmZeffik::frmZeffik(const Window& launcher) : launcher_(launcher) {
+    Caption = "Zeffik3D";
+    BackColor = vbBlack;
+    BorderStyle = vbFixedDouble;
+    MaxButton = false;
+    MinButton = false;
+    ShowInTaskbar = false;
+    StartUpPosition = vbStartUpScreen;
+    ClientWidth = 9645;
+    ClientHeight = 8790;
+    ScaleMode = vbPoints;
+    KeyPreview = true;
+    OpenGLClientArea = true;
+}
 
 }  // namespace zk

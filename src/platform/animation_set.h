@@ -4,18 +4,27 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/d3drm_types.h"
 
 namespace zk {
 
+class XFileScene;
+
 class IDirect3DRMAnimationSet {
 public:
     // Reads the first animation set of a .x file, creating the file's frames and
     // meshes beneath parent. Raises when the file is missing, invalid, or holds
-    // no animation set.
+    // no animation set; then nothing is added to parent.
     void Load(const std::string& path, IDirect3DRMFrame* parent);
+    // The same for the bytes of a .x file; name stands for the file in errors.
+    void LoadFromMemory(std::string_view bytes, const std::string& name, IDirect3DRMFrame* parent);
     // Poses every animated frame at time (the file's own key times); times
     // outside the keys pose the first or last key.
     void SetTime(float time);
@@ -23,6 +32,29 @@ public:
     float time() const { return time_; }
 
 private:
+    template <typename Value>
+    struct Key {
+        float time;
+        Value value;
+    };
+    // The keys of one frame, each kind sorted by time. A frame driven by matrix
+    // keys has only those; otherwise a kind without keys keeps the frame's own
+    // rotation, scale or position from the file.
+    struct Animation {
+        std::shared_ptr<IDirect3DRMFrame> frame;
+        std::vector<Key<glm::quat>> rotations;
+        std::vector<Key<glm::vec3>> scales;
+        std::vector<Key<glm::vec3>> positions;
+        std::vector<Key<glm::mat4>> matrices;
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 scale{1.0f};
+        glm::vec3 position{0.0f};
+    };
+
+    void load(const XFileScene& file, IDirect3DRMFrame* parent);
+    static glm::mat4 pose(const Animation& animation, float time);
+
+    std::vector<Animation> animations_;
     float time_ = 0.0f;
 };
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -15,6 +16,8 @@
 #include "platform/d3drm_types.h"
 
 namespace zk {
+
+class XFileScene;
 
 // One corner of a face. Positions and normals in the mesh's own left-handed
 // coordinates, exactly as the file gives them.
@@ -45,6 +48,8 @@ public:
     // applied). options is D3DRMLOAD_INSTANCEBYREFERENCE or D3DRMLOAD_FROMFILE.
     // Raises when the file is missing or not a valid .x file.
     void Load(const std::string& path, const char* objectName, unsigned options);
+    // The same for the bytes of a .x file; name stands for the file in errors.
+    void LoadFromMemory(std::string_view bytes, const std::string& name);
     // The whole mesh is drawn with texture, or untextured when it is nullptr.
     void SetTexture(const std::shared_ptr<IDirect3DRMTexture>& texture);
 
@@ -57,6 +62,8 @@ public:
     void setMesh(std::vector<MeshVertex> vertices, std::vector<MeshPart> parts);
 
 private:
+    void load(const XFileScene& file);
+
     std::vector<MeshVertex> vertices_;
     std::vector<MeshPart> parts_;
     std::shared_ptr<IDirect3DRMTexture> texture_;

@@ -30,4 +30,9 @@ Toolkit& toolkit() {
 
 void setToolkit(Toolkit* toolkit) { current = toolkit; }
 
+void unhandledError(const char* message) {
+    toolkit().MsgBox(message);
+    End(1);
+}
+
 }  // namespace zk

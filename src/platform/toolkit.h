@@ -5,6 +5,7 @@
 // Qt toolkit is installed by the game's main().
 
 #include <cstdlib>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,20 @@ public:
     virtual ~NativeWindow() = default;
     virtual void show() = 0;
     virtual void hide() = 0;
+    // The QWindow* of the client area (Qt toolkit), to be cast back by the
+    // caller; nullptr before the window is first shown.
+    //
+    // For a window with OpenGLClientArea set (the game window) it is a QWindow
+    // of its own, surface type QSurface::OpenGLSurface, that fills the client
+    // area exactly (643 x 586 logical pixels for the game window) and that no
+    // one else paints: make a QOpenGLContext current on it and swap buffers.
+    // Its size is the client area's; multiply by devicePixelRatio() for
+    // framebuffer pixels. It is exposed by the time Form_Resize first runs, and
+    // it lives as long as the window. Its key and mouse events are the
+    // window's: the toolkit turns them into Form_Key* and Form_Mouse*.
+    //
+    // For other windows it is the top-level QWindow behind the widgets.
+    virtual void* nativeHandle() const = 0;
 };
 
 class Toolkit {
@@ -58,5 +73,22 @@ inline void Beep() { toolkit().Beep(); }
     std::abort();  // End never returns; this only tells the compiler so.
 }
 inline void DoEvents() { toolkit().doEvents(); }
+
+// An error that nothing handles: shows its message and ends the program with
+// status 1.
+[[noreturn]] void unhandledError(const char* message);
+
+// Runs a handler; an error escaping it is an unhandled error. Toolkits run
+// every event through this, so that no exception reaches their event loop.
+template <typename Handler>
+void runHandler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        unhandledError(e.what());
+    } catch (...) {
+        unhandledError("Unexpected error");
+    }
+}
 
 }  // namespace zk

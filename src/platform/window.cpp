@@ -2,12 +2,29 @@
 
 namespace zk {
 
+int twipsPerUnit(ScaleModes mode) {
+    switch (mode) {
+    case vbTwips: return 1;
+    case vbPoints: return 20;
+    case vbPixels: return kTwipsPerPixel;
+    }
+    return 1;
+}
+
 Window::~Window() = default;
+
+NativeWindow* Window::nativeWindow() {
+    if (!nativeMade_) {
+        nativeMade_ = true;
+        native_ = toolkit().createWindow(*this);
+    }
+    return native_.get();
+}
 
 void Window::Load() {
     if (loaded_) return;
     loaded_ = true;
-    native_ = toolkit().createWindow(*this);
+    nativeWindow();
     Form_Load();
 }
 

@@ -97,14 +97,17 @@ void frmZeffik::loadmap(const std::string& file) {
         blockframes[n]->AddVisual(mesh);
         blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, 3, 3, 3);
 
+        // Grid to world units in double, then the frame's position in float.
+        float x = 0, y = 0, z = 0;
         try {
             blockx[n] = checkedDouble(blockx[n] * kGridStep);
             blocky[n] = checkedDouble(blocky[n] * kGridStep - kGroundOffset);
             blockz[n] = checkedDouble(blockz[n] * kGridStep);
-            blockframes[n]->SetPosition(world.get(), toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n]));
+            x = toFloat(blockx[n]), y = toFloat(blocky[n]), z = toFloat(blockz[n]);
         } catch (const RuntimeError& e) {
             raise(e.kind(), where + ": the block lies too far out (" + detailOf(e) + ")");
         }
+        blockframes[n]->SetPosition(world.get(), x, y, z);
         mesh = nullptr;
 
         blockcount = add16(blockcount, 1);

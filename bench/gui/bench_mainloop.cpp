@@ -1,0 +1,154 @@
+// The game's main loop in the real game window under the real toolkit, on the
+// level with the most blocks (51) from the game folder: each iteration is one
+// pass (update, scene step, clear, render, present, message step). Reports
+// frames per second and the process's CPU time per frame, OpenGL's threads
+// included. Run it under a display, e.g. with llvmpipe on two cores:
+//   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include "game/frmZeffik.h"
+#include "platform/arith.h"
+#include "platform/errors.h"
+#include "platform/gl_surface_format.h"
+#include "platform/program_folder.h"
+#include "platform/qt_toolkit.h"
+#include "platform/toolkit.h"
+#include "platform/window.h"
+#include "world/level_reader.h"
+
+namespace zk {
+namespace {
+
+// The game folder beside the benchmark's folder.
+std::string gameFolder() {
+    return (std::filesystem::path(programFolder()).parent_path() / "Zeffik3D").string();
+}
+
+// The number of blocks in a level file; -1 when it is not one.
+int blocksIn(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    try {
+        LevelReader reader(std::move(bytes), file.filename().string());
+        reader.readText("header");
+        int blocks = 0;
+        while (!reader.atEnd()) {
+            reader.readInt16("type");
+            reader.readDouble("x");
+            reader.readDouble("z");
+            reader.readDouble("height");
+            ++blocks;
+        }
+        return blocks;
+    } catch (const RuntimeError&) {
+        return -1;
+    }
+}
+
+std::string biggestLevel(const std::string& folder) {
+    std::string best;
+    int most = -1;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") continue;
+        const int blocks = blocksIn(entry.path());
+        if (blocks > most) {
+            most = blocks;
+            best = entry.path().string();
+        }
+    }
+    std::printf("level %s: %d blocks\n", best.c_str(), most);
+    return best;
+}
+
+// The game window, whose resize handler the benchmark runs itself, outside
+// the toolkit's event dispatch: the toolkit's resize only says it is on screen.
+class BenchGame : public frmZeffik {
+public:
+    using frmZeffik::frmZeffik;
+    void Form_Resize() override { onscreen = true; }
+    bool onscreen = false;
+};
+
+// The real toolkit, with each message step also counting one pass for the
+// benchmark; once the benchmark has its passes the loop is left by throwing.
+struct PassesDone {};
+
+class CountingToolkit : public Toolkit {
+public:
+    explicit CountingToolkit(Toolkit& real) : real_(real) {}
+    std::unique_ptr<NativeWindow> createWindow(Window& window) override { return real_.createWindow(window); }
+    void doEvents() override {
+        real_.doEvents();
+        if (state && !state->KeepRunning()) throw PassesDone{};
+    }
+    void MsgBox(const std::string& text) override { real_.MsgBox(text); }
+    void Beep() override { real_.Beep(); }
+    [[noreturn]] void End(int status) override {
+        real_.End(status);
+        std::abort();
+    }
+
+    benchmark::State* state = nullptr;
+
+private:
+    Toolkit& real_;
+};
+
+CountingToolkit* counting = nullptr;
+BenchGame* game = nullptr;
+
+// The first message step, before the first pass, starts the clock; every
+// later one ends a pass.
+void BM_MainLoopPass(benchmark::State& state) {
+    counting->state = &state;
+    try {
+        game->frmZeffik::Form_Resize();
+    } catch (const PassesDone&) {
+    }
+    counting->state = nullptr;
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_MainLoopPass)->Iterations(3000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zk
+
+int main(int argc, char** argv) {
+    using namespace zk;
+    QSurfaceFormat::setDefaultFormat(glSurfaceFormat());
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+
+    QtToolkit qt;
+    CountingToolkit countingToolkit(qt);
+    setToolkit(&countingToolkit);
+    counting = &countingToolkit;
+
+    setProgramFolder(gameFolder());
+    Window launcher;
+    launcher.Tag = biggestLevel(programFolder());
+    BenchGame benchGame(launcher);
+    game = &benchGame;
+    runHandler([&] { benchGame.Show(); });
+    while (!benchGame.onscreen) DoEvents();
+    // Zeffik turns on the spot all the time, so his frame moves every pass.
+    benchGame.keystate[vbKeyRight] = kTrue;
+
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(nullptr);
+    // The windows and the GL context go with the process.
+    std::_Exit(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The game's data files, each family written by its own maker into the game
+// folder. Every maker throws std::runtime_error when it cannot write a file.
+
+#include <filesystem>
+
+namespace zk::datagen {
+
+// zeffik.x: the player's model and its animation set.
+void writeZeffikModel(const std::filesystem::path& folder);
+// zefbox0.x to zefbox4.x: the block meshes, one per block type.
+void writeBlockMeshes(const std::filesystem::path& folder);
+// txt1.bmp to txt4.bmp: the block textures.
+void writeBlockTextures(const std::filesystem::path& folder);
+// title.jpg: the launcher's title picture.
+void writeTitlePicture(const std::filesystem::path& folder);
+
+}  // namespace zk::datagen

@@ -1,0 +1,103 @@
+// Fuzzes the level reader: the input is a level file, read as the loader reads
+// it (the header, then records of type, x, z, y until the end test says the
+// file is done) until the end or an error.
+//
+// Besides crashes and undefined behaviour it stops on:
+// - an error other than the reader's three kinds, or one not naming the file;
+// - a number that is not finite;
+// - records that do not read back the same once written plainly.
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/arith.h"
+#include "platform/errors.h"
+#include "world/level_reader.h"
+
+namespace {
+
+struct Record {
+    int16_t type;
+    double x, z, y;
+};
+
+void expect(bool condition) {
+    if (!condition) std::abort();
+}
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Reads records until the end or an error; the records read before it are kept.
+std::vector<Record> readLevel(const std::string& bytes) {
+    std::vector<Record> records;
+    try {
+        zk::LevelReader level(bytes, "fuzz.txt");
+        level.readText("header");
+        do {
+            const std::string record = "record " + std::to_string(records.size() + 1);
+            Record r{};
+            r.type = level.readInt16(record + ", field type");
+            r.x = level.readDouble(record + ", field x");
+            r.z = level.readDouble(record + ", field z");
+            r.y = level.readDouble(record + ", field y");
+            records.push_back(r);
+        } while (!level.atEnd());
+    } catch (const zk::RuntimeError& e) {
+        const zk::ErrorKind kind = e.kind();
+        expect(kind == zk::ErrorKind::TypeMismatch || kind == zk::ErrorKind::Overflow ||
+               kind == zk::ErrorKind::InputPastEndOfFile);
+        expect(std::string(e.what()).find(": fuzz.txt: ") != std::string::npos);
+    }
+    return records;
+}
+
+// A number as plain digits, the shortest that reads back to the same value.
+void appendPlain(std::string& text, double value) {
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    expect(result.ec == std::errc());
+    text.append(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<Record> records = readLevel(std::string(reinterpret_cast<const char*>(data), size));
+
+    std::string plain = "\"fuzzed\"\n";
+    for (const Record& r : records) {
+        expect(std::isfinite(r.x) && std::isfinite(r.z) && std::isfinite(r.y));
+        plain += std::to_string(r.type) + ",";
+        appendPlain(plain, r.x);
+        plain += ",";
+        appendPlain(plain, r.z);
+        plain += ",";
+        appendPlain(plain, r.y);
+        plain += "\n";
+        // The loader's conversion to world units either fits or is Overflow.
+        try {
+            (void)zk::toFloat(zk::checkedDouble(r.x * 300));
+            (void)zk::toFloat(zk::checkedDouble(r.y * 300 - 60));
+            (void)zk::toFloat(zk::checkedDouble(r.z * 300));
+        } catch (const zk::RuntimeError& e) {
+            expect(e.kind() == zk::ErrorKind::Overflow);
+        }
+    }
+    if (records.empty()) return 0;
+
+    const std::vector<Record> again = readLevel(plain);
+    expect(again.size() == records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        expect(again[i].type == records[i].type);
+        expect(sameBits(again[i].x, records[i].x));
+        expect(sameBits(again[i].z, records[i].z));
+        expect(sameBits(again[i].y, records[i].y));
+    }
+    return 0;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The launcher: the title picture, two short texts on the controls of the game
+// and the list of level files in the program folder. "Play Level" hands the
+// chosen level to the game window through Tag, hides the launcher and shows
+// the game window. The launcher stays loaded, hidden, until the program ends.
+
+#include <memory>
+
+#include "platform/command_button.h"
+#include "platform/image_box.h"
+#include "platform/label.h"
+#include "platform/list_box.h"
+#include "platform/window.h"
+
+namespace zk {
+
+class Form1 : public Window {
+public:
+    Form1();
+    ~Form1() override;
+
+    void Form_Load() override;
+    void Command1_Click();
+
+    // In tab order; the image box and the labels take no focus.
+    ImageBox Image1{*this};
+    Label Label1{*this};
+    Label Label2{*this};
+    ListBox List1{*this};
+    CommandButton Command1{*this};
+
+    // The game window, once a level is chosen.
+    Window* game() const { return game_.get(); }
+
+protected:
+    // The game window started from this launcher: frmZeffik.
+    virtual std::unique_ptr<Window> newGameWindow();
+
+private:
+    std::unique_ptr<Window> game_;
+};
+
+}  // namespace zk

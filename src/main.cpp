@@ -1,0 +1,25 @@
+// Zeffik3D: the launcher opens; choosing a level starts the game window, whose
+// main loop runs until Escape ends the program.
+
+#include <QApplication>
+#include <QSurfaceFormat>
+
+#include "launcher/Form1.h"
+#include "platform/gl_surface_format.h"
+#include "platform/qt_toolkit.h"
+
+int main(int argc, char** argv) {
+    QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zeffik3D"));
+    QApplication::setDesktopFileName(QStringLiteral("zeffik3d"));
+    zk::QtToolkit toolkit;
+    zk::setToolkit(&toolkit);
+
+    std::unique_ptr<zk::Form1> launcher;
+    zk::runHandler([&] {
+        launcher = std::make_unique<zk::Form1>();
+        launcher->Show();
+    });
+    return QApplication::exec();
+}

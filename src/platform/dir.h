@@ -1,0 +1,23 @@
+#pragma once
+// The directory listing: Dir(pattern, attributes) starts a listing of the
+// folder part of pattern and returns its first name that matches the file
+// part; Dir() returns the next one. "" means that no name is left.
+//
+// Names come in the order the file system lists them, not sorted. The wildcards
+// are * and ?, and they match without regard to letter case, so "*.txt" also
+// finds LEVEL.TXT. Hidden files are those whose names start with a dot.
+
+#include <string>
+
+namespace zk {
+
+enum DirAttributes : int {
+    vbNormal = 0,  // plain files only: no folders, no hidden files
+    vbHidden = 2,  // hidden files too
+    vbDirectory = 16,  // folders too
+};
+
+std::string Dir(const std::string& pattern, int attributes = vbNormal);
+std::string Dir();
+
+}  // namespace zk

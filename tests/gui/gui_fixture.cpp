@@ -1,0 +1,163 @@
+#include "gui_fixture.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPainter>
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+namespace zk::test {
+
+ProgramFolder::ProgramFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("zeffik-gui-" + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+    setProgramFolder(path_.string());
+}
+
+ProgramFolder::~ProgramFolder() {
+    setProgramFolder("");
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void ProgramFolder::write(const std::string& name, const std::string& text) const {
+    std::ofstream(path_ / name, std::ios::binary) << text;
+}
+
+void ProgramFolder::writePicture(const std::string& name, int width, int height) const {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(20, 40, 120));
+    QPainter painter(&image);
+    painter.fillRect(0, height / 2, width, height - height / 2, QColor(230, 140, 20));
+    painter.end();
+    ASSERT_TRUE(image.save(QString::fromStdString((path_ / name).string()), "JPEG"));
+}
+
+namespace {
+std::string number(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+}  // namespace
+
+ProbeWindow::ProbeWindow() {
+    Caption = "probe";
+    ClientWidth = 9645;
+    ClientHeight = 8790;
+    ScaleMode = vbPoints;
+    KeyPreview = true;
+    OpenGLClientArea = true;
+}
+
+void ProbeWindow::Form_Resize() {
+    events.push_back("resize");
+    QWindow* client = surface() ? surface() : topLevel();
+    onScreenAtResize.push_back(widget()->isVisible() && client->isExposed());
+}
+
+void ProbeWindow::Form_KeyDown(int16_t KeyCode, int16_t Shift) {
+    events.push_back("down " + std::to_string(KeyCode) + " " + std::to_string(Shift));
+}
+
+void ProbeWindow::Form_KeyUp(int16_t KeyCode, int16_t Shift) {
+    events.push_back("up " + std::to_string(KeyCode) + " " + std::to_string(Shift));
+}
+
+void ProbeWindow::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
+    events.push_back("mousedown " + std::to_string(Button) + " " + std::to_string(Shift) + " " + number(X) + " " +
+                     number(Y));
+}
+
+void ProbeWindow::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+    events.push_back("mousemove " + std::to_string(Button) + " " + std::to_string(Shift) + " " + number(X) + " " +
+                     number(Y));
+}
+
+void ProbeWindow::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+    events.push_back("mouseup " + std::to_string(Button) + " " + std::to_string(Shift) + " " + number(X) + " " +
+                     number(Y));
+}
+
+std::vector<std::string> ProbeWindow::input() const {
+    std::vector<std::string> result;
+    for (const std::string& e : events)
+        if (e != "load" && e != "resize") result.push_back(e);
+    return result;
+}
+
+void showAndWaitForResize(ProbeWindow& window) {
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
+}
+
+void runEventLoop(int ms) { QTest::qWait(ms); }
+
+namespace {
+
+xcb_connection_t* connection() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name) {
+    const auto cookie = xcb_intern_atom(connection(), 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
+    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return result;
+}
+
+}  // namespace
+
+void closeFromTitleBar(QWindow* window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window->winId());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection(), 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection());
+}
+
+std::vector<std::string> netWmState(QWindow* window) {
+    std::vector<std::string> names;
+    const auto cookie =
+        xcb_get_property(connection(), 0, xcb_window_t(window->winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    if (!reply) return names;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    const int count = xcb_get_property_value_length(reply) / 4;
+    for (int i = 0; i < count; ++i) {
+        xcb_get_atom_name_reply_t* name =
+            xcb_get_atom_name_reply(connection(), xcb_get_atom_name(connection(), atoms[i]), nullptr);
+        if (name) names.emplace_back(xcb_get_atom_name_name(name), xcb_get_atom_name_name_length(name));
+        std::free(name);
+    }
+    std::free(reply);
+    return names;
+}
+
+void answerNextMessageBox(std::function<void(QMessageBox&)> answer) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(*box);
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
+    });
+    timer->start(20);
+}
+
+}  // namespace zk::test

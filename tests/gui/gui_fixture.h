@@ -1,0 +1,81 @@
+#pragma once
+// Helpers of the window tests: a program folder of real files, a window that
+// records the events its handlers get, and the X11 requests a window manager
+// would make.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "platform/program_folder.h"
+#include "platform/qt_native_window.h"
+#include "platform/window.h"
+
+namespace zk::test {
+
+// A fresh folder, the program folder while it lives.
+class ProgramFolder {
+public:
+    ProgramFolder();
+    ~ProgramFolder();
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& name, const std::string& text = "") const;
+    // A JPEG picture of the given size.
+    void writePicture(const std::string& name, int width, int height) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// Records every handler call as a line: "load", "resize", "down 38 1",
+// "up 38 0", "mousedown 1 0 75 30", "mousemove 3 0 78 39", "mouseup 2 0 75 30".
+class ProbeWindow : public Window {
+public:
+    ProbeWindow();
+    void Form_Load() override { events.push_back("load"); }
+    void Form_Resize() override;
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift) override;
+    void Form_KeyUp(int16_t KeyCode, int16_t Shift) override;
+    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+
+    QtNativeWindow* qt() const { return static_cast<QtNativeWindow*>(native()); }
+    QWidget* widget() const { return qt()->clientArea(); }
+    QWindow* surface() const { return qt()->surface(); }
+    QWindow* topLevel() const { return widget()->windowHandle(); }
+    // Events other than "load" and "resize".
+    std::vector<std::string> input() const;
+
+    std::vector<std::string> events;
+    // Whether the window was visible and its client area exposed at each
+    // Form_Resize.
+    std::vector<bool> onScreenAtResize;
+};
+
+// Shows window and waits for its first Form_Resize.
+void showAndWaitForResize(ProbeWindow& window);
+
+// True once the event loop has run for ms milliseconds.
+void runEventLoop(int ms);
+
+// What the window manager sends when the title bar's close button is pressed.
+void closeFromTitleBar(QWindow* window);
+
+// The atoms of the window's _NET_WM_STATE, by name.
+std::vector<std::string> netWmState(QWindow* window);
+
+// Calls answer with the next modal message box once it is up, then presses
+// its OK button.
+void answerNextMessageBox(std::function<void(QMessageBox&)> answer);
+
+}  // namespace zk::test

@@ -1,0 +1,17 @@
+// The window tests run real Qt windows on a real display (Xvfb in CI), with
+// the game's Qt toolkit installed. Death tests run in a fresh copy of this
+// program, which opens its own display connection.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/qt_toolkit.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zk::QtToolkit toolkit;
+    zk::setToolkit(&toolkit);
+    ::testing::InitGoogleTest(&argc, argv);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    return RUN_ALL_TESTS();
+}

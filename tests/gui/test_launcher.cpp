@@ -1,0 +1,262 @@
+// The launcher on screen, over a program folder of real files: the level list,
+// the controls, the focus, and starting a level by "Play Level" or Enter.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fnmatch.h>
+
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "launcher/Form1.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game window the launcher starts, recording the level it was given.
+class GameProbe : public Window {
+public:
+    explicit GameProbe(const Window& launcher) : launcher_(launcher) {}
+    void Form_Load() override { levelAtLoad = launcher_.Tag; }
+    std::string levelAtLoad;
+
+private:
+    const Window& launcher_;
+};
+
+class Launcher : public Form1 {
+protected:
+    std::unique_ptr<Window> newGameWindow() override { return std::make_unique<GameProbe>(*this); }
+};
+
+class LauncherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.writePicture("title.jpg", 247, 178);
+        for (const char* name : {"level1.txt", "zz.txt", "Level2.TXT", "a.txt", "notes.md", "level.txt.bak", "txt",
+                                 ".hidden.txt", "b.Txt"})
+            folder.write(name, "1,1,1,0\n");
+        fs::create_directory(folder.path() / "folder.txt");
+        fs::create_symlink("nowhere.txt", folder.path() / "broken.txt");
+        fs::create_symlink("a.txt", folder.path() / "linked.txt");
+    }
+
+    void open() {
+        launcher = std::make_unique<Launcher>();
+        launcher->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()));
+    }
+    QWidget* widget() const { return static_cast<QtNativeWindow*>(launcher->native())->clientArea(); }
+    GameProbe* game() const { return static_cast<GameProbe*>(launcher->game()); }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (int i = 0; i < launcher->List1.ListCount(); ++i) names.push_back(launcher->List1.List(i));
+        return names;
+    }
+    std::string path(const std::string& name) const { return (folder.path() / name).string(); }
+
+    ProgramFolder folder;
+    std::unique_ptr<Launcher> launcher;
+};
+
+TEST_F(LauncherTest, ListsThePlainTxtFilesInListingOrder) {
+    open();
+    // The order the file system lists them in, whatever it is.
+    std::vector<std::string> expected;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
+        const std::string name = e.path().filename().string();
+        if (name[0] != '.' && e.is_regular_file() && fnmatch("*.txt", name.c_str(), FNM_CASEFOLD) == 0)
+            expected.push_back(name);
+    }
+    EXPECT_EQ(entries(), expected);
+    std::vector<std::string> sorted = entries();
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::string>{"Level2.TXT", "a.txt", "b.Txt", "level1.txt", "linked.txt", "zz.txt"}));
+}
+
+TEST_F(LauncherTest, ListsNothingWithoutLevelFiles) {
+    ProgramFolder empty;
+    empty.writePicture("title.jpg", 40, 30);
+    open();
+    EXPECT_EQ(launcher->List1.ListCount(), 0);
+    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    EXPECT_EQ(game(), nullptr);
+}
+
+TEST_F(LauncherTest, PlayLevelHandsTheChosenLevelToTheGameWindow) {
+    open();
+    launcher->List1.setListIndex(2);
+    const std::string chosen = launcher->List1.List(2);
+    QTest::mouseClick(launcher->Command1.button(), Qt::LeftButton);
+    EXPECT_EQ(launcher->Tag, path(chosen));
+    EXPECT_FALSE(widget()->isVisible());
+    EXPECT_FALSE(launcher->visible());
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->visible());
+    EXPECT_EQ(game()->levelAtLoad, path(chosen));
+}
+
+TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
+    open();
+    QTest::mouseClick(launcher->Command1.button(), Qt::LeftButton);
+    EXPECT_EQ(launcher->Tag, "");
+    EXPECT_TRUE(widget()->isVisible());
+    EXPECT_EQ(game(), nullptr);
+}
+
+TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget()));
+    QListWidget* list = launcher->List1.list();
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(launcher->List1.ListIndex(), -1);
+    // The first arrow key selects the first entry.
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(launcher->List1.ListIndex(), 0);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(launcher->Tag, path(launcher->List1.List(1)));
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->levelAtLoad, launcher->Tag);
+}
+
+TEST_F(LauncherTest, EnterOnTheKeypadAndOnTheButtonStartTheLevelToo) {
+    open();
+    launcher->List1.setListIndex(0);
+    QTest::keyClick(launcher->List1.list(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(launcher->Tag, path(launcher->List1.List(0)));
+
+    ProgramFolder other;
+    other.writePicture("title.jpg", 40, 30);
+    other.write("one.txt");
+    Launcher second;
+    second.Show();
+    second.List1.setListIndex(0);
+    second.Command1.button()->setFocus();
+    QTest::keyClick(second.Command1.button(), Qt::Key_Return);
+    EXPECT_EQ(second.Tag, (other.path() / "one.txt").string());
+}
+
+TEST_F(LauncherTest, EnterWithNoSelectionDoesNothing) {
+    open();
+    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    EXPECT_EQ(launcher->Tag, "");
+    EXPECT_EQ(game(), nullptr);
+}
+
+TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
+    open();
+    QListWidget* list = launcher->List1.list();
+    const QRect entry = list->visualItemRect(list->item(0));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
+    runEventLoop(100);
+    EXPECT_EQ(launcher->Tag, "");
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_TRUE(widget()->isVisible());
+}
+
+TEST_F(LauncherTest, HasItsCaptionSizeAndTexts) {
+    open();
+    EXPECT_EQ(widget()->windowTitle(), "Zeffik3D");
+    EXPECT_EQ(widget()->size(), QSize(252, 344));
+    // An ordinary frame: resizable, with minimise and maximise buttons.
+    EXPECT_NE(widget()->minimumSize(), widget()->maximumSize());
+    EXPECT_TRUE(widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(launcher->Label1.Caption(),
+              "Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to jump on the "
+              "WIN block, and avoid the red radioactive blocks.");
+    EXPECT_EQ(launcher->Label2.Caption(),
+              "The mouse will move the camera, holding down the left button will move the camera in and sidways "
+              "while the right button will rotate the camera.");
+    EXPECT_EQ(launcher->Command1.button()->text(), "Play Level");
+    EXPECT_TRUE(launcher->Command1.button()->isDefault());
+    EXPECT_EQ(launcher->List1.list()->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(LauncherTest, TheLabelsWrapTheirTextWithinTheirBounds) {
+    open();
+    for (Label* label : {&launcher->Label1, &launcher->Label2}) {
+        QLabel* l = label->label();
+        EXPECT_TRUE(l->wordWrap());
+        const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
+        EXPECT_LE(needed.height(), l->height()) << l->text().toStdString();
+        EXPECT_GT(needed.height(), l->fontMetrics().height() * 3) << "wraps over several lines";
+    }
+}
+
+struct Placement {
+    const char* control;
+    QRect pixels;
+};
+
+class ControlPlacement : public LauncherTest, public ::testing::WithParamInterface<Placement> {};
+
+// Twips divided by 15.
+TEST_P(ControlPlacement, IsAtItsPlaceInPixels) {
+    open();
+    const std::map<std::string, QWidget*> controls{{"Label1", launcher->Label1.widget()},
+                                                   {"Label2", launcher->Label2.widget()},
+                                                   {"List1", launcher->List1.widget()},
+                                                   {"Command1", launcher->Command1.widget()},
+                                                   {"Image1", launcher->Image1.widget()}};
+    EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlPlacement,
+                         ::testing::Values(Placement{"Label1", QRect(4, 186, 138, 92)},
+                                           Placement{"Label2", QRect(4, 273, 140, 70)},
+                                           Placement{"List1", QRect(153, 189, 98, 121)},
+                                           Placement{"Command1", QRect(154, 315, 97, 18)},
+                                           // The picture's own size and a one-pixel border.
+                                           Placement{"Image1", QRect(3, 4, 249, 180)}),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+TEST_F(LauncherTest, TheImageBoxTakesThePicturesSize) {
+    ProgramFolder small;
+    small.writePicture("title.jpg", 100, 50);
+    open();
+    EXPECT_EQ(launcher->Image1.widget()->geometry(), QRect(3, 4, 102, 52));
+    EXPECT_EQ(launcher->Image1.label()->pixmap().size(), QSize(100, 50));
+}
+
+TEST_F(LauncherTest, Screenshot) {
+    open();
+    launcher->List1.setListIndex(1);
+    const QImage shot = widget()->grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(252, 344) * widget()->devicePixelRatioF());
+    const fs::path out = fs::path(::testing::TempDir()) / "launcher.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
+    // The picture's two colours are where the image box is.
+    EXPECT_LT(qAbs(QColor(shot.pixel(100, 40)).blue() - 120), 30);
+    EXPECT_LT(qAbs(QColor(shot.pixel(100, 160)).red() - 230), 30);
+}
+
+TEST(LauncherDeathTest, AMissingTitlePictureEndsTheProgramWithItsError) {
+    EXPECT_EXIT(
+        {
+            ProgramFolder folder;
+            folder.write("level1.txt");
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            runHandler([] { Form1().Show(); });
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "box: File not found: .*/title.jpg");
+}
+
+TEST(LauncherDeathTest, APictureThatDoesNotLoadEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            ProgramFolder folder;
+            folder.write("title.jpg", "not a picture");
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            runHandler([] { Form1().Show(); });
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "box: .*title.jpg");
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,243 @@
+// The game window's resize handler in a real window: the render target it
+// makes, the centring arithmetic, the endless loop that goes on after errors,
+// and a second resize while the loop runs.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <map>
+
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "game/frmZeffik.h"
+#include "platform/animation_set.h"
+#include "platform/arith.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/frame.h"
+#include "platform/gl_surface_format.h"
+#include "platform/renderer.h"
+#include "platform/toolkit.h"
+#include "platform/viewport.h"
+#include "test_render_fixture.h"
+#include "world/main_loop.h"
+
+namespace zk::test {
+namespace {
+
+// Thrown by the toolkit to leave the endless loop; not a run-time error, so
+// the loop does not skip it.
+struct LoopStopped {};
+struct ProgramEnded {
+    int status;
+};
+
+// A 643 x 586 OpenGL window as the client area, the game window's size.
+class TestNativeWindow : public NativeWindow {
+public:
+    TestNativeWindow() {
+        surface.setSurfaceType(QSurface::OpenGLSurface);
+        surface.setFormat(glSurfaceFormat());
+        surface.setFlag(Qt::FramelessWindowHint);
+        surface.setGeometry(0, 0, 643, 586);
+    }
+    void show() override {
+        surface.show();
+        (void)QTest::qWaitForWindowExposed(&surface);
+    }
+    void hide() override { surface.hide(); }
+    void* nativeHandle() const override { return const_cast<QWindow*>(&surface); }
+    QWindow surface;
+};
+
+// Runs the loop's message steps: each one handles Qt's events, then runs the
+// step's scripted action (numbered from 1; step 1 is the one before the first
+// frame), and stops the loop after the last step asked for.
+class LoopToolkit : public HeadlessToolkit {
+public:
+    std::unique_ptr<NativeWindow> createWindow(Window&) override {
+        auto native = std::make_unique<TestNativeWindow>();
+        surface = &native->surface;
+        return native;
+    }
+    void doEvents() override {
+        ++depth;
+        maxDepth = std::max(maxDepth, depth);
+        ++steps;
+        QCoreApplication::processEvents();
+        if (auto it = actions.find(steps); it != actions.end()) it->second();
+        --depth;
+        if (steps >= stopAfter) throw LoopStopped{};
+    }
+    [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
+
+    QWindow* surface = nullptr;
+    int steps = 0;
+    int stopAfter = 1;
+    int depth = 0;
+    int maxDepth = 0;
+    std::map<int, std::function<void()>> actions;
+};
+
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setToolkit(&toolkit);
+        setTickSource([this] { return ticks; });
+        game.storeconstants();
+        game.buildframes();
+        game.animset = game.renderer->CreateAnimationSet();
+        game.scene->SetSceneBackground(0);
+        game.scene->SetZbufferMode(D3DRMZBUFFER_ENABLE);
+        game.scene->SetSortMode(D3DRMSORT_BACKTOFRONT);
+        auto marker = game.renderer->CreateFrame(game.world.get());
+        marker->AddVisual(squareMesh(10.0f, glowing({1, 1, 1})));
+        // The window on screen without its load handler: the scene is the one above.
+        game.nativeWindow()->show();
+    }
+    void TearDown() override {
+        setToolkit(nullptr);
+        setTickSource({});
+    }
+
+    // Runs the resize handler until the message step stopAfter.
+    void runUntilStep(int stopAfter) {
+        toolkit.stopAfter = stopAfter;
+        EXPECT_THROW(game.Form_Resize(), LoopStopped);
+    }
+
+    QImage shown() {
+        QCoreApplication::processEvents();
+        return toolkit.surface->screen()->grabWindow(toolkit.surface->winId()).toImage();
+    }
+
+    LoopToolkit toolkit;
+    uint32_t ticks = 5000;
+    Window launcher;
+    frmZeffik game{launcher};
+};
+
+TEST_F(MainLoopTest, RenderTargetCoversTheDeviceAndTheFirstFramesShowTheScene) {
+    runUntilStep(3);
+    ASSERT_TRUE(game.clipper && game.device && game.viewport);
+    EXPECT_EQ(game.device->GetWidth(), 800);
+    EXPECT_EQ(game.device->GetHeight(), 600);
+    EXPECT_EQ(game.device->GetQuality(), D3DRMRENDER_GOURAUD);
+    EXPECT_EQ(game.viewport->GetBack(), 10000.0f);
+    EXPECT_EQ((std::array{game.viewport->GetX(), game.viewport->GetY(), game.viewport->GetWidth(),
+                          game.viewport->GetHeight()}),
+              (std::array{0, 0, 800, 600}));
+    // Two frames were drawn and presented; the origin shows at client pixel (400, 300).
+    EXPECT_EQ(game.lasttick, 5000);
+    const QImage image = shown();
+    saveScreenshot(image, "mainloop_first_frames");
+    const LitArea lit = litArea(image);
+    EXPECT_GT(lit.count, 16);
+    EXPECT_NEAR(lit.x, 399.5, 1.0);
+    EXPECT_NEAR(lit.y, 299.5, 1.0);
+}
+
+struct Centring {
+    int16_t difference;
+    int32_t offset;
+};
+
+class CentringTest : public MainLoopTest, public ::testing::WithParamInterface<Centring> {};
+
+// Halves round to the even neighbour.
+TEST_P(CentringTest, ViewportIsCentredOnTheDevice) {
+    const Centring c = GetParam();
+    game.viewportwidth = int16_t(800 - c.difference);
+    game.viewportheight = int16_t(600 - c.difference);
+    runUntilStep(1);
+    EXPECT_EQ(game.viewport->GetX(), c.offset);
+    EXPECT_EQ(game.viewport->GetY(), c.offset);
+    EXPECT_EQ(game.viewport->GetWidth(), 800 - c.difference);
+    EXPECT_EQ(game.viewport->GetHeight(), 600 - c.difference);
+}
+
+INSTANTIATE_TEST_SUITE_P(Differences, CentringTest,
+                         ::testing::Values(Centring{0, 0}, Centring{1, 0}, Centring{3, 2}, Centring{5, 2},
+                                           Centring{7, 4}));
+
+TEST(CentreOffset, SixteenBitDifferenceHalvedTiesToEven) {
+    const struct {
+        int16_t device, viewport;
+        int32_t offset;
+    } cases[] = {{800, 800, 0}, {800, 799, 0},  {800, 797, 2},  {800, 795, 2},
+                 {800, 801, 0}, {800, 803, -2}, {32767, 0, 16384}, {-32768, 0, -16384}};
+    for (const auto& c : cases) EXPECT_EQ(centreoffset(c.device, c.viewport), c.offset) << c.device << " " << c.viewport;
+    EXPECT_THROW(centreoffset(800, -32768), RuntimeError);
+    EXPECT_THROW(centreoffset(-32768, 1), RuntimeError);
+}
+
+// The centring arithmetic runs before the first frame, where errors are not
+// handled.
+TEST_F(MainLoopTest, CentringOverflowEndsTheHandlerBeforeTheFirstFrame) {
+    game.viewportwidth = std::numeric_limits<int16_t>::min();
+    try {
+        game.Form_Resize();
+        FAIL() << "the handler went on";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+    }
+    EXPECT_EQ(toolkit.steps, 0);
+    EXPECT_EQ(game.lasttick, 0);
+}
+
+// The walk clock cannot advance past 2^31 - 1: every update fails after the
+// step forward, and every frame is still drawn and presented.
+TEST_F(MainLoopTest, FailingUpdateDoesNotStopTheFrames) {
+    game.walkclock = std::numeric_limits<int32_t>::max();
+    game.keystate[vbKeyUp] = kTrue;
+    toolkit.actions[2] = [&] { ticks += 10; };
+    toolkit.actions[3] = [&] {
+        ticks += 10;
+        // The first frame was presented although its update failed.
+        const LitArea lit = litArea(shown());
+        EXPECT_GT(lit.count, 0);
+    };
+    runUntilStep(4);
+    EXPECT_EQ(game.walkclock, std::numeric_limits<int32_t>::max());
+    // Three updates moved the player 0.5 units a millisecond, then failed.
+    EXPECT_FLOAT_EQ(game.player->GetPosition(game.world.get()).z, 0.5f * (5000 + 10 + 10));
+    EXPECT_EQ(toolkit.maxDepth, 1);
+}
+
+// A resize that arrives in a message step makes a new render target before the
+// next frame, in the same loop: no loop nests inside another.
+TEST_F(MainLoopTest, SecondResizeRecreatesTheRenderTargetInTheRunningLoop) {
+    std::shared_ptr<IDirect3DRMDevice2> first;
+    toolkit.actions[2] = [&] {
+        first = game.device;
+        game.Form_Resize();
+    };
+    toolkit.actions[3] = [&] { EXPECT_NE(game.device, first); };
+    runUntilStep(5);
+    EXPECT_NE(game.device, first);
+    EXPECT_EQ(toolkit.maxDepth, 1);
+    const LitArea lit = litArea(shown());
+    EXPECT_NEAR(lit.x, 399.5, 1.0);
+    EXPECT_NEAR(lit.y, 299.5, 1.0);
+}
+
+TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
+    toolkit.actions[3] = [&] { game.Form_KeyDown(vbKeyEscape, 0); };
+    toolkit.stopAfter = 10;
+    try {
+        game.Form_Resize();
+        FAIL() << "the loop went on";
+    } catch (const ProgramEnded& e) {
+        EXPECT_EQ(e.status, 0);
+    }
+    EXPECT_EQ(toolkit.steps, 3);
+    EXPECT_FALSE(game.device);
+    EXPECT_FALSE(game.viewport);
+}
+
+}  // namespace
+}  // namespace zk::test

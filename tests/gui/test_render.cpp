@@ -1,0 +1,232 @@
+// The render target in a real window under real OpenGL: what the first frame
+// shows, where the world's origin lands, what the client area cuts off, how
+// faces are wound and lit.
+
+#include <cstdlib>
+
+#include "platform/gl_scene_renderer.h"
+
+#include "test_render_fixture.h"
+
+namespace zk::test {
+namespace {
+
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+constexpr QRgb kRed = qRgb(255, 0, 0);
+
+int countOf(const QImage& image, QRgb colour) { return areaOf(image, colour).count; }
+
+bool near(QRgb c, int r, int g, int b, int tolerance = 3) {
+    return std::abs(qRed(c) - r) <= tolerance && std::abs(qGreen(c) - g) <= tolerance &&
+           std::abs(qBlue(c) - b) <= tolerance;
+}
+
+// A glowing green marker as a child of the camera, whose centre lands on image
+// pixel (px, py) of the 800 x 600 image: at distance 1000 the view reaches
+// 500 up and down and 500 * 800 / 600 sideways from its centre.
+void addMarker(frmZeffik& game, float px, float py) {
+    auto frame = game.renderer->CreateFrame(game.camera.get());
+    const float z = 1000.0f;
+    frame->SetPosition(game.camera.get(), (px - 400.0f) / 400.0f * 0.5f * (800.0f / 600.0f) * z,
+                       (300.0f - py) / 300.0f * 0.5f * z, z);
+    frame->AddVisual(squareMesh(8.0f, glowing({0, 1, 0})));
+}
+
+TEST_F(RenderTest, FirstFrameOfAnEmptySceneIsBlack) {
+    createTarget();
+    const QImage image = drawFrame();
+    const QImage shown = grabWindow();
+    saveScreenshot(image, "empty_device");
+    saveScreenshot(shown, "empty_window");
+    EXPECT_EQ(image.size(), QSize(800, 600));
+    EXPECT_EQ(shown.size(), QSize(643, 586));
+    EXPECT_EQ(litArea(image).count, 0);
+    EXPECT_EQ(litArea(shown).count, 0);
+}
+
+TEST_F(RenderTest, WorldOriginLandsAtTheImageCentreAndClientPixel400x300) {
+    place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
+    createTarget();
+    const QImage image = drawFrame();
+    const QImage shown = grabWindow();
+    saveScreenshot(image, "origin_device");
+    saveScreenshot(shown, "origin_window");
+
+    // Pixel (400, 300) is the one right of and below the exact centre.
+    const LitArea inImage = litArea(image);
+    EXPECT_GT(inImage.count, 16);
+    EXPECT_LT(inImage.count, 100);
+    EXPECT_NEAR(inImage.x, 399.5, 1.0);
+    EXPECT_NEAR(inImage.y, 299.5, 1.0);
+    EXPECT_FALSE(isBlack(image.pixel(400, 300)));
+    const LitArea inWindow = litArea(shown);
+    EXPECT_EQ(inWindow.count, inImage.count);
+    EXPECT_NEAR(inWindow.x, 399.5, 1.0);
+    EXPECT_NEAR(inWindow.y, 299.5, 1.0);
+}
+
+TEST_F(RenderTest, ClientAreaCutsOffTheRightmost157ColumnsAndBottom14Rows) {
+    game.scene->SetSceneBackground(0x00ff0000);
+    addMarker(game, 600, 300);  // seen
+    addMarker(game, 720, 300);  // in the columns cut off
+    addMarker(game, 400, 593);  // in the rows cut off
+    createTarget();
+    const QImage image = drawFrame();
+    const QImage shown = grabWindow();
+    saveScreenshot(image, "cutoff_device");
+    saveScreenshot(shown, "cutoff_window");
+
+    // The window shows the image's top-left 643 x 586 pixels, up to its edges.
+    ASSERT_EQ(shown.size(), QSize(643, 586));
+    const int marker = countOf(shown, kGreen);
+    EXPECT_GT(marker, 0);
+    EXPECT_EQ(shown.pixel(600, 300), kGreen);
+    EXPECT_EQ(countOf(shown, kRed) + marker, 643 * 586);
+    for (int y = 0; y < 586; ++y)
+        for (int x = 0; x < 643; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+
+    // What no one sees is never drawn: the image has only the background there.
+    EXPECT_EQ(countOf(image, kGreen), marker);
+    EXPECT_EQ(image.pixel(720, 300), kRed);
+    EXPECT_EQ(image.pixel(400, 593), kRed);
+}
+
+TEST_F(RenderTest, LargerClientAreaShowsTheWholeImageTopLeftOnBlack) {
+    showWindow(900, 700);
+    game.scene->SetSceneBackground(0x00ff0000);
+    addMarker(game, 720, 300);
+    addMarker(game, 400, 593);
+    createTarget();
+    const QImage image = drawFrame();
+    const QImage shown = grabWindow();
+    saveScreenshot(shown, "larger_window");
+
+    ASSERT_EQ(shown.size(), QSize(900, 700));
+    EXPECT_EQ(countOf(image, kRed) + countOf(image, kGreen), 800 * 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(shown.pixel(720, 300), kGreen);
+    EXPECT_EQ(shown.pixel(400, 593), kGreen);
+    for (int y = 0; y < 700; ++y)
+        for (int x = 0; x < 900; ++x)
+            if (x >= 800 || y >= 600) {
+                ASSERT_TRUE(isBlack(shown.pixel(x, y))) << x << "," << y;
+            }
+}
+
+// A viewport over part of the device clears and draws that part only, and
+// centres its view in it.
+TEST_F(RenderTest, ViewportOverPartOfTheDeviceClearsAndDrawsOnlyThere) {
+    place(squareMesh(10.0f, glowing({0, 1, 0})), 0, 0, 0);
+    createTarget();
+    drawFrame();
+    game.scene->SetSceneBackground(0x00ff0000);
+    game.viewport->Configure(100, 50, 400, 300);
+    const QImage image = drawFrame();
+    saveScreenshot(image, "partial_viewport");
+    EXPECT_EQ(countOf(image, kRed) + countOf(image, kGreen), 400 * 300);
+    EXPECT_EQ(image.pixel(100, 50), kRed);
+    EXPECT_EQ(image.pixel(499, 349), kRed);
+    EXPECT_TRUE(isBlack(image.pixel(99, 50)));
+    EXPECT_TRUE(isBlack(image.pixel(500, 349)));
+    EXPECT_TRUE(isBlack(image.pixel(100, 350)));
+    // The marker at the world's origin is at the centre of the viewport.
+    const LitArea marker = areaOf(image, kGreen);
+    EXPECT_NEAR(marker.x, 299.5, 1.0);
+    EXPECT_NEAR(marker.y, 199.5, 1.0);
+}
+
+// Front faces are wound clockwise, as in the model files; the others are culled.
+TEST_F(RenderTest, OnlyClockwiseFacesAreDrawn) {
+    place(squareMesh(50.0f, glowing({1, 1, 1}), true), -300, 0, 0);
+    place(squareMesh(50.0f, glowing({1, 1, 1}), false), 300, 0, 0);
+    createTarget();
+    const QImage image = drawFrame();
+    saveScreenshot(image, "winding");
+    const LitArea lit = litArea(image);
+    EXPECT_GT(lit.count, 100);
+    EXPECT_LT(lit.x, 400);  // only the left square
+}
+
+// A white box lit as the game lights it: grey ambient 0.3 everywhere, and the
+// yellow-green light shining along (1, -1, -0.5) onto the top (at
+// cos = 1/1.5) but not onto the face turned to the camera.
+TEST_F(RenderTest, BoxIsLitByTheAmbientAndTheDirectionalLight) {
+    place(boxMesh({100, 100, 100}, matte({1, 1, 1})), 0, 0, 0);
+    createTarget();
+    const QImage image = drawFrame();
+    saveScreenshot(image, "lit_box");
+
+    EXPECT_TRUE(near(image.pixel(400, 300), 77, 77, 77)) << std::hex << image.pixel(400, 300);
+    int top = 300;
+    while (top > 0 && !isBlack(image.pixel(400, top - 1))) --top;
+    ASSERT_LT(top, 290);
+    const QRgb lid = image.pixel(400, top + 2);
+    const float lit = 1.0f / 1.5f;
+    EXPECT_TRUE(near(lid, int(255 * (0.3f + 0.5f * lit) + 0.5f), int(255 * (0.3f + 1.0f * lit) + 0.5f), 77))
+        << std::hex << lid;
+}
+
+TEST_F(RenderTest, MeshChangedAfterItsFirstFrameShowsItsNewColours) {
+    auto mesh = squareMesh(30.0f, glowing({1, 0, 0}));
+    place(mesh, 0, 0, 0);
+    place(mesh, 200, 0, 0);
+    createTarget();
+    EXPECT_EQ(drawFrame().pixel(400, 300), kRed);
+    EXPECT_EQ(game.device->sceneRenderer().meshes().meshCount(), 1u);
+
+    auto green = squareMesh(30.0f, glowing({0, 1, 0}));
+    mesh->setMesh(green->vertices(), green->parts());
+    const QImage image = drawFrame();
+    EXPECT_EQ(image.pixel(400, 300), kGreen);
+    EXPECT_EQ(game.device->sceneRenderer().meshes().meshCount(), 1u);
+}
+
+TEST_F(RenderTest, DepthTestHidesTheFartherOfTwoOverlappingMeshes) {
+    // The nearer one is added last and drawn whatever the order.
+    place(squareMesh(40.0f, glowing({0, 1, 0})), 0, 0, -100);
+    place(squareMesh(80.0f, glowing({1, 0, 0})), 0, 0, 100);
+    createTarget();
+    const QImage image = drawFrame();
+    EXPECT_EQ(image.pixel(400, 300), kGreen);
+    EXPECT_EQ(image.pixel(400 + 14, 300), kRed);
+}
+
+// Run with QT_SCALE_FACTOR=2: the image has twice the pixels each way, and it
+// is still presented top-left aligned, cut off in device pixels.
+TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
+    if (window->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    showWindow(500, 400);
+    place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
+    createTarget();
+    const QImage image = drawFrame();
+    const QImage shown = grabWindow();
+    saveScreenshot(image, "hidpi_device");
+    saveScreenshot(shown, "hidpi_window");
+
+    ASSERT_EQ(image.size(), QSize(1600, 1200));
+    ASSERT_EQ(shown.size(), QSize(1000, 800));
+    const LitArea lit = litArea(image);
+    EXPECT_NEAR(lit.x, 799.5, 1.0);
+    EXPECT_NEAR(lit.y, 599.5, 1.0);
+    EXPECT_EQ(litArea(shown).count, lit.count);
+    for (int y = 580; y < 620; ++y)
+        for (int x = 780; x < 820; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y) | 0xff000000u);
+}
+
+// Run with MESA_GL_VERSION_OVERRIDE=3.0: the driver offers no OpenGL 3.3.
+TEST_F(RenderTest, DisplayWithoutOpenGL33HasNoUsableRenderDriver) {
+    if (!std::getenv("MESA_GL_VERSION_OVERRIDE")) GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=3.0";
+    auto clipper = DirectDrawCreateClipper(0);
+    clipper->SetHWnd(0, window.get());
+    try {
+        game.renderer->CreateDeviceFromClipper(clipper.get(), nullptr, 800, 600);
+        FAIL() << "a device was made";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::PlatformFailure);
+        EXPECT_NE(std::string(e.what()).find("no usable render driver"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace
+}  // namespace zk::test

@@ -1,0 +1,181 @@
+// The window base on screen: the first resize once the window is up, keys as
+// virtual-key codes with auto-repeat as presses only, the mouse in points with
+// button masks, the message-processing step, and the two ways a window ends
+// the program: its close button and an error no one handles.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "platform/errors.h"
+#include "platform/toolkit.h"
+
+namespace zk::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+TEST(FirstResize, ComesOnceTheWindowIsOnScreenAndNotFromShow) {
+    ProbeWindow window;
+    window.Show();
+    EXPECT_EQ(window.events, Events{"load"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
+    EXPECT_TRUE(window.onScreenAtResize[0]);
+    runEventLoop(200);
+    EXPECT_EQ(window.events, (Events{"load", "resize"}));
+}
+
+TEST(FirstResize, ComesOnceForEachChangeOfSizeAfterwards) {
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    window.widget()->resize(500, 400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.events.size() == 3; }, 5000));
+    window.widget()->resize(500, 400);
+    runEventLoop(200);
+    EXPECT_EQ(window.events, (Events{"load", "resize", "resize"}));
+    EXPECT_EQ(window.surface()->size(), QSize(500, 400));
+}
+
+// The game window's keys reach its client surface or its top-level window,
+// depending on which one the window system gives the focus.
+enum class KeyTarget { Surface, TopLevel };
+
+class Keys : public ::testing::TestWithParam<KeyTarget> {
+protected:
+    void SetUp() override { showAndWaitForResize(window); }
+    QWindow* target() const { return GetParam() == KeyTarget::Surface ? window.surface() : window.topLevel(); }
+    void key(bool press, Qt::Key key, bool repeat = false, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::simulateEvent(target(), press, key, modifiers, QString(), repeat);
+    }
+    ProbeWindow window;
+};
+
+TEST_P(Keys, ArriveAsVirtualKeyCodesWithTheShiftMask) {
+    key(true, Qt::Key_Up);
+    key(false, Qt::Key_Up);
+    key(true, Qt::Key_A, false, Qt::ShiftModifier | Qt::ControlModifier);
+    key(false, Qt::Key_A, false, Qt::ShiftModifier | Qt::ControlModifier);
+    key(true, Qt::Key_Escape);
+    EXPECT_EQ(window.input(), (Events{"down 38 0", "up 38 0", "down 65 3", "up 65 3", "down 27 0"}));
+}
+
+// X11 sends a release before each repeated press of a held key.
+TEST_P(Keys, AutoRepeatArrivesAsFurtherPressesOnly) {
+    key(true, Qt::Key_Space);
+    key(false, Qt::Key_Space, true);
+    key(true, Qt::Key_Space, true);
+    key(false, Qt::Key_Space, true);
+    key(true, Qt::Key_Space, true);
+    key(false, Qt::Key_Space);
+    EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0", "down 32 0", "up 32 0"}));
+}
+
+TEST_P(Keys, WithoutACodeAreDropped) {
+    key(true, Qt::Key_VolumeUp);
+    key(false, Qt::Key_VolumeUp);
+    key(true, Qt::Key_Launch0);
+    key(false, Qt::Key_Launch0);
+    EXPECT_TRUE(window.input().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Keys, ::testing::Values(KeyTarget::Surface, KeyTarget::TopLevel));
+
+class Mouse : public ::testing::Test {
+protected:
+    // The pointer starts where the first press is.
+    void start(QPoint at) {
+        showAndWaitForResize(window);
+        QTest::mouseMove(window.surface(), at);
+        window.events.clear();
+    }
+    ProbeWindow window;
+};
+
+// One pixel is 0.75 points, from the client area's top-left corner.
+TEST_F(Mouse, PositionsAreInPointsWithTheHeldButtons) {
+    start(QPoint(100, 40));
+    QWindow* s = window.surface();
+    QTest::mousePress(s, Qt::LeftButton, Qt::NoModifier, QPoint(100, 40));
+    QTest::mouseMove(s, QPoint(104, 52));
+    QTest::mousePress(s, Qt::RightButton, Qt::ShiftModifier, QPoint(104, 52));
+    QTest::mouseMove(s, QPoint(110, 60));
+    QTest::mouseRelease(s, Qt::LeftButton, Qt::NoModifier, QPoint(110, 60));
+    QTest::mouseMove(s, QPoint(111, 61));
+    QTest::mouseRelease(s, Qt::RightButton, Qt::NoModifier, QPoint(111, 61));
+    QTest::mouseMove(s, QPoint(642, 585));
+    EXPECT_EQ(window.input(), (Events{"mousedown 1 0 75 30", "mousemove 1 0 78 39", "mousedown 2 1 78 39",
+                                      "mousemove 3 0 82.5 45", "mouseup 1 0 82.5 45", "mousemove 2 0 83.25 45.75",
+                                      "mouseup 2 0 83.25 45.75", "mousemove 0 0 481.5 438.75"}));
+}
+
+TEST_F(Mouse, MiddleButtonIsFour) {
+    start(QPoint(8, 4));
+    QWindow* s = window.surface();
+    QTest::mousePress(s, Qt::MiddleButton, Qt::NoModifier, QPoint(8, 4));
+    QTest::mouseMove(s, QPoint(12, 4));
+    QTest::mouseRelease(s, Qt::MiddleButton, Qt::NoModifier, QPoint(12, 4));
+    EXPECT_EQ(window.input(), (Events{"mousedown 4 0 6 3", "mousemove 4 0 9 3", "mouseup 4 0 9 3"}));
+}
+
+// The main loop's step: everything pending is handled and the step returns.
+TEST(DoEvents, DispatchesPendingEventsAndReturns) {
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    QCoreApplication::postEvent(window.surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+    QCoreApplication::postEvent(window.surface(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
+    DoEvents();
+    EXPECT_EQ(window.input(), (Events{"down 37 0", "up 37 0"}));
+    DoEvents();
+    EXPECT_EQ(window.input().size(), 2u);
+}
+
+// A resize handler that runs a loop of its own, as the game's does, gets its
+// input through the message-processing step.
+class LoopingWindow : public ProbeWindow {
+public:
+    void Form_Resize() override {
+        ProbeWindow::Form_Resize();
+        while (input().empty()) DoEvents();
+    }
+};
+
+TEST(DoEvents, FeedsAResizeHandlerThatNeverGoesBack) {
+    LoopingWindow window;
+    QTimer::singleShot(300, [&] { QTest::simulateEvent(window.surface(), true, Qt::Key_Down, {}, {}, false); });
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty(); }, 5000));
+    EXPECT_EQ(window.input(), Events{"down 40 0"});
+}
+
+TEST(EndingDeathTest, ClosingAWindowFromItsTitleBarEndsTheProgramWithStatusZero) {
+    EXPECT_EXIT(
+        {
+            ProbeWindow window;
+            showAndWaitForResize(window);
+            closeFromTitleBar(window.topLevel());
+            runEventLoop(5000);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+class FailingWindow : public ProbeWindow {
+public:
+    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, "missing.x"); }
+};
+
+TEST(EndingDeathTest, AnErrorNoOneHandlesIsShownAndEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            FailingWindow window;
+            showAndWaitForResize(window);
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            QTest::simulateEvent(window.surface(), true, Qt::Key_Space, {}, {}, false);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "box: File not found: missing.x");
+}
+
+}  // namespace
+}  // namespace zk::test
