@@ -8,6 +8,7 @@
 # Target fuzz/fuzz_NAME.cpp builds bin/fuzz_NAME. Its corpus is fuzz/corpus/NAME/
 # or, when there is none, the folder named by the longest leading part of NAME
 # that ends before an underscore: fuzz_level_reader uses fuzz/corpus/level/.
+# A dictionary fuzz/NAME.dict, when there is one, is handed to the fuzzer.
 # New inputs go to a temporary folder, so fuzzing writes nothing into the
 # repository; an input that fails is kept in BUILD/fuzz-artifacts/NAME/.
 #
@@ -71,6 +72,8 @@ for target in "${targets[@]}"; do
   mkdir -p "$artifacts" "$fresh"
   seeds=()
   [ -n "$corpus" ] && seeds=("$corpus")
+  options=(-artifact_prefix="$artifacts/")
+  [ -f "fuzz/${target#fuzz_}.dict" ] && options+=(-dict="fuzz/${target#fuzz_}.dict")
 
   if [ "$mode" = ci ]; then
     replayed=0
@@ -81,13 +84,12 @@ for target in "${targets[@]}"; do
         run_logged "$scratch/$target-replay.log" "$binary" "${inputs[@]}"
       fi
     fi
-    run_logged "$scratch/$target-fuzz.log" "$binary" -seed=1 -runs="$runs" -max_len=4096 \
-      -artifact_prefix="$artifacts/" "$fresh" "${seeds[@]}"
+    run_logged "$scratch/$target-fuzz.log" "$binary" -seed=1 -runs="$runs" "${options[@]}" \
+      "$fresh" "${seeds[@]}"
     echo "$target: replayed $replayed corpus inputs, fuzzed $runs runs (seed 1): ok"
   else
     echo "$target: fuzzing for $seconds s (corpus ${corpus:-none})"
-    "$binary" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-      -artifact_prefix="$artifacts/" "$fresh" "${seeds[@]}"
+    "$binary" -max_total_time="$seconds" -print_final_stats=1 "${options[@]}" "$fresh" "${seeds[@]}"
     echo "$target: $(find "$fresh" -type f | wc -l) new inputs found (not kept)"
   fi
 done

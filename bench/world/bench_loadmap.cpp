@@ -1,5 +1,6 @@
-// Loading a 51-block level, all five block types, from the game folder's own
-// meshes and textures: a fresh game window with its frames, then loadmap.
+// Loading a 51-block level from the game folder's own meshes and textures: a
+// fresh game window with its frames, then loadmap. Once for the shipped grand
+// tour, once for a level that uses all five block types evenly.
 
 #include <benchmark/benchmark.h>
 
@@ -20,16 +21,7 @@ std::string gameFolder() {
     return (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
 }
 
-void BM_loadmap_51_blocks(benchmark::State& state) {
-    const std::string folder = gameFolder();
-    QTemporaryDir levels;
-    const std::string level = levels.filePath("big.txt").toStdString();
-    {
-        std::ofstream out(level, std::ios::binary);
-        out << "Fifty-one blocks\n";
-        for (int n = 0; n <= zk::kLastBlock; ++n)
-            out << n % 5 << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
-    }
+void loadRepeatedly(benchmark::State& state, const std::string& folder, const std::string& level) {
     zk::setProgramFolder(folder);
     for (auto _ : state) {
         zk::Window launcher;
@@ -42,10 +34,32 @@ void BM_loadmap_51_blocks(benchmark::State& state) {
             state.SkipWithError((std::string(e.what()) + " (is zeffik_data built into " + folder + "?)").c_str());
             break;
         }
+        if (game.blockcount != zk::kLastBlock + 1) {
+            state.SkipWithError((level + " does not hold 51 blocks").c_str());
+            break;
+        }
         benchmark::DoNotOptimize(game.blockcount);
     }
     zk::setProgramFolder({});
 }
-BENCHMARK(BM_loadmap_51_blocks)->Unit(benchmark::kMillisecond);
+
+void BM_loadmap_grand_tour(benchmark::State& state) {
+    const std::string folder = gameFolder();
+    loadRepeatedly(state, folder, folder + "/4-grand-tour.txt");
+}
+BENCHMARK(BM_loadmap_grand_tour)->Unit(benchmark::kMillisecond);
+
+void BM_loadmap_51_blocks_all_types(benchmark::State& state) {
+    QTemporaryDir levels;
+    const std::string level = levels.filePath("all-types.txt").toStdString();
+    {
+        std::ofstream out(level, std::ios::binary);
+        out << "Fifty-one blocks\n";
+        for (int n = 0; n <= zk::kLastBlock; ++n)
+            out << n % 5 << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
+    }
+    loadRepeatedly(state, gameFolder(), level);
+}
+BENCHMARK(BM_loadmap_51_blocks_all_types)->Unit(benchmark::kMillisecond);
 
 }  // namespace

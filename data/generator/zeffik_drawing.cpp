@@ -19,7 +19,7 @@ QColor qt(const glm::vec3& c) { return QColor::fromRgbF(c.r, c.g, c.b); }
 // left.
 class Sketch {
 public:
-    Sketch(QPainter& p) : p_(p) {}
+    explicit Sketch(QPainter& p) : p_(p) {}
 
     // A box from (x0, y0) to (x1, y1), outlined.
     void box(double x0, double y0, double x1, double y1, const glm::vec3& colour, double round = 3) {

@@ -54,7 +54,7 @@ Pose bothSides(Edit edit) {
 LegPose jogLeg(float w) {
     const float s = std::sin(w), c = std::cos(w);
     const float swing = positive(c), stance = positive(-c);
-    return leg(34 * s, 10 + 62 * swing * swing + 14 * stance,
+    return leg(40 * s, 10 + 66 * swing * swing + 14 * stance,
                22 * positive(-s) * positive(-s) - 12 * positive(s) * positive(s));
 }
 
@@ -70,11 +70,11 @@ Pose jog(float p) {
         q.torso = {8, 14 * s, -2 * c};
         q.head = {-4 + 3 * std::cos(2 * w), -6 * s, 0};
         q.antenna = {12 * std::sin(2 * w - 1.0f), 5 * s};
-        q.armL = arm(35 * s, 10, 60 + 20 * positive(s));
-        q.armR = arm(-35 * s, 10, 60 + 20 * positive(-s));
+        q.armL = arm(40 * s, 10, 60 + 20 * positive(s));
+        q.armR = arm(-40 * s, 10, 60 + 20 * positive(-s));
         q.legL = jogLeg(w + kPi);
         q.legR = jogLeg(w);
-        q.lift = 10 * s * s;  // off the ground between strides
+        q.lift = 12 * s * s;  // off the ground between strides
     });
 }
 

@@ -12,7 +12,7 @@
 
 #include "platform/gl_surface_format.h"
 #include "platform/qt_input.h"
-#include "platform/qt_x11_taskbar.h"
+#include "platform/qt_x11.h"
 #include "platform/window.h"
 
 namespace zk {
@@ -108,6 +108,7 @@ void QtNativeWindow::show() {
         applyProperties();
         widget_->winId();
         widget_->windowHandle()->installEventFilter(this);
+        focusFirstControl();
     }
     // Mapping a window clears its states, so this is asked for at every show.
     if (!window_.ShowInTaskbar) skipTaskbar(widget_->windowHandle());
@@ -116,6 +117,17 @@ void QtNativeWindow::show() {
 }
 
 void QtNativeWindow::hide() { widget_->hide(); }
+
+// The first control in tab order that takes the focus has it once the window
+// is active.
+void QtNativeWindow::focusFirstControl() {
+    for (QWidget* w = widget_->nextInFocusChain(); w && w != widget_.get(); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
 
 void* QtNativeWindow::nativeHandle() const {
     if (surface_) return surface_.data();

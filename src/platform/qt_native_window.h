@@ -50,6 +50,7 @@ protected:
 private:
     void applyProperties();
     void makeSurface();
+    void focusFirstControl();
     void exposed(QWindow* which);
     void queueResize();
     void deliverResize();

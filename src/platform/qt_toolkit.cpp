@@ -8,8 +8,11 @@
 #include <QMessageBox>
 
 #include "platform/qt_native_window.h"
+#include "platform/qt_x11.h"
 
 namespace zk {
+
+QtToolkit::QtToolkit() { reportRepeatsAsPressesOnly(); }
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
     return std::make_unique<QtNativeWindow>(window);

@@ -8,6 +8,8 @@ namespace zk {
 
 class QtToolkit : public Toolkit {
 public:
+    // Asks the window system to report a held key's repeats as presses only.
+    QtToolkit();
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
     // Sends every posted event and handles every pending window-system event,
     // then returns; it never waits for events.

@@ -34,14 +34,17 @@ public:
         skipLine();
 
         XFileLayout layout;
+        int topFrames = 0, looseMeshLine = 0;
         for (;;) {
             const std::string_view t = token();
             if (t.empty()) break;
             if (t == "template") {
                 templateObject();
             } else if (t == "Frame") {
+                ++topFrames;
                 frame(1);
             } else if (t == "Mesh") {
+                if (!looseMeshLine) looseMeshLine = line_;
                 mesh();
             } else if (t == "AnimTicksPerSecond") {
                 head();
@@ -58,6 +61,12 @@ public:
             } else if (t != "}") {
                 unknownObject();
             }
+        }
+        // Assimp hangs meshes outside any frame on a lone top-level frame, in
+        // place of that frame's own meshes.
+        if (looseMeshLine && topFrames == 1) {
+            line_ = looseMeshLine;
+            fail("a mesh outside any frame beside a single top-level frame; put the mesh in a frame");
         }
         return layout;
     }

@@ -14,11 +14,11 @@
 //   Otherwise it runs to the next comma or line break. Since empty lines are
 //   skipped, the header is the first non-empty line's first field.
 // - Number field: digits with an optional sign and an optional fractional part
-//   after a period: 2, -1, +3, 0.5, .5, 5. Nothing else: no exponents (1e3),
-//   no quotes, no thousands separators, no inf or nan. The period is the only
-//   decimal mark; a comma always ends the field. Anything else, an empty field
-//   (",,") included, is "Type mismatch". A number too large for a 64-bit float
-//   is "Overflow"; one too small becomes 0.
+//   after a period, such as 2, -1, +3, 0.5, .5 or "5.". Nothing else: no
+//   exponents (1e3), no quotes, no thousands separators, no inf or nan. The
+//   period is the only decimal mark; a comma always ends the field. Anything
+//   else, an empty field (",,") included, is "Type mismatch". A number too
+//   large for a 64-bit float is "Overflow"; one too small becomes 0.
 // - Whole-number field (the block type): a number field whose value is whole.
 //   A fraction other than zeros ("1.5") is "Type mismatch" rather than being
 //   rounded, because a rounded type silently turns a plain block into a

@@ -117,16 +117,58 @@ xcb_atom_t atom(const char* name) {
 
 }  // namespace
 
-void closeFromTitleBar(QWindow* window) {
+void closeFromTitleBar(QWindow* window) { closeFromTitleBar(uint32_t(window->winId())); }
+
+void closeFromTitleBar(uint32_t xWindow) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = xcb_window_t(window->winId());
+    message.window = xWindow;
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection(), 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
     xcb_flush(connection());
+}
+
+namespace {
+
+// The property's value, empty when the window has none.
+std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+    const auto cookie = xcb_get_property(connection(), 0, window, name, type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+    if (!reply) return {};
+    const std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                            std::size_t(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return value;
+}
+
+}  // namespace
+
+std::vector<ProcessWindow> windowsOf(qint64 pid) {
+    std::vector<ProcessWindow> found;
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        const xcb_window_t w = children[i];
+        const std::string pidValue = property(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        if (pidValue.size() != 4 || *reinterpret_cast<const uint32_t*>(pidValue.data()) != uint32_t(pid)) continue;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        if (viewable && geometry)
+            found.push_back({w, property(w, atom("_NET_WM_NAME"), atom("UTF8_STRING")),
+                             QSize(geometry->width, geometry->height)});
+        std::free(geometry);
+    }
+    std::free(tree);
+    return found;
 }
 
 std::vector<std::string> netWmState(QWindow* window) {

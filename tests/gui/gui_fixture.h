@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSize>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,15 @@ void runEventLoop(int ms);
 
 // What the window manager sends when the title bar's close button is pressed.
 void closeFromTitleBar(QWindow* window);
+void closeFromTitleBar(uint32_t xWindow);
+
+// A mapped top-level window of another process: its X id, title and size.
+struct ProcessWindow {
+    uint32_t id;
+    std::string title;
+    QSize size;
+};
+std::vector<ProcessWindow> windowsOf(qint64 pid);
 
 // The atoms of the window's _NET_WM_STATE, by name.
 std::vector<std::string> netWmState(QWindow* window);

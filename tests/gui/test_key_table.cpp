@@ -12,6 +12,10 @@ struct KeyCase {
     int code;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "0x" << std::hex << c.qtKey << (c.keypad ? " keypad" : "") << " -> " << std::dec << c.code;
+}
+
 class KeyTable : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(KeyTable, GivesTheVirtualKeyCode) {

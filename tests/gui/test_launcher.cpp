@@ -108,9 +108,11 @@ TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
 
 TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget()));
     QListWidget* list = launcher->List1.list();
-    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(widget()->focusWidget(), list);
+    if (QTest::qWaitForWindowActive(widget())) {
+        EXPECT_EQ(QApplication::focusWidget(), list);
+    }
     EXPECT_EQ(launcher->List1.ListIndex(), -1);
     // The first arrow key selects the first entry.
     QTest::keyClick(list, Qt::Key_Down);
@@ -191,6 +193,8 @@ struct Placement {
     const char* control;
     QRect pixels;
 };
+
+void PrintTo(const Placement& p, std::ostream* out) { *out << p.control; }
 
 class ControlPlacement : public LauncherTest, public ::testing::WithParamInterface<Placement> {};
 

@@ -9,6 +9,8 @@
 #include <map>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QSet>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -20,6 +22,7 @@
 #include "platform/device.h"
 #include "platform/frame.h"
 #include "platform/gl_surface_format.h"
+#include "platform/program_folder.h"
 #include "platform/renderer.h"
 #include "platform/toolkit.h"
 #include "platform/viewport.h"
@@ -237,6 +240,49 @@ TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
     EXPECT_EQ(toolkit.steps, 3);
     EXPECT_FALSE(game.device);
     EXPECT_FALSE(game.viewport);
+}
+
+// The real game: load handler, model, textures and the practice level from
+// the game folder, then the first frames of the loop.
+class PracticeLevelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setToolkit(&toolkit);
+        setProgramFolder(QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString());
+        launcher.Tag = inProgramFolder("1-practice.txt");
+    }
+    void TearDown() override {
+        setToolkit(nullptr);
+        setProgramFolder({});
+    }
+
+    LoopToolkit toolkit;
+    Window launcher;
+    frmZeffik game{launcher};
+};
+
+TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
+    game.Show();
+    toolkit.stopAfter = 6;
+    EXPECT_THROW(game.Form_Resize(), LoopStopped);
+    QCoreApplication::processEvents();
+    const QImage image =
+        toolkit.surface->screen()->grabWindow(toolkit.surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    saveScreenshot(image, "practice");
+    ASSERT_EQ(image.size(), QSize(643, 586));
+
+    // Zeffik stands at the world's origin, at client pixel (400, 300).
+    int zeffik = 0;
+    for (int y = 260; y < 320; ++y)
+        for (int x = 380; x < 420; ++x) zeffik += !isBlack(image.pixel(x, y));
+    EXPECT_GT(zeffik, 200);
+    // Blocks with their textures and light: many colours, and much of the
+    // picture is not background.
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
+    EXPECT_GT(colours.size(), 200);
+    EXPECT_GT(litArea(image).count, 643 * 586 / 50);
 }
 
 }  // namespace

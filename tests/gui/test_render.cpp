@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <QTemporaryDir>
+
 #include "platform/gl_scene_renderer.h"
 
 #include "test_render_fixture.h"
@@ -165,6 +167,39 @@ TEST_F(RenderTest, BoxIsLitByTheAmbientAndTheDirectionalLight) {
     const float lit = 1.0f / 1.5f;
     EXPECT_TRUE(near(lid, int(255 * (0.3f + 0.5f * lit) + 0.5f), int(255 * (0.3f + 1.0f * lit) + 0.5f), 77))
         << std::hex << lid;
+}
+
+// A box with a 2 x 2 texture from a BMP file: white, red on top, blue, green
+// below. Each face shows the picture the right way up, its texels modulating
+// the light: the face turned to the camera gets the ambient 0.3 only, the top
+// also the yellow-green light.
+TEST_F(RenderTest, TexturedBoxShowsItsPictureModulatedByTheLight) {
+    QTemporaryDir folder;
+    QImage picture(2, 2, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 255, 255));
+    picture.setPixel(1, 0, qRgb(255, 0, 0));
+    picture.setPixel(0, 1, qRgb(0, 0, 255));
+    picture.setPixel(1, 1, qRgb(0, 255, 0));
+    const QString file = folder.filePath("checks.bmp");
+    ASSERT_TRUE(picture.save(file, "BMP"));
+    auto box = boxMesh({200, 200, 200}, matte({1, 1, 1}));
+    box->SetTexture(game.renderer->LoadTexture(file.toStdString()));
+    place(box, 0, 0, 0);
+    createTarget();
+    const QImage image = drawFrame();
+    saveScreenshot(image, "textured_box");
+
+    // The front face's centre lands at (400, 313); its quarters are about 66 pixels.
+    EXPECT_TRUE(near(image.pixel(367, 280), 77, 77, 77)) << std::hex << image.pixel(367, 280);
+    EXPECT_TRUE(near(image.pixel(433, 280), 77, 0, 0)) << std::hex << image.pixel(433, 280);
+    EXPECT_TRUE(near(image.pixel(367, 346), 0, 0, 77)) << std::hex << image.pixel(367, 346);
+    EXPECT_TRUE(near(image.pixel(433, 346), 0, 77, 0)) << std::hex << image.pixel(433, 346);
+
+    // Above the front face's red quarter lies the near half of the top: green, lit.
+    int edge = 280;
+    while (edge > 0 && near(image.pixel(433, edge - 1), 77, 0, 0)) --edge;
+    const QRgb top = image.pixel(433, edge - 3);
+    EXPECT_TRUE(near(top, 0, int(255 * (0.3f + 1.0f / 1.5f) + 0.5f), 0)) << std::hex << top;
 }
 
 TEST_F(RenderTest, MeshChangedAfterItsFirstFrameShowsItsNewColours) {

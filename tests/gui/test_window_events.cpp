@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -40,6 +42,7 @@ TEST(FirstResize, ComesOnceForEachChangeOfSizeAfterwards) {
 // The game window's keys reach its client surface or its top-level window,
 // depending on which one the window system gives the focus.
 enum class KeyTarget { Surface, TopLevel };
+void PrintTo(KeyTarget t, std::ostream* out) { *out << (t == KeyTarget::Surface ? "surface" : "top-level"); }
 
 class Keys : public ::testing::TestWithParam<KeyTarget> {
 protected:
@@ -79,7 +82,26 @@ TEST_P(Keys, WithoutACodeAreDropped) {
     EXPECT_TRUE(window.input().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, Keys, ::testing::Values(KeyTarget::Surface, KeyTarget::TopLevel));
+INSTANTIATE_TEST_SUITE_P(Targets, Keys, ::testing::Values(KeyTarget::Surface, KeyTarget::TopLevel),
+                         [](const auto& info) { return info.param == KeyTarget::Surface ? "Surface" : "TopLevel"; });
+
+// The X server itself repeats a key held down (xdotool presses it through the
+// XTEST extension); the window has the keyboard focus as a player gives it.
+TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    QProcess::execute(xdotool, {"keydown", "Up"});
+    runEventLoop(1200);
+    QProcess::execute(xdotool, {"keyup", "Up"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == "up 38 0"; }, 5000));
+    const Events input = window.input();
+    EXPECT_GE(std::count(input.begin(), input.end(), "down 38 0"), 3);
+    EXPECT_EQ(std::count(input.begin(), input.end(), "up 38 0"), 1);
+    EXPECT_EQ(std::count(input.begin(), input.end(), "down 38 0") + 1, std::ssize(input));
+}
 
 class Mouse : public ::testing::Test {
 protected:

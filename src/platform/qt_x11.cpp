@@ -1,4 +1,4 @@
-#include "platform/qt_x11_taskbar.h"
+#include "platform/qt_x11.h"
 
 #include <cstdlib>
 #include <vector>
@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 #include <QWindow>
+#include <X11/XKBlib.h>
 #include <xcb/xcb.h>
 
 namespace zk {
@@ -48,6 +49,12 @@ void skipTaskbar(QWindow* window) {
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, uint32_t(states.size()),
                         states.data());
     xcb_flush(connection);
+}
+
+void reportRepeatsAsPressesOnly() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->display()) return;
+    XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
 }
 
 }  // namespace zk

@@ -1,0 +1,117 @@
+// .x files that would make Assimp's reader misread them, read or write outside
+// its arrays or allocate without bound are refused before it sees them, with
+// the file and the line named.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model_test_support.h"
+#include "platform/mesh_builder.h"
+
+namespace zk::test {
+namespace {
+
+const std::string kHeader = "xof 0303txt 0032\n";
+
+// A mesh of three vertices and one face, with what follows its face list.
+std::string triangle(const std::string& rest = "", const std::string& face = "3;0,1,2;;") {
+    return kHeader + "Mesh {\n3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;;\n1; " + face + "\n" + rest + "}\n";
+}
+
+const std::string kMaterial = "Material { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }";
+
+std::string nestedFrames(int depth) {
+    std::string text = kHeader;
+    for (int i = 0; i < depth; ++i) text += "Frame F" + std::to_string(i) + " {\n";
+    for (int i = 0; i < depth; ++i) text += "}\n";
+    return text;
+}
+
+struct Refusal {
+    const char* what;
+    std::string text;
+    std::string says;
+};
+
+class RefusedXFiles : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(RefusedXFiles, AreRefusedNamingTheFileAndTheFault) {
+    IDirect3DRMMeshBuilder mesh;
+    const Refusal& refusal = GetParam();
+    EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(refusal.text, "bad.x"); }, ErrorKind::PlatformFailure,
+                       {"bad.x: ", refusal.says}));
+    EXPECT_TRUE(mesh.parts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedXFiles,
+    ::testing::Values(
+        Refusal{"NotAnXFile", "hello, this is not a model", "not a .x file"},
+        Refusal{"TooShort", "xof 0303", "too short"},
+        Refusal{"Binary", "xof 0303bin 0032\n\x01\x02\x03\x04", "only text .x files"},
+        Refusal{"Compressed", "xof 0303tzip0032\n\x01\x02\x03\x04", "only text .x files"},
+        Refusal{"ZeroByte", triangle() + std::string(1, '\0'), "zero byte"},
+        Refusal{"DecimalComma", kHeader + "Mesh { 3; 0,0,0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
+                "decimal comma"},
+        Refusal{"CornerPastTheVertices", triangle("", "3;0,1,3;;"), "uses vertex 3 of 3"},
+        Refusal{"NegativeCorner", triangle("", "3;0,1,-1;;"), "negative number"},
+        Refusal{"FaceOfTwoCorners", triangle("", "2;0,1;;"), "fewer than three corners"},
+        Refusal{"MoreVerticesThanTheFileHolds", kHeader + "Mesh { 999999999; 0.0;0.0;0.0;; }", "number expected"},
+        Refusal{"NormalPastTheNormals", triangle("MeshNormals { 1; 0.0;0.0;-1.0;; 1; 3;0,0,1;; }\n"),
+                "uses normal 1 of 1"},
+        Refusal{"NormalsForOtherFaces", triangle("MeshNormals { 1; 0.0;0.0;-1.0;; 2; 3;0,0,0;, 3;0,0,0;; }\n"),
+                "normals for 2 faces"},
+        Refusal{"TextureCoordinatesForOtherVertices",
+                triangle("MeshTextureCoords { 2; 0.0;0.0;, 1.0;1.0;; }\n"), "2 texture coordinates for 3"},
+        Refusal{"MaterialListWithoutMaterials", triangle("MeshMaterialList { 1; 1; 0;; }\n"),
+                "uses material 0 of 0"},
+        Refusal{"FaceMaterialsWithoutFaces",
+                kHeader + "Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 0; MeshMaterialList { 1; 1; 0;; " +
+                    kMaterial + " } }",
+                "face materials for a mesh without faces"},
+        Refusal{"MaterialIndexPastTheList", triangle("MeshMaterialList { 1; 1; 1;; " + kMaterial + " }\n"),
+                "uses material 1 of 1"},
+        Refusal{"TwoMaterialLists",
+                triangle("MeshMaterialList { 1; 1; 0;; " + kMaterial + " }\nMeshMaterialList { 1; 1; 0;; " +
+                         kMaterial + " }\n"),
+                "two material lists"},
+        Refusal{"MaterialReference",
+                kHeader + "Material White { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n" +
+                    triangle("MeshMaterialList { 1; 1; 0;; { White } }\n").substr(kHeader.size()),
+                "refers to material \"White\""},
+        Refusal{"SkinWeightOfAMissingVertex",
+                triangle("SkinWeights { \"Bone\"; 1; 7; 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, "
+                         "0.0,0.0,0.0,1.0;; }\n"),
+                "skin weight"},
+        Refusal{"NumberTooLargeForAFloat", kHeader + "Mesh { 3; 1e39;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
+                "out of range"},
+        Refusal{"NotANumber", kHeader + "Mesh { 3; nan;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
+                "number expected"},
+        Refusal{"FramesTooDeep", nestedFrames(65), "nested more than 64"},
+        Refusal{"UnknownKeyType", kHeader + "AnimationSet { Animation { AnimationKey { 7; 0; } } }",
+                "key type 7"},
+        Refusal{"QuaternionOfThreeValues",
+                kHeader + "AnimationSet { Animation { AnimationKey { 0; 1; 0;3;1.0,0.0,0.0;;; } } }", "needs 4"},
+        Refusal{"EndsInsideAFrame", kHeader + "Frame Open {\n", "ends inside a frame"}),
+    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
+
+TEST(XFileCheck, NamesTheLineOfTheFault) {
+    IDirect3DRMMeshBuilder mesh;
+    const std::string text = kHeader + "// line 2\n\nMesh {\n3;\n0.0;0.0;0.0;,\n0.0;1.0;0.0;,\n1.0;0.0;0.0;;\n"
+                                       "1;\n3;0,1,9;;\n}\n";
+    EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(text, "bad.x"); }, ErrorKind::PlatformFailure,
+                       {"bad.x: line 10: face 0 uses vertex 9 of 3"}));
+}
+
+// Nested frames up to the limit are fine.
+TEST(XFileCheck, AcceptsFramesNestedToTheLimit) {
+    IDirect3DRMMeshBuilder mesh;
+    std::string text = nestedFrames(64);
+    text.insert(text.find("Frame F63 {") + 11, triangle().substr(kHeader.size()));
+    mesh.LoadFromMemory(text, "deep.x");
+    EXPECT_EQ(mesh.parts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zk::test
