@@ -9,6 +9,10 @@
 #include "platform/qt_toolkit.h"
 
 int main(int argc, char** argv) {
+    // Under X11 (XWayland too) the game window can be centred and kept out of
+    // the task bar, which Wayland does not let a program ask for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeffik3D"));

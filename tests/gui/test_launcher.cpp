@@ -98,6 +98,20 @@ TEST_F(LauncherTest, PlayLevelHandsTheChosenLevelToTheGameWindow) {
     EXPECT_EQ(game()->levelAtLoad, path(chosen));
 }
 
+// File names are bytes: one that is not UTF-8 still names its file.
+TEST_F(LauncherTest, AnyFileNameReachesTheGameWindowAsItIs) {
+    ProgramFolder other;
+    other.writePicture("title.jpg", 40, 30);
+    const std::string name = "caf\xe9.txt";
+    other.write(name);
+    open();
+    ASSERT_EQ(entries(), std::vector<std::string>{name});
+    launcher->List1.setListIndex(0);
+    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    EXPECT_EQ(launcher->Tag, (other.path() / name).string());
+    EXPECT_TRUE(fs::exists(launcher->Tag));
+}
+
 TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
     open();
     QTest::mouseClick(launcher->Command1.button(), Qt::LeftButton);
