@@ -69,20 +69,30 @@ void sortByTime(std::vector<Value>& keys) {
 
 glm::vec3 toVec3(const aiVector3D& v) { return {v.x, v.y, v.z}; }
 
-// The keys around time, and how far time has gone from the first to the second.
+// Scale first, then rotate, then move.
+glm::mat4 compose(const glm::quat& rotation, const glm::vec3& scale, const glm::vec3& position) {
+    glm::mat4 m = glm::mat4_cast(rotation);
+    m[0] *= scale.x;
+    m[1] *= scale.y;
+    m[2] *= scale.z;
+    m[3] = glm::vec4(position, 1.0f);
+    return m;
+}
+
+glm::quat blend(const glm::quat& a, const glm::quat& b, float weight) { return glm::slerp(a, b, weight); }
+glm::vec3 blend(const glm::vec3& a, const glm::vec3& b, float weight) { return glm::mix(a, b, weight); }
+glm::mat4 blend(const glm::mat4& a, const glm::mat4& b, float weight) { return a * (1.0f - weight) + b * weight; }
+
+// The value of keys at time: between the two keys around it, or the first or
+// last key outside them (also for a time that is not a number).
 template <typename Key>
-const Key& keysAround(const std::vector<Key>& keys, float time, const Key*& next, float& weight) {
-    weight = 0.0f;
-    next = &keys.front();
-    if (!(time > keys.front().time)) return keys.front();
-    next = &keys.back();
-    if (!(time < keys.back().time)) return keys.back();
+auto sample(const std::vector<Key>& keys, float time) {
+    if (!(time > keys.front().time)) return keys.front().value;
+    if (!(time < keys.back().time)) return keys.back().value;
     const auto after =
         std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& key) { return t < key.time; });
-    next = &*after;
     const Key& before = *(after - 1);
-    weight = (time - before.time) / (after->time - before.time);
-    return before;
+    return blend(before.value, after->value, (time - before.time) / (after->time - before.time));
 }
 
 }  // namespace
@@ -119,58 +129,12 @@ void IDirect3DRMAnimationSet::load(const XFileScene& file, IDirect3DRMFrame* par
             if (found == names.end())
                 file.fail("animation " + std::to_string(c + 1) + " drives frame \"" + frameName +
                           "\", which the file does not hold");
-            Animation animation;
-            animation.frame = found->second;
-
-            // The frame's own transform, split into scale, rotation and position.
-            const glm::mat4& own = animation.frame->transform();
-            animation.position = glm::vec3(own[3]);
-            animation.scale = {glm::length(glm::vec3(own[0])), glm::length(glm::vec3(own[1])),
-                               glm::length(glm::vec3(own[2]))};
-            if (glm::determinant(glm::mat3(own)) < 0.0f) animation.scale.x = -animation.scale.x;
-            if (animation.scale.x != 0.0f && animation.scale.y != 0.0f && animation.scale.z != 0.0f)
-                animation.rotation = glm::quat_cast(glm::mat3(glm::vec3(own[0]) / animation.scale.x,
-                                                              glm::vec3(own[1]) / animation.scale.y,
-                                                              glm::vec3(own[2]) / animation.scale.z));
-
-            if (matrixKeyed[c]) {
-                // Assimp splits each matrix key into a position, a rotation and a
-                // scale key at the same time; put the matrix together again.
-                const unsigned keys = channel.mNumPositionKeys;
-                if (channel.mNumRotationKeys != keys || channel.mNumScalingKeys != keys)
-                    file.fail("the matrix keys of animation " + std::to_string(c + 1) + " cannot be read");
-                for (unsigned k = 0; k < keys; ++k) {
-                    const aiQuaternion& r = channel.mRotationKeys[k].mValue;
-                    const glm::vec3 s = toVec3(channel.mScalingKeys[k].mValue);
-                    glm::mat4 m = glm::mat4_cast(glm::quat(r.w, r.x, r.y, r.z));
-                    m[0] *= s.x;
-                    m[1] *= s.y;
-                    m[2] *= s.z;
-                    m[3] = glm::vec4(toVec3(channel.mPositionKeys[k].mValue), 1.0f);
-                    animation.matrices.push_back({float(channel.mPositionKeys[k].mTime), m});
-                }
-            } else {
-                // The reader conjugates rotation keys (w negated after its own
-                // round trip through a matrix); negating w again gives the file's.
-                for (unsigned k = 0; k < channel.mNumRotationKeys; ++k) {
-                    const aiQuaternion& r = channel.mRotationKeys[k].mValue;
-                    animation.rotations.push_back(
-                        {float(channel.mRotationKeys[k].mTime), glm::quat(-r.w, r.x, r.y, r.z)});
-                }
-                for (unsigned k = 0; k < channel.mNumScalingKeys; ++k)
-                    animation.scales.push_back(
-                        {float(channel.mScalingKeys[k].mTime), toVec3(channel.mScalingKeys[k].mValue)});
-                for (unsigned k = 0; k < channel.mNumPositionKeys; ++k)
-                    animation.positions.push_back(
-                        {float(channel.mPositionKeys[k].mTime), toVec3(channel.mPositionKeys[k].mValue)});
-            }
-            sortByTime(animation.rotations);
-            sortByTime(animation.scales);
-            sortByTime(animation.positions);
-            sortByTime(animation.matrices);
-            const bool keyed = !animation.rotations.empty() || !animation.scales.empty() ||
-                               !animation.positions.empty() || !animation.matrices.empty();
-            if (keyed) animations.push_back(std::move(animation));
+            // Assimp splits each matrix key into a position, a rotation and a
+            // scale key at the same time.
+            const unsigned keys = channel.mNumPositionKeys;
+            if (matrixKeyed[c] && (channel.mNumRotationKeys != keys || channel.mNumScalingKeys != keys))
+                file.fail("the matrix keys of animation " + std::to_string(c + 1) + " cannot be read");
+            animations.push_back(readAnimation(channel, matrixKeyed[c], found->second));
         }
     }
 
@@ -178,43 +142,61 @@ void IDirect3DRMAnimationSet::load(const XFileScene& file, IDirect3DRMFrame* par
     animations_ = std::move(animations);
 }
 
+IDirect3DRMAnimationSet::Animation IDirect3DRMAnimationSet::readAnimation(
+    const aiNodeAnim& channel, bool matrixKeys, std::shared_ptr<IDirect3DRMFrame> frame) {
+    Animation animation;
+    // The frame's own transform, split into scale, rotation and position, for
+    // the kinds without keys.
+    const glm::mat4& own = frame->transform();
+    animation.position = glm::vec3(own[3]);
+    animation.scale = {glm::length(glm::vec3(own[0])), glm::length(glm::vec3(own[1])), glm::length(glm::vec3(own[2]))};
+    if (glm::determinant(glm::mat3(own)) < 0.0f) animation.scale.x = -animation.scale.x;
+    if (animation.scale.x != 0.0f && animation.scale.y != 0.0f && animation.scale.z != 0.0f)
+        animation.rotation =
+            glm::quat_cast(glm::mat3(glm::vec3(own[0]) / animation.scale.x, glm::vec3(own[1]) / animation.scale.y,
+                                     glm::vec3(own[2]) / animation.scale.z));
+    animation.frame = std::move(frame);
+
+    if (matrixKeys) {
+        // Each matrix key together again from its three parts.
+        for (unsigned k = 0; k < channel.mNumPositionKeys; ++k) {
+            const aiQuaternion& r = channel.mRotationKeys[k].mValue;
+            animation.matrices.push_back({float(channel.mPositionKeys[k].mTime),
+                                          compose(glm::quat(r.w, r.x, r.y, r.z), toVec3(channel.mScalingKeys[k].mValue),
+                                                  toVec3(channel.mPositionKeys[k].mValue))});
+        }
+        sortByTime(animation.matrices);
+        return animation;
+    }
+    // The reader conjugates rotation keys (w negated after its own round trip
+    // through a matrix); negating w again gives the file's quaternion.
+    for (unsigned k = 0; k < channel.mNumRotationKeys; ++k) {
+        const aiQuaternion& r = channel.mRotationKeys[k].mValue;
+        animation.rotations.push_back({float(channel.mRotationKeys[k].mTime), glm::quat(-r.w, r.x, r.y, r.z)});
+    }
+    for (unsigned k = 0; k < channel.mNumScalingKeys; ++k)
+        animation.scales.push_back({float(channel.mScalingKeys[k].mTime), toVec3(channel.mScalingKeys[k].mValue)});
+    for (unsigned k = 0; k < channel.mNumPositionKeys; ++k)
+        animation.positions.push_back(
+            {float(channel.mPositionKeys[k].mTime), toVec3(channel.mPositionKeys[k].mValue)});
+    sortByTime(animation.rotations);
+    sortByTime(animation.scales);
+    sortByTime(animation.positions);
+    return animation;
+}
+
 glm::mat4 IDirect3DRMAnimationSet::pose(const Animation& animation, float time) {
-    const auto* nextMatrix = animation.matrices.data();
-    float weight = 0.0f;
-    if (!animation.matrices.empty()) {
-        const auto& before = keysAround(animation.matrices, time, nextMatrix, weight);
-        return before.value * (1.0f - weight) + nextMatrix->value * weight;
-    }
-    glm::quat rotation = animation.rotation;
-    if (!animation.rotations.empty()) {
-        const Key<glm::quat>* next = nullptr;
-        const auto& before = keysAround(animation.rotations, time, next, weight);
-        rotation = glm::slerp(before.value, next->value, weight);
-    }
-    glm::vec3 scale = animation.scale;
-    if (!animation.scales.empty()) {
-        const Key<glm::vec3>* next = nullptr;
-        const auto& before = keysAround(animation.scales, time, next, weight);
-        scale = glm::mix(before.value, next->value, weight);
-    }
-    glm::vec3 position = animation.position;
-    if (!animation.positions.empty()) {
-        const Key<glm::vec3>* next = nullptr;
-        const auto& before = keysAround(animation.positions, time, next, weight);
-        position = glm::mix(before.value, next->value, weight);
-    }
-    // Scale first, then rotate, then move.
-    glm::mat4 m = glm::mat4_cast(rotation);
-    m[0] *= scale.x;
-    m[1] *= scale.y;
-    m[2] *= scale.z;
-    m[3] = glm::vec4(position, 1.0f);
-    return m;
+    if (!animation.matrices.empty()) return sample(animation.matrices, time);
+    const glm::quat rotation = animation.rotations.empty() ? animation.rotation : sample(animation.rotations, time);
+    const glm::vec3 scale = animation.scales.empty() ? animation.scale : sample(animation.scales, time);
+    const glm::vec3 position = animation.positions.empty() ? animation.position : sample(animation.positions, time);
+    return compose(rotation, scale, position);
 }
 
 void IDirect3DRMAnimationSet::SetTime(float time) {
     time_ = time;
-    for (const Animation& animation : animations_) animation.frame->setTransform(pose(animation, time));
+    for (const Animation& animation : animations_)
+        if (animation.keyed()) animation.frame->setTransform(pose(animation, time));
 }
 
 }  // namespace zk

@@ -13,6 +13,8 @@
 
 #include "platform/d3drm_types.h"
 
+struct aiNodeAnim;
+
 namespace zk {
 
 class XFileScene;
@@ -49,9 +51,17 @@ private:
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::vec3 scale{1.0f};
         glm::vec3 position{0.0f};
+
+        bool keyed() const {
+            return !rotations.empty() || !scales.empty() || !positions.empty() || !matrices.empty();
+        }
     };
 
     void load(const XFileScene& file, IDirect3DRMFrame* parent);
+    // The keys of channel for frame; matrix keys need as many rotation, scale
+    // and position keys.
+    static Animation readAnimation(const aiNodeAnim& channel, bool matrixKeys,
+                                   std::shared_ptr<IDirect3DRMFrame> frame);
     static glm::mat4 pose(const Animation& animation, float time);
 
     std::vector<Animation> animations_;

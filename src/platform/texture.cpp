@@ -9,7 +9,9 @@ namespace zk {
 
 IDirect3DRMTexture::IDirect3DRMTexture(const std::string& path) {
     const QString file = QString::fromStdString(path);
-    if (!QFileInfo::exists(file)) raise(ErrorKind::FileNotFound, path);
+    const QFileInfo info(file);
+    if (!info.exists()) raise(ErrorKind::FileNotFound, path);
+    if (!info.isFile() || !info.isReadable()) raise(ErrorKind::PlatformFailure, path + ": cannot be read");
     QImageReader reader(file);
     // The bytes decide, not the name: a PNG called .bmp is still refused.
     reader.setDecideFormatFromContent(true);

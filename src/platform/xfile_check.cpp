@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "platform/errors.h"
 
@@ -187,16 +189,26 @@ private:
         if (intDigits > 18) fail("number too large");
         if (q < end_ && (*q == 'e' || *q == 'E')) {
             ++q;
+            const bool negative = q < end_ && *q == '-';
             if (q < end_ && (*q == '-' || *q == '+')) ++q;
             const char* exponent = q;
             while (q < end_ && isDigit(*q)) ++q;
             if (q == exponent) fail("malformed number");
-            // Assimp raises ten to the exponent in a float.
-            if (std::strtol(std::string(exponent, q).c_str(), nullptr, 10) > 38) fail("number out of range");
+            // Assimp raises ten to the exponent in a float, which has no room
+            // for more than 10^38.
+            if (!negative && (q - exponent > 2 || std::atoi(std::string(exponent, q).c_str()) > 38))
+                fail("number out of range");
         }
         numberEnds(q);
-        const float value = std::strtof(std::string(start, q).c_str(), nullptr);
-        if (!std::isfinite(value)) fail("number out of range");
+        // With at most 18 digits before the point and 10^38, only a number too
+        // small for a double is out of its range; that one reads as 0.
+        double value = 0.0;
+        const char* first = *start == '+' ? start + 1 : start;
+        const auto [end, error] = std::from_chars(first, q, value);
+        if (end != q || (error != std::errc() && error != std::errc::result_out_of_range))
+            fail("malformed number");
+        if (error == std::errc() && !(std::abs(value) <= std::numeric_limits<float>::max()))
+            fail("number out of range");
         p_ = q;
         separator();
     }

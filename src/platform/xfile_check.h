@@ -10,6 +10,12 @@
 // follows, every index inside its array, every number finite, frames nested at
 // most kMaxFrameDepth deep. What this walk accepts, Assimp reads the same way.
 //
+// It also refuses what Assimp reads wrongly: a whole number followed by a comma
+// and a digit ("1,5" becomes one and a half, so numbers need a decimal point),
+// a reference to a material given elsewhere ("{ Name }", resolved to another
+// material), and a mesh outside any frame beside a single top-level frame
+// (hung on that frame in place of its own meshes).
+//
 // The walk also tells which animations of the first animation set are driven by
 // matrix keys: Assimp hands those back split into rotation, position and scale
 // keys that look exactly like the other kind.

@@ -59,7 +59,7 @@ XFileScene XFileScene::fromMemory(std::string_view bytes, const std::string& nam
         file.scene_ = file.importer_->ReadFileFromMemory(bytes.data(), bytes.size(), kReadSteps, "x");
         if (file.scene_) file.scene_ = file.importer_->ApplyPostProcessing(kNormalSteps);
     } catch (const std::exception& e) {
-        file.fail(std::string("not a valid .x file: ") + e.what());
+        file.fail("not a valid .x file: " + shortened(e.what()));
     }
     if (!file.scene_ || !file.scene_->mRootNode)
         file.fail("not a valid .x file: " + shortened(file.importer_->GetErrorString()));

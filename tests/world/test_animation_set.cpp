@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "model_test_support.h"
@@ -94,7 +97,12 @@ TEST_P(LegPoses, SlerpsRotationsAndMovesLinearlyClampingOutsideTheKeys) {
 INSTANTIATE_TEST_SUITE_P(Times, LegPoses,
                          ::testing::Values(LegPose{-18, 0, 0}, LegPose{0, 0, 0}, LegPose{2.5f, 22.5f, 0.5f},
                                            LegPose{5, 45, 1}, LegPose{10, 90, 2}, LegPose{15, 45, 3},
-                                           LegPose{20, 0, 4}, LegPose{59, 0, 4}));
+                                           LegPose{20, 0, 4}, LegPose{59, 0, 4}),
+                         [](const ::testing::TestParamInfo<LegPose>& info) {
+                             const long tenths = std::lround(info.param.time * 10);
+                             return std::string(tenths < 0 ? "Minus" : "") + std::to_string(std::labs(tenths) / 10) +
+                                    "_" + std::to_string(std::labs(tenths) % 10);
+                         });
 
 // Body has position keys only: (10, 20, 30) at 0 and (10, 24, 30) at 40; its
 // rotation and scale stay those of its own transform.

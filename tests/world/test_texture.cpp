@@ -101,6 +101,11 @@ TEST_F(TextureFiles, TextIsRefused) {
     EXPECT_TRUE(raises([&] { IDirect3DRMTexture texture(file); }, ErrorKind::PlatformFailure, {file}));
 }
 
+TEST_F(TextureFiles, AFolderIsRefused) {
+    const std::string file = folder.path().toStdString();
+    EXPECT_TRUE(raises([&] { IDirect3DRMTexture texture(file); }, ErrorKind::PlatformFailure, {file}));
+}
+
 TEST_F(TextureFiles, TruncatedBmpIsRefused) {
     QImage picture(8, 8, QImage::Format_RGB888);
     picture.fill(Qt::blue);

@@ -84,8 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                 triangle("SkinWeights { \"Bone\"; 1; 7; 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, "
                          "0.0,0.0,0.0,1.0;; }\n"),
                 "skin weight"},
-        Refusal{"NumberTooLargeForAFloat", kHeader + "Mesh { 3; 1e39;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
-                "out of range"},
+        Refusal{"MeshOutsideFramesBesideOneFrame", triangle() + "Frame Only { }\n", "mesh outside any frame"},
+        Refusal{"NumberTooLargeForAFloat",
+                kHeader + "Mesh { 3; 1e39;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }", "out of range"},
         Refusal{"NotANumber", kHeader + "Mesh { 3; nan;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
                 "number expected"},
         Refusal{"FramesTooDeep", nestedFrames(65), "nested more than 64"},
@@ -102,6 +103,16 @@ TEST(XFileCheck, NamesTheLineOfTheFault) {
                                        "1;\n3;0,1,9;;\n}\n";
     EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(text, "bad.x"); }, ErrorKind::PlatformFailure,
                        {"bad.x: line 10: face 0 uses vertex 9 of 3"}));
+}
+
+// Signs, exponents and leading points are read as Assimp reads them.
+TEST(XFileCheck, ReadsNumbersInEveryWrittenForm) {
+    IDirect3DRMMeshBuilder mesh;
+    mesh.LoadFromMemory(kHeader + "Mesh { 3; 1.5e-3;2E2;-.5;, +1.;0.0;1e-50;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
+                        "numbers.x");
+    ASSERT_EQ(mesh.vertices().size(), 3u);
+    EXPECT_TRUE(near(mesh.vertices()[0].position, glm::vec3(0.0015f, 200.0f, -0.5f)));
+    EXPECT_TRUE(near(mesh.vertices()[1].position, glm::vec3(1.0f, 0.0f, 0.0f)));
 }
 
 // Nested frames up to the limit are fine.
