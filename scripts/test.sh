@@ -9,12 +9,11 @@ rm -rf build/default
 cmake --preset default
 cmake --build --preset default
 
-run_ctest() { ctest --preset default --output-on-failure -j "$(nproc)"; }
+ctest_cmd=(ctest --preset default --output-on-failure -j "$(nproc)")
 if [ -z "${DISPLAY:-}" ]; then
-  export -f run_ctest
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c run_ctest
+  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
 else
-  run_ctest
+  "${ctest_cmd[@]}"
 fi
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh ci; fi
