@@ -8,8 +8,10 @@
 #include "platform/gl_surface_format.h"
 
 int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display.
+    if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
