@@ -8,10 +8,15 @@
 #include <cstdlib>
 #include <new>
 
+#include <filesystem>
+
 #include "game/frmZeffik.h"
+#include "platform/animation_set.h"
 #include "platform/arith.h"
 #include "platform/clock.h"
 #include "platform/frame.h"
+#include "platform/program_folder.h"
+#include "platform/renderer.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -25,13 +30,19 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-static void BM_doanimation_51_blocks(benchmark::State& state) {
+// withModel: Zeffik's animation set from the game folder is posed every update.
+static void runUpdates(benchmark::State& state, bool withModel) {
     uint32_t ticks = 1000;
     zk::setTickSource([&] { return ticks; });
     zk::Window launcher;
     zk::frmZeffik game(launcher);
     game.storeconstants();
     game.buildframes();
+    if (withModel) {
+        const auto folder = std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D";
+        game.animset = game.renderer->CreateAnimationSet();
+        game.animset->Load((folder / "zeffik.x").string(), game.player.get());
+    }
     // 51 blocks stacked at the origin: every one is under the player.
     for (int i = 0; i <= zk::kLastBlock; ++i) {
         game.blocktype[i] = int16_t(i % 5);
@@ -56,6 +67,10 @@ static void BM_doanimation_51_blocks(benchmark::State& state) {
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
     zk::setTickSource({});
 }
+
+static void BM_doanimation_51_blocks(benchmark::State& state) { runUpdates(state, false); }
+static void BM_doanimation_51_blocks_with_model(benchmark::State& state) { runUpdates(state, true); }
+BENCHMARK(BM_doanimation_51_blocks_with_model);
 BENCHMARK(BM_doanimation_51_blocks);
 
 BENCHMARK_MAIN();
