@@ -140,6 +140,7 @@ void IDirect3DRMAnimationSet::load(const XFileScene& file, IDirect3DRMFrame* par
 
     for (const auto& frame : topFrames) parent->AddChild(frame);
     animations_ = std::move(animations);
+    posed_ = false;
 }
 
 IDirect3DRMAnimationSet::Animation IDirect3DRMAnimationSet::readAnimation(
@@ -194,7 +195,10 @@ glm::mat4 IDirect3DRMAnimationSet::pose(const Animation& animation, float time) 
 }
 
 void IDirect3DRMAnimationSet::SetTime(float time) {
+    // The game hands over the same frame number for several frames in a row.
+    if (posed_ && time == time_) return;
     time_ = time;
+    posed_ = true;
     for (const Animation& animation : animations_)
         if (animation.keyed()) animation.frame->setTransform(pose(animation, time));
 }

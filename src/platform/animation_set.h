@@ -66,6 +66,7 @@ private:
 
     std::vector<Animation> animations_;
     float time_ = 0.0f;
+    bool posed_ = false;  // the frames show time_
 };
 
 }  // namespace zk
