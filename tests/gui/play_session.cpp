@@ -1,0 +1,223 @@
+#include "play_session.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#include <gtest/gtest-spi.h>
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/device.h"
+#include "platform/frame.h"
+#include "platform/viewport.h"
+
+namespace zk::test {
+
+namespace fs = std::filesystem;
+
+// The checks of a session run in a process of their own, whose test results
+// go nowhere: each failure is written to standard error at once, where the
+// test that started the process shows it, with the step it came from.
+class PlaySession::FailureReporter : public ::testing::ScopedFakeTestPartResultReporter {
+public:
+    explicit FailureReporter(const PlaySession& session)
+        : ScopedFakeTestPartResultReporter(INTERCEPT_ALL_THREADS, &unused_), session_(session) {}
+    void ReportTestPartResult(const ::testing::TestPartResult& result) override {
+        if (!result.failed()) return;
+        ++failures;
+        const std::string step = session_.started_ && session_.current_ < session_.steps_.size()
+                                     ? session_.steps_[session_.current_].what
+                                     : "opening the launcher";
+        std::fprintf(stderr, "%s:%d: failure in step \"%s\":\n%s\n", result.file_name() ? result.file_name() : "?",
+                     result.line_number(), step.c_str(), result.message());
+        std::fflush(stderr);
+    }
+    int failures = 0;
+
+private:
+    ::testing::TestPartResultArray unused_;
+    const PlaySession& session_;
+};
+
+void copyGameData(const fs::path& to) {
+    for (const char* name : {"zeffik.x", "zefbox0.x", "zefbox1.x", "zefbox2.x", "zefbox3.x", "zefbox4.x", "txt1.bmp",
+                             "txt2.bmp", "txt3.bmp", "txt4.bmp", "title.jpg"})
+        fs::copy_file(fs::path(ZEFFIK3D_DIR) / name, to / name, fs::copy_options::overwrite_existing);
+}
+
+PlaySession::PlaySession(const std::vector<LevelFile>& levels)
+    : reporter_(std::make_unique<FailureReporter>(*this)) {
+    copyGameData(folder_.path());
+    for (const LevelFile& level : levels) folder_.write(level.name, level.text);
+    launcher_ = std::make_unique<Form1>();
+    runHandler([this] { launcher_->Show(); });
+    QWidget* window = static_cast<QtNativeWindow*>(launcher_->native())->clientArea();
+    if (!QTest::qWaitForWindowExposed(window)) ADD_FAILURE() << "the launcher did not come up";
+    timer_.setInterval(5);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { runNextPoll(); });
+}
+
+PlaySession::~PlaySession() = default;
+
+// Keys go to the launcher's window, and from there to the control with the
+// focus. Delivering them handles pending events too, so the game's loop may
+// start inside the Enter key's release.
+void PlaySession::chooseWithKeyboard(const std::string& level) {
+    int index = -1;
+    for (int i = 0; i < launcher_->List1.ListCount(); ++i)
+        if (launcher_->List1.List(i) == level) index = i;
+    if (index < 0) {
+        ADD_FAILURE() << level << " is not in the launcher's list";
+        finish(false);
+    }
+    QWindow* window = static_cast<QWindow*>(launcher_->native()->nativeHandle());
+    for (int i = 0; i <= index; ++i) QTest::keyClick(window, Qt::Key_Down);
+    EXPECT_EQ(launcher_->List1.ListIndex(), index);
+    QTest::keyClick(window, Qt::Key_Return);
+}
+
+frmZeffik& PlaySession::game() const {
+    auto* game = dynamic_cast<frmZeffik*>(launcher_->game());
+    if (!game) {
+        ADD_FAILURE() << "the launcher started no game window";
+        finish(false);
+    }
+    return *game;
+}
+
+QtNativeWindow& PlaySession::gameWindow() const { return *static_cast<QtNativeWindow*>(game().native()); }
+
+QWindow* PlaySession::surface() const { return gameWindow().surface(); }
+
+void PlaySession::waitUntil(std::string what, std::function<bool()> poll, int timeoutMs) {
+    steps_.push_back({std::move(what), std::move(poll), timeoutMs});
+}
+
+void PlaySession::then(std::string what, std::function<void()> action) {
+    waitUntil(std::move(what), [action = std::move(action)] {
+        action();
+        return true;
+    });
+}
+
+void PlaySession::waitForFirstFrames() {
+    waitUntil("the game's loop draws and presents frames", [this] {
+        // The first update sets the clock; the frame after it has been
+        // presented by the time the loop handles its messages.
+        return launcher_->game() && game().device && game().lasttick != 0;
+    });
+}
+
+void PlaySession::play(const std::string& level) {
+    int total = 10000;
+    for (const Step& step : steps_) total += step.timeoutMs;
+    alarm(unsigned(total / 1000 + 30));
+    if (!steps_.empty()) deadline_ = QDeadlineTimer(steps_.front().timeoutMs);
+    started_ = true;
+    timer_.start();
+    chooseWithKeyboard(level);
+    // Once the game window is up this never comes back: the game's loop
+    // handles the window messages, the timer's among them.
+    QTest::qWait(total);
+    ADD_FAILURE() << "the script did not finish";
+    finish(false);
+}
+
+void PlaySession::runNextPoll() {
+    if (polling_) return;
+    polling_ = true;
+    if (current_ == steps_.size()) finish(true);
+    Step& step = steps_[current_];
+    if (step.poll()) {
+        if (++current_ == steps_.size()) finish(true);
+        deadline_ = QDeadlineTimer(steps_[current_].timeoutMs);
+    } else if (deadline_.hasExpired()) {
+        ADD_FAILURE() << "timed out waiting until " << step.what;
+        finish(false);
+    }
+    polling_ = false;
+}
+
+// The process ends without running destructors, so the program folder goes
+// first.
+void PlaySession::finish(bool passed) const {
+    if (passed && reporter_->failures == 0) pressEscape();
+    std::error_code ec;
+    fs::remove_all(folder_.path(), ec);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+void PlaySession::pressEscape() const {
+    std::error_code ec;
+    fs::remove_all(folder_.path(), ec);
+    QTest::keyPress(surface(), Qt::Key_Escape);
+    std::fprintf(stderr, "Escape did not end the game\n");
+    std::fflush(nullptr);
+    std::_Exit(3);
+}
+
+void PlaySession::press(Qt::Key key) { QTest::keyPress(surface(), key); }
+
+void PlaySession::release(Qt::Key key) { QTest::keyRelease(surface(), key); }
+
+QImage PlaySession::shown() const {
+    return surface()->screen()->grabWindow(surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PlaySession::screen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PlaySession::drawn() const { return game().device->image().convertToFormat(QImage::Format_RGB32); }
+
+QPointF PlaySession::onScreen(glm::vec3 point) const {
+    const frmZeffik& g = game();
+    const glm::vec4 c = glm::inverse(g.camera->worldTransform()) * g.world->worldTransform() * glm::vec4(point, 1);
+    const double width = g.viewport->GetWidth(), height = g.viewport->GetHeight();
+    const double field = g.viewport->GetField();
+    const double x = c.x / c.z / (field * width / height);
+    const double y = c.y / c.z / field;
+    return {g.viewport->GetX() + (x + 1) * width / 2, g.viewport->GetY() + (1 - y) * height / 2};
+}
+
+D3DVECTOR PlaySession::playerPosition() const { return game().player->GetPosition(game().world.get()); }
+
+D3DVECTOR PlaySession::cameraPosition() const { return game().camera->GetPosition(game().world.get()); }
+
+double shareOf(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& match) {
+    const QRect r = rect & image.rect();
+    if (r.isEmpty()) return 0;
+    int matching = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) matching += match(QColor(image.pixel(x, y)));
+    return double(matching) / (r.width() * r.height());
+}
+
+QColor meanColour(const QImage& image, const QRect& rect) {
+    const QRect r = rect & image.rect();
+    if (r.isEmpty()) return {};
+    double red = 0, green = 0, blue = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            red += qRed(c), green += qGreen(c), blue += qBlue(c);
+        }
+    const double n = r.width() * r.height();
+    return QColor(int(red / n + 0.5), int(green / n + 0.5), int(blue / n + 0.5));
+}
+
+void saveShot(const QImage& image, const std::string& name) {
+    QDir().mkpath("screenshots");
+    image.save(QString::fromStdString("screenshots/" + name + ".png"));
+}
+
+}  // namespace zk::test

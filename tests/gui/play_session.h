@@ -1,0 +1,123 @@
+#pragma once
+// A game played as a player meets it, inside the test program: a program
+// folder with the game's own data files and the test's levels, the real
+// launcher and game window on the Qt toolkit, and a script of steps that a
+// timer runs while the game's main loop handles its window messages.
+//
+// The main loop never returns, so a session ends the process: once every step
+// is done it presses Escape, which ends the game with status 0; a failed check
+// or a step that times out ends it with status 1 and the failures on standard
+// error. Run a session inside EXPECT_EXIT(..., ExitedWithCode(0), "").
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPointF>
+#include <QTimer>
+#include <QWindow>
+
+#include <glm/vec3.hpp>
+
+#include "game/frmZeffik.h"
+#include "gui_fixture.h"
+#include "launcher/Form1.h"
+
+namespace zk::test {
+
+struct LevelFile {
+    std::string name;
+    std::string text;
+};
+
+class PlaySession {
+public:
+    // Opens the launcher over a program folder holding the game's data files
+    // and levels.
+    explicit PlaySession(const std::vector<LevelFile>& levels);
+    ~PlaySession();
+
+    Form1& launcher() { return *launcher_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
+
+    // The game window the launcher started, its Qt side and its client area.
+    frmZeffik& game() const;
+    QtNativeWindow& gameWindow() const;
+    QWindow* surface() const;
+
+    // The script. poll runs every few milliseconds until it returns true; the
+    // session fails when it has not within timeoutMs.
+    void waitUntil(std::string what, std::function<bool()> poll, int timeoutMs = 15000);
+    // A step done once.
+    void then(std::string what, std::function<void()> action);
+    // The first step of most scripts: the game's loop has drawn and presented
+    // frames.
+    void waitForFirstFrames();
+
+    // Starts the script, chooses the level in the launcher as a player does
+    // (Down from the top of the list until it is selected, then Enter) and
+    // runs the event loop, which is the game's main loop once the game window
+    // is up. Ends the process; a session that hangs is ended by SIGALRM.
+    [[noreturn]] void play(const std::string& level);
+
+    // Presses Escape on the game window, which ends the game at once with
+    // status 0; a game still running after it ends with status 3.
+    [[noreturn]] void pressEscape() const;
+
+    // Keys and the mouse on the game window's client area.
+    void press(Qt::Key key);
+    void release(Qt::Key key);
+
+    // What the client area shows on the screen, and the whole screen.
+    QImage shown() const;
+    static QImage screen();
+    // The device's own 800 x 600 image as last drawn.
+    QImage drawn() const;
+
+    // Where a point of the world appears in the device's image while the
+    // viewport keeps its size and field.
+    QPointF onScreen(glm::vec3 point) const;
+
+    D3DVECTOR playerPosition() const;
+    D3DVECTOR cameraPosition() const;
+
+private:
+    struct Step {
+        std::string what;
+        std::function<bool()> poll;
+        int timeoutMs;
+    };
+    void chooseWithKeyboard(const std::string& level);
+    void runNextPoll();
+    [[noreturn]] void finish(bool passed) const;
+
+    class FailureReporter;
+    std::unique_ptr<FailureReporter> reporter_;
+    ProgramFolder folder_;
+    std::unique_ptr<Form1> launcher_;
+    std::vector<Step> steps_;
+    std::size_t current_ = 0;
+    QDeadlineTimer deadline_;
+    QTimer timer_;
+    bool started_ = false;
+    bool polling_ = false;
+};
+
+// The game's data files (model, blocks, textures, title picture) copied from
+// the built game folder.
+void copyGameData(const std::filesystem::path& to);
+
+// The pixels of rect that match, as a share of them all.
+double shareOf(const QImage& image, const QRect& rect, const std::function<bool(QColor)>& match);
+// The mean colour of rect.
+QColor meanColour(const QImage& image, const QRect& rect);
+
+// Saves a screenshot as screenshots/NAME.png in the working folder (the
+// test's build folder).
+void saveShot(const QImage& image, const std::string& name);
+
+}  // namespace zk::test

@@ -1,0 +1,559 @@
+// Playing the real game as a player meets it: the launcher starts the chosen
+// level in the game window, keys and the mouse on the window walk, jump and
+// move the camera, landing on the win or the radioactive block shows its
+// message and play goes on, and the first frame shows every block type.
+//
+// The game's loop never returns, so each game runs in a process of its own
+// (a death test) and ends with Escape; see play_session.h. The last test runs
+// the game's own program and plays it through the X server.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <glm/geometric.hpp>
+
+#include "platform/frame.h"
+#include "play_session.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::ExitedWithCode;
+
+// Runs script on the chosen level, picked in the launcher with the keyboard.
+void playLevel(const std::vector<LevelFile>& levels, const std::string& chosen,
+               const std::function<void(PlaySession&)>& script) {
+    PlaySession session(levels);
+    script(session);
+    session.play(chosen);
+}
+
+void playLevel(const std::string& text, const std::function<void(PlaySession&)>& script) {
+    playLevel({{"level.txt", text}}, "level.txt", script);
+}
+
+glm::vec3 vec(const D3DVECTOR& v) { return {v.x, v.y, v.z}; }
+
+bool isDrawn(QColor c) { return c.red() > 8 || c.green() > 8 || c.blue() > 8; }
+
+// Zeffik's figure above the world's origin, while the camera keeps its start
+// pose: the origin shows at client pixel (400, 300).
+const QRect kZeffikAtStart(390, 250, 20, 45);
+
+// A stone block far to the left, out of every path the tests take.
+const std::string kOneBlockAside = "Aside\n3,-4,0,0\n";
+
+// Later steps keep what earlier ones saw here; the script outlives the
+// function that writes it.
+template <typename T>
+std::shared_ptr<T> kept(T value = {}) {
+    return std::make_shared<T>(value);
+}
+
+// ---------------------------------------------------------------------------
+// The launcher
+
+void handOver(PlaySession& s) {
+    s.waitForFirstFrames();
+    auto tick = kept<int32_t>();
+    s.then("check the hand-over", [&s, tick] {
+        EXPECT_EQ(s.launcher().Tag, s.folder().string() + "/b-second.txt");
+        EXPECT_FALSE(s.launcher().visible());
+        EXPECT_FALSE(static_cast<QtNativeWindow*>(s.launcher().native())->clientArea()->isVisible());
+        EXPECT_TRUE(s.game().visible());
+        EXPECT_TRUE(s.gameWindow().clientArea()->isVisible());
+        EXPECT_EQ(s.gameWindow().clientArea()->windowTitle(), "Zeffik3D");
+        // The chosen level is the one loaded.
+        ASSERT_EQ(s.game().blockcount, 3);
+        EXPECT_EQ(s.game().blocktype[1], 2);
+        EXPECT_EQ(s.game().blockx[2], -600.0);
+        EXPECT_EQ(s.game().blocky[2], 240.0);
+        // Zeffik's model hangs under the player frame, at the world's origin.
+        ASSERT_TRUE(s.game().player);
+        EXPECT_EQ(s.game().player->GetParent(), s.game().world);
+        EXPECT_FALSE(s.game().player->children().empty());
+        EXPECT_EQ(vec(s.playerPosition()), glm::vec3(0));
+        *tick = s.game().lasttick;
+    });
+    s.waitUntil("more updates run", [&s, tick] { return s.game().lasttick != *tick; });
+    s.then("check what the window shows", [&s] {
+        const QImage shown = s.shown();
+        ASSERT_EQ(shown.size(), QSize(643, 586));
+        // The device's image, presented from the client area's top-left
+        // corner and cut off there.
+        EXPECT_EQ(shown, s.drawn().copy(0, 0, 643, 586));
+        EXPECT_GT(shareOf(shown, kZeffikAtStart, isDrawn), 0.4);
+    });
+}
+
+TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
+    const std::vector<LevelFile> levels{{"a-first.txt", "First\n1,-3,0,0\n"},
+                                        {"b-second.txt", "Second\n3,-3,0,0\n2,2,3,0\n4,-2,4,1\n"},
+                                        {"c-third.txt", "Third\n0,2,0,0\n0,3,0,0\n"}};
+    EXPECT_EXIT(playLevel(levels, "b-second.txt", handOver), ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------
+// Keys and the mouse on the game window
+
+void walkWhileUpIsHeld(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Up", [&s] { s.press(Qt::Key_Up); });
+    s.waitUntil("Zeffik has walked 300 units", [&s] { return s.playerPosition().z > 300; });
+    auto stoppedAt = kept<float>();
+    auto tick = kept<int32_t>();
+    s.then("release Up", [&s, stoppedAt, tick] {
+        s.release(Qt::Key_Up);
+        const D3DVECTOR p = s.playerPosition();
+        // Straight ahead along +z, on the ground, with the walking frames.
+        EXPECT_NEAR(p.x, 0.0f, 0.01f);
+        EXPECT_EQ(p.y, 0.0f);
+        EXPECT_EQ(s.game().playerstate, walking);
+        EXPECT_GE(s.game().animframe, 1);
+        EXPECT_LE(s.game().animframe, 20);
+        *stoppedAt = p.z;
+        *tick = s.game().lasttick;
+    });
+    s.waitUntil("later updates", [&s, tick] { return s.game().lasttick > *tick + 50; });
+    s.then("Zeffik stands where Up was released", [&s, stoppedAt] {
+        EXPECT_EQ(s.playerPosition().z, *stoppedAt);
+        // Farther away, so higher up in the picture than at the start: his
+        // figure stands on his new place, and nothing is below it.
+        const QImage shown = s.shown();
+        const QPointF feet = s.onScreen(vec(s.playerPosition()));
+        EXPECT_LT(feet.y(), 290);
+        EXPECT_GT(shareOf(shown, QRect(390, int(feet.y()) - 40, 20, 38), isDrawn), 0.3);
+        EXPECT_EQ(shareOf(shown, QRect(380, int(feet.y()) + 3, 40, 310 - int(feet.y())), isDrawn), 0.0);
+    });
+}
+
+TEST(PlayDeathTest, HoldingUpWalksZeffikForwardUntilItIsReleased) {
+    EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), "");
+}
+
+void jumpOnSpace(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space", [&s] { s.release(Qt::Key_Space); });
+    auto highest = kept<float>();
+    s.waitUntil("Zeffik is back on the ground, walking", [&s, highest] {
+        *highest = std::max(*highest, s.playerPosition().y);
+        return s.game().playerstate == walking;
+    });
+    s.then("check the jump", [&s, highest] {
+        // A jump rises a little less than 400 units.
+        EXPECT_GT(*highest, 300.0f);
+        EXPECT_LT(*highest, 400.0f);
+        const D3DVECTOR p = s.playerPosition();
+        EXPECT_EQ(p.y, 0.0f);
+        // About 800 ms in the air, 1 unit a millisecond forward.
+        EXPECT_GT(p.z, 600.0f);
+        EXPECT_NEAR(p.x, 0.0f, 0.01f);
+    });
+}
+
+TEST(PlayDeathTest, SpaceMakesZeffikJumpForwardAndComeBackToTheGround) {
+    EXPECT_EXIT(playLevel(kOneBlockAside, jumpOnSpace), ExitedWithCode(0), "");
+}
+
+// 40 pixels to the right are 30 points: 150 units to the camera's right; 20
+// pixels down are 15 points: 150 units forward along its line of sight.
+void slideTheCamera(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("drag with the left button", [&s] {
+        QWindow* w = s.surface();
+        const glm::vec3 start = vec(s.cameraPosition());
+        D3DVECTOR direction, up;
+        s.game().camera->GetOrientation(s.game().world.get(), direction, up);
+        const glm::vec3 sight = vec(direction);
+        const glm::vec3 right = glm::cross(vec(up), sight);
+
+        QTest::mouseMove(w, QPoint(200, 200));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+        QTest::mouseMove(w, QPoint(240, 200));
+        const glm::vec3 slid = vec(s.cameraPosition()) - start;
+        EXPECT_NEAR(glm::dot(slid, right), 150.0f, 0.05f);
+        EXPECT_NEAR(glm::length(slid - glm::dot(slid, right) * right), 0.0f, 0.05f);
+
+        QTest::mouseMove(w, QPoint(240, 220));
+        const glm::vec3 moved = vec(s.cameraPosition()) - start - slid;
+        EXPECT_NEAR(glm::dot(moved, sight), 150.0f, 0.05f);
+        EXPECT_NEAR(glm::length(moved - glm::dot(moved, sight) * sight), 0.0f, 0.05f);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(240, 220));
+
+        // Without a button the camera stays.
+        const glm::vec3 released = vec(s.cameraPosition());
+        QTest::mouseMove(w, QPoint(300, 260));
+        EXPECT_EQ(vec(s.cameraPosition()), released);
+    });
+    auto tick = kept<int32_t>();
+    s.then("note the clock", [&s, tick] { *tick = s.game().lasttick; });
+    s.waitUntil("a frame after the drag", [&s, tick] { return s.game().lasttick != *tick; });
+    s.then("Zeffik shows left of the middle now", [&s] {
+        const QImage after = s.shown();
+        saveShot(after, "play_after_left_drag");
+        // The camera moved right and nearer: the origin shows left of the
+        // middle, and Zeffik above it.
+        const QPointF origin = s.onScreen({0, 0, 0});
+        EXPECT_LT(origin.x(), 380);
+        EXPECT_GT(shareOf(after, QRect(int(origin.x()) - 10, int(origin.y()) - 50, 20, 45), isDrawn), 0.4);
+        EXPECT_LT(shareOf(after, kZeffikAtStart, isDrawn), 0.05);
+    });
+}
+
+TEST(PlayDeathTest, ALeftDragSlidesTheCameraInItsOwnAxes) {
+    EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), "");
+}
+
+void escapeWhileWalking(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Up", [&s] { s.press(Qt::Key_Up); });
+    s.waitUntil("Zeffik walks", [&s] { return s.playerPosition().z > 50; });
+    s.then("press Escape", [&s] { s.pressEscape(); });
+}
+
+TEST(PlayDeathTest, EscapeWhileWalkingEndsTheGameWithStatusZero) {
+    EXPECT_EXIT(playLevel(kOneBlockAside, escapeWhileWalking), ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------
+// Landing on the win block and on a radioactive block
+
+struct Outcome {
+    const char* name;
+    int blocktype;
+    const char* message;
+};
+
+void PrintTo(const Outcome& o, std::ostream* out) { *out << o.name; }
+
+// The block stands right in front of the start, at grid z 1: its footprint
+// runs from z 20 to 580, its band up to 299 and its top is at 300. A jump
+// from the start is held at its side while rising through the band, moves on
+// over it above 299 and lands on its top on the way down.
+void landOnTheBlockInFront(PlaySession& s, const Outcome& outcome) {
+    s.waitForFirstFrames();
+    s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space", [&s] { s.release(Qt::Key_Space); });
+    auto cameOver = kept<bool>(false);
+    s.waitUntil("the message box", [&s, cameOver] {
+        const D3DVECTOR p = s.playerPosition();
+        if (s.game().playerstate == airborne && s.game().vspeed < 0 && p.y < 299) {
+            EXPECT_LT(p.z, 20.0f) << "inside the block's band at height " << p.y;
+        }
+        *cameOver = *cameOver || p.z >= 20;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isVisible();
+    });
+    s.then("read the box and press OK", [&s, outcome, cameOver] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->text().toStdString(), outcome.message);
+        EXPECT_EQ(box->windowTitle(), "Zeffik3D");
+        EXPECT_EQ(box->buttons().size(), 1);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        // Zeffik stands on the block's top, landing.
+        const D3DVECTOR p = s.playerPosition();
+        EXPECT_TRUE(*cameOver);
+        EXPECT_EQ(p.y, 300.0f);
+        EXPECT_GE(p.z, 20.0f);
+        EXPECT_LE(p.z, 580.0f);
+        EXPECT_EQ(s.game().playerstate, landing);
+        QCoreApplication::processEvents();
+        saveShot(PlaySession::screen(), std::string("play_message_") + outcome.name);
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+    s.waitUntil("Zeffik walks again, on the block", [&s] {
+        return QApplication::activeModalWidget() == nullptr && s.game().playerstate == walking;
+    });
+    s.then("walk on", [&s] {
+        EXPECT_EQ(s.playerPosition().y, 300.0f);
+        s.press(Qt::Key_Up);
+    });
+    // Off the block's far side, down to the ground and on.
+    s.waitUntil("Zeffik walks on the ground beyond the block", [&s] {
+        const D3DVECTOR p = s.playerPosition();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return p.y == 0 && p.z > 650 && s.game().playerstate == walking;
+    });
+    s.then("release Up", [&s] {
+        s.release(Qt::Key_Up);
+        EXPECT_EQ(s.shown(), s.drawn().copy(0, 0, 643, 586));
+    });
+}
+
+class OutcomeDeathTest : public ::testing::TestWithParam<Outcome> {};
+
+TEST_P(OutcomeDeathTest, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
+    const Outcome outcome = GetParam();
+    const std::string level = "Outcome\n" + std::to_string(outcome.blocktype) + ",0,1,0\n";
+    const auto script = [outcome](PlaySession& s) { landOnTheBlockInFront(s, outcome); };
+    EXPECT_EXIT(playLevel(level, script), ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, OutcomeDeathTest,
+                         ::testing::Values(Outcome{"win", 4, "You landed on the win Block!\nYou Win"},
+                                           Outcome{"radioactive", 2, "Radioactive Block\nYou Lose"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The first frame
+
+// One block of each type in view, none in front of Zeffik or of another.
+// The two farther back stand a block lower, so that their tops show.
+const std::string kEveryBlockType = "Every type\n0,-3,0,0\n1,-1.5,0,0\n2,1.5,0,0\n3,-0.9,4,-1\n4,0.9,4,-1\n";
+
+// The screen rectangle that holds the projected points, shrunk by a share of
+// its size on each side.
+QRect screenArea(const PlaySession& s, const std::vector<glm::vec3>& corners, double shrink) {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const glm::vec3& c : corners) {
+        const QPointF p = s.onScreen(c);
+        left = std::min(left, p.x()), right = std::max(right, p.x());
+        top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
+    }
+    const QRectF area(QPointF(left, top), QPointF(right, bottom));
+    const double dx = area.width() * shrink, dy = area.height() * shrink;
+    return area.adjusted(dx, dy, -dx, -dy).toRect();
+}
+
+// A block's box runs 150 units each way across, from its stored height + 60
+// up to + 360.
+QRect frontFace(const PlaySession& s, int block) {
+    const auto x = float(s.game().blockx[block]), y = float(s.game().blocky[block]),
+               z = float(s.game().blockz[block]) - 150;
+    return screenArea(s, {{x - 150, y + 60, z}, {x + 150, y + 360, z}}, 0.15);
+}
+
+QRect topFace(const PlaySession& s, int block) {
+    const auto x = float(s.game().blockx[block]), y = float(s.game().blocky[block]) + 360,
+               z = float(s.game().blockz[block]);
+    return screenArea(s, {{x - 150, y, z - 150}, {x + 150, y, z - 150}, {x - 150, y, z + 150}, {x + 150, y, z + 150}},
+                      0.3);
+}
+
+// How much the grey levels of rect spread.
+double spread(const QImage& image, const QRect& rect) {
+    double sum = 0, squares = 0;
+    int n = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const double g = qGray(image.pixel(x, y));
+            sum += g, squares += g * g, ++n;
+        }
+    const double mean = sum / n;
+    return std::sqrt(std::max(0.0, squares / n - mean * mean));
+}
+
+double brightness(QColor c) { return c.red() + c.green() + c.blue(); }
+
+void checkEveryBlockType(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("look at the first frame", [&s] {
+        const QImage shown = s.shown();
+        const QImage drawn = s.drawn();
+        saveShot(shown, "play_first_frame");
+        saveShot(drawn, "play_first_frame_device");
+        ASSERT_EQ(shown.size(), QSize(643, 586));
+        ASSERT_EQ(drawn.size(), QSize(800, 600));
+        // The device's image from the client area's top-left corner, its
+        // right and bottom cut off.
+        EXPECT_EQ(shown, drawn.copy(0, 0, 643, 586));
+        // Zeffik in the middle of the device's image: the origin at (400, 300).
+        const QPointF origin = s.onScreen({0, 0, 0});
+        EXPECT_NEAR(origin.x(), 400, 0.5);
+        EXPECT_NEAR(origin.y(), 300, 0.5);
+        EXPECT_GT(shareOf(shown, kZeffikAtStart, isDrawn), 0.4);
+        // Black wherever nothing is: above the blocks and below the ground
+        // line.
+        EXPECT_EQ(shareOf(shown, QRect(0, 0, 643, 150), isDrawn), 0.0);
+        EXPECT_EQ(shareOf(shown, QRect(0, 340, 643, 246), isDrawn), 0.0);
+
+        ASSERT_EQ(s.game().blockcount, 5);
+        for (int b = 0; b < 5; ++b) {
+            const QRect front = frontFace(s, b), top = topFace(s, b);
+            const QColor colour = meanColour(shown, front);
+            SCOPED_TRACE("block type " + std::to_string(s.game().blocktype[b]) + ", front " +
+                         colour.name().toStdString() + ", top " + meanColour(shown, top).name().toStdString() +
+                         ", spread " + std::to_string(spread(shown, front)));
+            ASSERT_TRUE(shown.rect().contains(front) && shown.rect().contains(top));
+            EXPECT_GT(front.width(), 20);
+            EXPECT_GT(top.height(), 1);
+            // Lit by the sun from above: the top is brighter than the front.
+            EXPECT_GT(brightness(meanColour(shown, top)), brightness(colour) * 1.15);
+            switch (s.game().blocktype[b]) {
+            case 0:
+                // Untextured: one flat, blue material.
+                EXPECT_LT(spread(shown, front), 2.0);
+                EXPECT_GT(colour.blue(), colour.red() + 60);
+                EXPECT_GT(colour.blue(), colour.green() + 20);
+                break;
+            case 1:
+                // Grass.
+                EXPECT_GT(spread(shown, front), 6.0);
+                EXPECT_GT(colour.green(), colour.red() + 20);
+                EXPECT_GT(colour.green(), colour.blue() + 20);
+                break;
+            case 2:
+                // Radioactive: red all round the sign.
+                EXPECT_GT(spread(shown, front), 6.0);
+                EXPECT_GT(shareOf(shown, front,
+                                  [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; }),
+                          0.3);
+                break;
+            case 3:
+                // Stone: no colour of its own stands out.
+                EXPECT_GT(spread(shown, front), 4.0);
+                EXPECT_LT(std::abs(colour.red() - colour.blue()), 40);
+                break;
+            case 4:
+                // Gold.
+                EXPECT_GT(spread(shown, front), 6.0);
+                EXPECT_GT(colour.red(), colour.blue() + 50);
+                EXPECT_GT(colour.green(), colour.blue() + 40);
+                break;
+            }
+        }
+    });
+}
+
+TEST(PlayDeathTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
+    EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------
+// The grand tour, seen from farther back and to the right, Zeffik mid-jump
+
+std::string gameFolderLevel(const std::string& name) {
+    std::ifstream file(fs::path(ZEFFIK3D_DIR) / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// From the far side of the level, far enough back to see all of it.
+void jumpOnTheGrandTour(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("move the camera round and back", [&s] {
+        QWindow* w = s.surface();
+        // 490 pixels with the right button: 3.675 radians round the world's
+        // vertical axis, to the far side of the level.
+        QTest::mouseMove(w, QPoint(100, 300));
+        QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
+        QTest::mouseMove(w, QPoint(590, 300));
+        QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(590, 300));
+        // Up with the left button: 3375 units back, then 787.5 to the left;
+        // and once more 900 back.
+        QTest::mouseMove(w, QPoint(320, 500));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 500));
+        QTest::mouseMove(w, QPoint(320, 50));
+        QTest::mouseMove(w, QPoint(110, 50));
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(110, 50));
+        QTest::mouseMove(w, QPoint(320, 500));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 500));
+        QTest::mouseMove(w, QPoint(320, 380));
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 380));
+        s.press(Qt::Key_Space);
+    });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space", [&s] { s.release(Qt::Key_Space); });
+    s.waitUntil("the top of the jump", [&s] { return s.game().vspeed >= -2.0f; });
+    s.then("take the picture", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_grand_tour");
+        EXPECT_GT(s.playerPosition().y, 250.0f);
+        EXPECT_TRUE(shown.rect().contains(s.onScreen(vec(s.playerPosition())).toPoint()));
+        // Much of the level is in view, the win block and red blocks with it.
+        EXPECT_GT(shareOf(shown, shown.rect(), isDrawn), 0.15);
+        EXPECT_GT(shareOf(shown, shown.rect(),
+                          [](QColor c) { return c.red() > 180 && c.green() > 140 && c.blue() < 100; }),
+                  0.002);
+        EXPECT_GT(shareOf(shown, shown.rect(),
+                          [](QColor c) { return c.red() > 120 && c.green() < 40 && c.blue() < 40; }),
+                  0.01);
+    });
+}
+
+TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
+    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), "");
+}
+
+// ---------------------------------------------------------------------------
+// The game's own program, played through the X server
+
+// The lowest row of Zeffik's figure in the game window: he stands at client
+// pixel column 400 while the camera keeps its start pose. -1 when nothing is
+// drawn there.
+int feetOf(const QImage& image) {
+    int lowest = -1;
+    for (int y = 100; y < 400; ++y)
+        for (int x = 385; x < 415; ++x)
+            if (isDrawn(QColor(image.pixel(x, y)))) lowest = y;
+    return lowest;
+}
+
+QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
+
+// xdotool presses keys through the XTEST extension: the keyboard focus is the
+// window system's, as a player's would be.
+TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ProgramFolder folder;
+    copyGameData(folder.path());
+    fs::copy_file(ZEFFIK3D_PATH, folder.path() / "zeffik3d");
+    folder.write("walk.txt", kOneBlockAside);
+    QProcess game;
+    game.start(QString::fromStdString((folder.path() / "zeffik3d").string()), {});
+    ASSERT_TRUE(game.waitForStarted());
+    const auto windowOfSize = [&](QSize size) {
+        for (const ProcessWindow& w : windowsOf(game.processId()))
+            if (w.size == size) return w;
+        return ProcessWindow{0, {}, {}};
+    };
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(252, 344)).id != 0; }, 10000));
+    QProcess::execute(xdotool(), {"key", "Down", "Return"});
+
+    // The game window takes the launcher's place.
+    ProcessWindow window{0, {}, {}};
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<ProcessWindow> windows = windowsOf(game.processId());
+            if (windows.size() == 1 && windows[0].size == QSize(643, 586)) window = windows[0];
+            return window.id != 0;
+        },
+        10000));
+    EXPECT_EQ(window.title, "Zeffik3D");
+    const auto shown = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Zeffik's feet at the world's origin, shown at row 300.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feetOf(shown()) >= 295; }, 10000));
+    EXPECT_LE(feetOf(shown()), 300);
+
+    // Walking away from the camera, Zeffik's feet rise in the picture.
+    QProcess::execute(xdotool(), {"keydown", "Up"});
+    const bool walked = QTest::qWaitFor([&] { return feetOf(shown()) > 0 && feetOf(shown()) < 285; }, 10000);
+    QProcess::execute(xdotool(), {"keyup", "Up"});
+    EXPECT_TRUE(walked) << "feet at row " << feetOf(shown());
+    saveShot(shown(), "play_program_walked");
+
+    QProcess::execute(xdotool(), {"key", "Escape"});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace zk::test
