@@ -22,6 +22,9 @@ std::string shown(std::string_view value) {
 }
 
 // A plain decimal number taken apart: sign, digits before and after the period.
+// What a field that is not a plain decimal number is told.
+constexpr std::string_view kNotANumber = " is not a number like 2, -1 or 0.5";
+
 struct DecimalParts {
     bool negative = false;
     std::string_view whole;
@@ -143,7 +146,7 @@ double LevelReader::readDouble(std::string_view field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + " is not a number like 2, -1 or 0.5");
+        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
     // from_chars reads the same digits but knows no plus sign.
     const std::string_view digits = value.front() == '+' ? value.substr(1) : value;
     double number = 0.0;
@@ -155,7 +158,7 @@ double LevelReader::readDouble(std::string_view field) {
             failValue(ErrorKind::Overflow, field, shown(value) + " is too large");
         number = parts.negative ? -0.0 : 0.0;
     } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + " is not a number like 2, -1 or 0.5");
+        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
     }
     return number;
 }
@@ -164,7 +167,7 @@ int16_t LevelReader::readInt16(std::string_view field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + " is not a number like 2, -1 or 0.5");
+        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
     if (parts.fraction.find_first_not_of('0') != std::string_view::npos)
         failValue(ErrorKind::TypeMismatch, field, shown(value) + " is not a whole number");
     const std::string_view whole = withoutLeadingZeros(parts.whole);

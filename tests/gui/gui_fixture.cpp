@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QImage>
 #include <QPainter>
@@ -13,9 +15,29 @@
 
 namespace zk::test {
 
+// One folder per test run holds every program folder, also those of death
+// tests' children, which end at once and skip destructors: the children find it
+// through the environment, and the run that made it removes it at the end.
+const std::filesystem::path& runFolder() {
+    static const std::filesystem::path folder = [] {
+        if (const char* inherited = std::getenv("ZEFFIK_GUI_TEST_FOLDER")) return std::filesystem::path(inherited);
+        const auto made = std::filesystem::temp_directory_path() / ("zeffik-gui-" + std::to_string(getpid()));
+        std::filesystem::create_directories(made);
+        setenv("ZEFFIK_GUI_TEST_FOLDER", made.c_str(), 1);
+        return made;
+    }();
+    return folder;
+}
+
+void removeRunFolder() {
+    if (runFolder().filename() != "zeffik-gui-" + std::to_string(getpid())) return;  // not ours
+    std::error_code ec;
+    std::filesystem::remove_all(runFolder(), ec);
+}
+
 ProgramFolder::ProgramFolder() {
     std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("zeffik-gui-" + std::to_string(random()));
+    path_ = runFolder() / std::to_string(random());
     std::filesystem::create_directories(path_);
     setProgramFolder(path_.string());
 }

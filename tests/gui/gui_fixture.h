@@ -24,6 +24,11 @@
 namespace zk::test {
 
 // A fresh folder, the program folder while it lives.
+// The folder of this test run, made on first use, and its removal (by the
+// process that made it only).
+const std::filesystem::path& runFolder();
+void removeRunFolder();
+
 class ProgramFolder {
 public:
     ProgramFolder();

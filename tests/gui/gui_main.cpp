@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include "gui_fixture.h"
 #include "platform/qt_toolkit.h"
 
 int main(int argc, char** argv) {
@@ -15,5 +16,8 @@ int main(int argc, char** argv) {
     zk::QtToolkit toolkit;
     zk::setToolkit(&toolkit);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    return RUN_ALL_TESTS();
+    zk::test::runFolder();  // before any death test starts a child
+    const int result = RUN_ALL_TESTS();
+    zk::test::removeRunFolder();
+    return result;
 }
