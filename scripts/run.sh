@@ -11,5 +11,5 @@ fi
 
 scripts/setup.sh
 [ -f build/default/build.ninja ] || cmake --preset default
-cmake --build --preset default
+cmake --build --preset default --target zeffik3d
 exec build/default/Zeffik3D/zeffik3d
