@@ -58,6 +58,9 @@ public:
     void doanimation();
     // Reads the level file into the scene and the block fields.
     void loadmap(const std::string& file);
+    // Turns block n's grid coordinates, as read from the level, into world
+    // units in place, and gives the point its frame is placed at.
+    D3DVECTOR gridtoworld(int16_t n);
 
     // Scene building, in the order the load handler runs it: the tuning
     // constants, then the renderer and the frames up to the player.

@@ -23,11 +23,6 @@ namespace zk {
 
 namespace {
 
-// One grid step of the level file in world units, on every axis.
-constexpr double kGridStep = 300;
-// Height level 0 puts a block's origin this far below the ground.
-constexpr double kGroundOffset = 60;
-
 // The message of error without the name of its kind in front.
 std::string detailOf(const RuntimeError& error) {
     std::string_view message = error.what();
@@ -51,6 +46,16 @@ std::string readLevelFile(const std::string& file) {
 }
 
 }  // namespace
+
+// One grid step is 300 world units on every axis; height level 0 puts a
+// block's origin 60 units below the ground. Worked out in double, placed as
+// floats.
+D3DVECTOR frmZeffik::gridtoworld(int16_t n) {
+    blockx[n] = checkedDouble(blockx[n] * 300);
+    blocky[n] = checkedDouble(blocky[n] * 300 - 60);
+    blockz[n] = checkedDouble(blockz[n] * 300);
+    return {toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n])};
+}
 
 void frmZeffik::loadmap(const std::string& file) {
     // Slot k holds the texture of block type k; type 0 has none.
@@ -97,17 +102,13 @@ void frmZeffik::loadmap(const std::string& file) {
         blockframes[n]->AddVisual(mesh);
         blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, 3, 3, 3);
 
-        // Grid to world units in double, then the frame's position in float.
-        float x = 0, y = 0, z = 0;
+        D3DVECTOR at;
         try {
-            blockx[n] = checkedDouble(blockx[n] * kGridStep);
-            blocky[n] = checkedDouble(blocky[n] * kGridStep - kGroundOffset);
-            blockz[n] = checkedDouble(blockz[n] * kGridStep);
-            x = toFloat(blockx[n]), y = toFloat(blocky[n]), z = toFloat(blockz[n]);
+            at = gridtoworld(n);
         } catch (const RuntimeError& e) {
             raise(e.kind(), where + ": the block lies too far out (" + detailOf(e) + ")");
         }
-        blockframes[n]->SetPosition(world.get(), x, y, z);
+        blockframes[n]->SetPosition(world.get(), at.x, at.y, at.z);
         mesh = nullptr;
 
         blockcount = add16(blockcount, 1);

@@ -41,11 +41,12 @@ protected:
 
     // A block as the level loader stores it: grid x, grid z, height level.
     void addBlock(int16_t type, double gx, double gz, double gh) {
-        const int n = game.blockcount++;
+        const int16_t n = game.blockcount++;
         game.blocktype[n] = type;
-        game.blockx[n] = gx * 300;
-        game.blocky[n] = gh * 300 - 60;
-        game.blockz[n] = gz * 300;
+        game.blockx[n] = gx;
+        game.blockz[n] = gz;
+        game.blocky[n] = gh;
+        game.gridtoworld(n);
     }
     // The clock moves on by ms, then one update runs.
     void update(int32_t ms) {

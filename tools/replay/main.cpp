@@ -59,11 +59,10 @@ void printUpdate(long n, const frmZeffik& f) {
 void storeBlock(frmZeffik& f, int16_t type, double x, double z, double y) {
     const int16_t n = f.blockcount;
     f.blocktype[n] = type;
-    f.blockx[n] = checkedDouble(x * 300);
-    f.blocky[n] = checkedDouble(y * 300 - 60);
-    f.blockz[n] = checkedDouble(z * 300);
-    // The loader places the frame at these coordinates as floats.
-    toFloat(f.blockx[n]), toFloat(f.blocky[n]), toFloat(f.blockz[n]);
+    f.blockx[n] = x;
+    f.blockz[n] = z;
+    f.blocky[n] = y;
+    f.gridtoworld(n);
     f.blockcount = add16(f.blockcount, 1);
 }
 
