@@ -33,10 +33,6 @@ private:
 
 [[noreturn]] void raise(ErrorKind kind, const std::string& detail = {});
 
-}  // namespace zk
-
-namespace zk {
-
 // Runs statement and skips it when it raises a run-time error: the
 // continue-with-the-next-statement policy of the main loop and the key-press
 // handler.
