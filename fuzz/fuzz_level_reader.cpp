@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/arith.h"
-#include "platform/errors.h"
-#include "world/level_reader.h"
+#include "platform/files/level_reader.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/errors.h"
 
 namespace {
 

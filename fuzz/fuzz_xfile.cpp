@@ -15,10 +15,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/animation_set.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
+#include "platform/runtime/errors.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
 
 namespace {
 

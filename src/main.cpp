@@ -5,8 +5,8 @@
 #include <QSurfaceFormat>
 
 #include "launcher/Form1.h"
-#include "platform/gl_surface_format.h"
-#include "platform/qt_toolkit.h"
+#include "platform/gl/surface_format.h"
+#include "platform/qt/toolkit.h"
 
 int main(int argc, char** argv) {
     // Under X11 (XWayland too) the game window can be centred and kept out of

@@ -11,12 +11,12 @@
 #include <filesystem>
 
 #include "game/frmZeffik.h"
-#include "platform/animation_set.h"
-#include "platform/arith.h"
-#include "platform/clock.h"
-#include "platform/frame.h"
-#include "platform/program_folder.h"
-#include "platform/renderer.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/renderer.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -19,14 +19,14 @@
 #include <QSurfaceFormat>
 
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/errors.h"
-#include "platform/gl_surface_format.h"
-#include "platform/program_folder.h"
-#include "platform/qt_toolkit.h"
-#include "platform/toolkit.h"
-#include "platform/window.h"
-#include "world/level_reader.h"
+#include "platform/files/level_reader.h"
+#include "platform/gl/surface_format.h"
+#include "platform/qt/toolkit.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/window/toolkit.h"
+#include "platform/window/window.h"
 
 namespace zk {
 namespace {

@@ -11,8 +11,8 @@
 #include <QTemporaryDir>
 
 #include "game/frmZeffik.h"
-#include "platform/errors.h"
-#include "platform/program_folder.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 // Bounds are worked out in double and rounded to float before comparing.
 
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/frame.h"
-#include "platform/toolkit.h"
+#include "platform/runtime/arith.h"
+#include "platform/scene/frame.h"
+#include "platform/window/toolkit.h"
 
 namespace zk {
 

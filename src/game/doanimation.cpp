@@ -4,10 +4,10 @@
 // done before it stays.
 
 #include "game/frmZeffik.h"
-#include "platform/animation_set.h"
-#include "platform/arith.h"
-#include "platform/clock.h"
-#include "platform/frame.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/clock.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
 
 namespace zk {
 

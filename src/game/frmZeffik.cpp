@@ -2,10 +2,10 @@
 
 // The object fields are counted references to these types; their destructors
 // need the full definitions.
-#include "platform/animation_set.h"
-#include "platform/frame.h"
-#include "platform/light.h"
-#include "platform/renderer.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/light.h"
+#include "platform/scene/renderer.h"
 
 namespace zk {
 

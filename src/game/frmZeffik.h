@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/checked_array.h"
-#include "platform/d3drm_types.h"
-#include "platform/window.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/scene/d3drm_types.h"
+#include "platform/window/window.h"
 
 namespace zk {
 

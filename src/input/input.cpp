@@ -4,10 +4,10 @@
 // about the world's vertical axis.
 
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/toolkit.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/errors.h"
+#include "platform/scene/frame.h"
+#include "platform/window/toolkit.h"
 
 namespace zk {
 

@@ -1,9 +1,9 @@
 #include "launcher/Form1.h"
 
 #include "game/frmZeffik.h"
-#include "platform/dir.h"
-#include "platform/picture.h"
-#include "platform/program_folder.h"
+#include "platform/files/dir.h"
+#include "platform/files/picture.h"
+#include "platform/runtime/program_folder.h"
 
 namespace zk {
 

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "platform/command_button.h"
-#include "platform/image_box.h"
-#include "platform/label.h"
-#include "platform/list_box.h"
-#include "platform/window.h"
+#include "platform/window/command_button.h"
+#include "platform/window/image_box.h"
+#include "platform/window/label.h"
+#include "platform/window/list_box.h"
+#include "platform/window/window.h"
 
 namespace zk {
 

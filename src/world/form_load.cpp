@@ -3,11 +3,11 @@
 // the scene options, and last the level the launcher chose.
 
 #include "game/frmZeffik.h"
-#include "platform/animation_set.h"
-#include "platform/frame.h"
-#include "platform/light.h"
-#include "platform/program_folder.h"
-#include "platform/renderer.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/light.h"
+#include "platform/scene/renderer.h"
 
 namespace zk {
 

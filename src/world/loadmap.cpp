@@ -5,19 +5,17 @@
 #include <string>
 #include <string_view>
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/checked_array.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
-#include "platform/program_folder.h"
-#include "platform/renderer.h"
-#include "platform/texture.h"
-#include "world/level_reader.h"
+#include "platform/files/level_reader.h"
+#include "platform/files/text_file.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/texture.h"
 
 namespace zk {
 
@@ -30,19 +28,6 @@ std::string detailOf(const RuntimeError& error) {
     if (message.starts_with(name)) message.remove_prefix(name.size());
     if (message.starts_with(": ")) message.remove_prefix(2);
     return std::string(message);
-}
-
-// The whole level file; File not found when it cannot be opened or read.
-std::string readLevelFile(const std::string& file) {
-    QFile level(QFile::decodeName(file.c_str()));
-    if (!level.open(QIODevice::ReadOnly)) {
-        if (!QFileInfo::exists(level.fileName())) raise(ErrorKind::FileNotFound, file);
-        raise(ErrorKind::FileNotFound, file + ": " + level.errorString().toStdString());
-    }
-    const QByteArray bytes = level.readAll();
-    if (level.error() != QFileDevice::NoError)
-        raise(ErrorKind::FileNotFound, file + ": " + level.errorString().toStdString());
-    return bytes.toStdString();
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ void frmZeffik::loadmap(const std::string& file) {
         textures[k] = renderer->LoadTexture(inProgramFolder("txt" + std::to_string(k) + ".bmp"));
 
     blockcount = 0;
-    LevelReader level(readLevelFile(file), file);
+    LevelReader level(readTextFile(file), file);
     level.readText("header");
 
     for (;;) {

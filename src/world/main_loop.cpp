@@ -6,14 +6,14 @@
 #include "world/main_loop.h"
 
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/clipper.h"
-#include "platform/device.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/renderer.h"
-#include "platform/toolkit.h"
-#include "platform/viewport.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/errors.h"
+#include "platform/scene/clipper.h"
+#include "platform/scene/device.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/viewport.h"
+#include "platform/window/toolkit.h"
 
 namespace zk {
 

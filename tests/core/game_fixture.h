@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/frmZeffik.h"
-#include "platform/clock.h"
-#include "platform/frame.h"
-#include "platform/toolkit.h"
+#include "platform/runtime/clock.h"
+#include "platform/scene/frame.h"
+#include "platform/window/toolkit.h"
 
 namespace zk::test {
 

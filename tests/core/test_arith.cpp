@@ -5,8 +5,8 @@
 #include <functional>
 #include <limits>
 
-#include "platform/arith.h"
-#include "platform/checked_array.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/checked_array.h"
 
 namespace zk {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game_fixture.h"
-#include "platform/errors.h"
+#include "platform/runtime/errors.h"
 
 namespace zk::test {
 namespace {

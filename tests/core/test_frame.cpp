@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "game/frmZeffik.h"
-#include "platform/frame.h"
-#include "platform/light.h"
-#include "platform/renderer.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/light.h"
+#include "platform/scene/renderer.h"
 
 namespace zk {
 namespace {

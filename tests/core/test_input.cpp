@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_fixture.h"
-#include "platform/errors.h"
+#include "platform/runtime/errors.h"
 
 namespace zk::test {
 namespace {

@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "platform/program_folder.h"
-#include "platform/qt_native_window.h"
-#include "platform/window.h"
+#include "platform/qt/native_window.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/window/window.h"
 
 namespace zk::test {
 

@@ -15,9 +15,10 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
-#include "platform/device.h"
-#include "platform/frame.h"
-#include "platform/viewport.h"
+#include "../qimage_of.h"
+#include "platform/scene/device.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/viewport.h"
 
 namespace zk::test {
 
@@ -177,7 +178,7 @@ QImage PlaySession::screen() {
     return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PlaySession::drawn() const { return game().device->image().convertToFormat(QImage::Format_RGB32); }
+QImage PlaySession::drawn() const { return qimageOf(game().device->image()).convertToFormat(QImage::Format_RGB32); }
 
 QPointF PlaySession::onScreen(glm::vec3 point) const {
     const frmZeffik& g = game();

@@ -1,7 +1,7 @@
 // Qt keys to virtual-key codes, and the Shift and Button masks.
 #include <gtest/gtest.h>
 
-#include "platform/qt_input.h"
+#include "platform/qt/key_codes.h"
 
 namespace zk::test {
 namespace {

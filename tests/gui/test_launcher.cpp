@@ -5,10 +5,14 @@
 #include <filesystem>
 #include <fnmatch.h>
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "gui_fixture.h"
 #include "launcher/Form1.h"
+#include "platform/qt/controls.h"
 
 namespace zk::test {
 namespace {
@@ -81,7 +85,7 @@ TEST_F(LauncherTest, ListsNothingWithoutLevelFiles) {
     empty.writePicture("title.jpg", 40, 30);
     open();
     EXPECT_EQ(launcher->List1.ListCount(), 0);
-    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(game(), nullptr);
 }
 
@@ -89,7 +93,7 @@ TEST_F(LauncherTest, PlayLevelHandsTheChosenLevelToTheGameWindow) {
     open();
     launcher->List1.setListIndex(2);
     const std::string chosen = launcher->List1.List(2);
-    QTest::mouseClick(launcher->Command1.button(), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QPushButton>(launcher->Command1), Qt::LeftButton);
     EXPECT_EQ(launcher->Tag, path(chosen));
     EXPECT_FALSE(widget()->isVisible());
     EXPECT_FALSE(launcher->visible());
@@ -107,14 +111,14 @@ TEST_F(LauncherTest, AnyFileNameReachesTheGameWindowAsItIs) {
     open();
     ASSERT_EQ(entries(), std::vector<std::string>{name});
     launcher->List1.setListIndex(0);
-    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(launcher->Tag, (other.path() / name).string());
     EXPECT_TRUE(fs::exists(launcher->Tag));
 }
 
 TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
     open();
-    QTest::mouseClick(launcher->Command1.button(), Qt::LeftButton);
+    QTest::mouseClick(widgetOf<QPushButton>(launcher->Command1), Qt::LeftButton);
     EXPECT_EQ(launcher->Tag, "");
     EXPECT_TRUE(widget()->isVisible());
     EXPECT_EQ(game(), nullptr);
@@ -122,7 +126,7 @@ TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
 
 TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
     open();
-    QListWidget* list = launcher->List1.list();
+    QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->focusWidget(), list);
     if (QTest::qWaitForWindowActive(widget())) {
         EXPECT_EQ(QApplication::focusWidget(), list);
@@ -141,7 +145,7 @@ TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
 TEST_F(LauncherTest, EnterOnTheKeypadAndOnTheButtonStartTheLevelToo) {
     open();
     launcher->List1.setListIndex(0);
-    QTest::keyClick(launcher->List1.list(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(launcher->Tag, path(launcher->List1.List(0)));
 
     ProgramFolder other;
@@ -150,21 +154,21 @@ TEST_F(LauncherTest, EnterOnTheKeypadAndOnTheButtonStartTheLevelToo) {
     Launcher second;
     second.Show();
     second.List1.setListIndex(0);
-    second.Command1.button()->setFocus();
-    QTest::keyClick(second.Command1.button(), Qt::Key_Return);
+    widgetOf<QPushButton>(second.Command1)->setFocus();
+    QTest::keyClick(widgetOf<QPushButton>(second.Command1), Qt::Key_Return);
     EXPECT_EQ(second.Tag, (other.path() / "one.txt").string());
 }
 
 TEST_F(LauncherTest, EnterWithNoSelectionDoesNothing) {
     open();
-    QTest::keyClick(launcher->List1.list(), Qt::Key_Return);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(launcher->Tag, "");
     EXPECT_EQ(game(), nullptr);
 }
 
 TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
     open();
-    QListWidget* list = launcher->List1.list();
+    QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     const QRect entry = list->visualItemRect(list->item(0));
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
     runEventLoop(100);
@@ -187,15 +191,15 @@ TEST_F(LauncherTest, HasItsCaptionSizeAndTexts) {
     EXPECT_EQ(launcher->Label2.Caption(),
               "The mouse will move the camera, holding down the left button will move the camera in and sidways "
               "while the right button will rotate the camera.");
-    EXPECT_EQ(launcher->Command1.button()->text(), "Play Level");
-    EXPECT_TRUE(launcher->Command1.button()->isDefault());
-    EXPECT_EQ(launcher->List1.list()->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(widgetOf<QPushButton>(launcher->Command1)->text(), "Play Level");
+    EXPECT_TRUE(widgetOf<QPushButton>(launcher->Command1)->isDefault());
+    EXPECT_EQ(widgetOf<QListWidget>(launcher->List1)->selectionMode(), QAbstractItemView::SingleSelection);
 }
 
 TEST_F(LauncherTest, TheLabelsWrapTheirTextWithinTheirBounds) {
     open();
     for (Label* label : {&launcher->Label1, &launcher->Label2}) {
-        QLabel* l = label->label();
+        QLabel* l = widgetOf<QLabel>(*label);
         EXPECT_TRUE(l->wordWrap());
         const QRect needed = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 10000), Qt::TextWordWrap, l->text());
         EXPECT_LE(needed.height(), l->height()) << l->text().toStdString();
@@ -215,11 +219,11 @@ class ControlPlacement : public LauncherTest, public ::testing::WithParamInterfa
 // Twips divided by 15.
 TEST_P(ControlPlacement, IsAtItsPlaceInPixels) {
     open();
-    const std::map<std::string, QWidget*> controls{{"Label1", launcher->Label1.widget()},
-                                                   {"Label2", launcher->Label2.widget()},
-                                                   {"List1", launcher->List1.widget()},
-                                                   {"Command1", launcher->Command1.widget()},
-                                                   {"Image1", launcher->Image1.widget()}};
+    const std::map<std::string, QWidget*> controls{{"Label1", widgetOf(launcher->Label1)},
+                                                   {"Label2", widgetOf(launcher->Label2)},
+                                                   {"List1", widgetOf(launcher->List1)},
+                                                   {"Command1", widgetOf(launcher->Command1)},
+                                                   {"Image1", widgetOf(launcher->Image1)}};
     EXPECT_EQ(controls.at(GetParam().control)->geometry(), GetParam().pixels);
 }
 
@@ -236,8 +240,8 @@ TEST_F(LauncherTest, TheImageBoxTakesThePicturesSize) {
     ProgramFolder small;
     small.writePicture("title.jpg", 100, 50);
     open();
-    EXPECT_EQ(launcher->Image1.widget()->geometry(), QRect(3, 4, 102, 52));
-    EXPECT_EQ(launcher->Image1.label()->pixmap().size(), QSize(100, 50));
+    EXPECT_EQ(widgetOf(launcher->Image1)->geometry(), QRect(3, 4, 102, 52));
+    EXPECT_EQ(widgetOf<QLabel>(launcher->Image1)->pixmap().size(), QSize(100, 50));
 }
 
 TEST_F(LauncherTest, Screenshot) {

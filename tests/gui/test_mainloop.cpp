@@ -16,16 +16,16 @@
 #include <QWindow>
 
 #include "game/frmZeffik.h"
-#include "platform/animation_set.h"
-#include "platform/arith.h"
-#include "platform/clock.h"
-#include "platform/device.h"
-#include "platform/frame.h"
-#include "platform/gl_surface_format.h"
-#include "platform/program_folder.h"
-#include "platform/renderer.h"
-#include "platform/toolkit.h"
-#include "platform/viewport.h"
+#include "platform/gl/surface_format.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/device.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/viewport.h"
+#include "platform/window/toolkit.h"
 #include "test_render_fixture.h"
 #include "world/main_loop.h"
 
@@ -54,6 +54,7 @@ public:
     }
     void hide() override { surface.hide(); }
     void* nativeHandle() const override { return const_cast<QWindow*>(&surface); }
+    std::shared_ptr<RenderSurface> renderSurface() override { return std::make_shared<GlWindowSurface>(&surface); }
     QWindow surface;
 };
 

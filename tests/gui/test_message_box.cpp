@@ -5,7 +5,7 @@
 #include <QMessageBox>
 
 #include "gui_fixture.h"
-#include "platform/toolkit.h"
+#include "platform/window/toolkit.h"
 
 namespace zk::test {
 namespace {

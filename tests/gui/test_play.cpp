@@ -20,7 +20,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/frame.h"
+#include "platform/scene/frame.h"
 #include "play_session.h"
 
 namespace zk::test {

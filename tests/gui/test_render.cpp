@@ -6,7 +6,7 @@
 
 #include <QTemporaryDir>
 
-#include "platform/gl_scene_renderer.h"
+#include "platform/gl/scene_renderer.h"
 
 #include "test_render_fixture.h"
 
@@ -208,13 +208,13 @@ TEST_F(RenderTest, MeshChangedAfterItsFirstFrameShowsItsNewColours) {
     place(mesh, 200, 0, 0);
     createTarget();
     EXPECT_EQ(drawFrame().pixel(400, 300), kRed);
-    EXPECT_EQ(game.device->sceneRenderer().meshes().meshCount(), 1u);
+    EXPECT_EQ(static_cast<GlRenderDriver&>(game.device->driver()).sceneRenderer().meshes().meshCount(), 1u);
 
     auto green = squareMesh(30.0f, glowing({0, 1, 0}));
     mesh->setMesh(green->vertices(), green->parts());
     const QImage image = drawFrame();
     EXPECT_EQ(image.pixel(400, 300), kGreen);
-    EXPECT_EQ(game.device->sceneRenderer().meshes().meshCount(), 1u);
+    EXPECT_EQ(static_cast<GlRenderDriver&>(game.device->driver()).sceneRenderer().meshes().meshCount(), 1u);
 }
 
 TEST_F(RenderTest, DepthTestHidesTheFartherOfTwoOverlappingMeshes) {
@@ -253,7 +253,7 @@ TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
 TEST_F(RenderTest, DisplayWithoutOpenGL33HasNoUsableRenderDriver) {
     if (!std::getenv("MESA_GL_VERSION_OVERRIDE")) GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=3.0";
     auto clipper = DirectDrawCreateClipper(0);
-    clipper->SetHWnd(0, window.get());
+    clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get()));
     try {
         game.renderer->CreateDeviceFromClipper(clipper.get(), nullptr, 800, 600);
         FAIL() << "a device was made";

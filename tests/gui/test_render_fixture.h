@@ -18,13 +18,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "../qimage_of.h"
 #include "game/frmZeffik.h"
-#include "platform/clipper.h"
-#include "platform/device.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
-#include "platform/renderer.h"
-#include "platform/viewport.h"
+#include "platform/gl/render_driver.h"
+#include "platform/scene/clipper.h"
+#include "platform/scene/device.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/viewport.h"
 
 namespace zk::test {
 
@@ -111,7 +113,7 @@ protected:
     // The render target as the game window's resize handler makes it.
     void createTarget() {
         game.clipper = DirectDrawCreateClipper(0);
-        game.clipper->SetHWnd(0, window.get());
+        game.clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get()));
         game.device = game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, game.devicewidth,
                                                              game.deviceheight);
         game.device->SetQuality(D3DRMRENDER_GOURAUD);
@@ -127,7 +129,7 @@ protected:
         game.viewport->Clear();
         game.viewport->Render(game.scene.get());
         game.device->Update();
-        return game.device->image();
+        return qimageOf(game.device->image());
     }
 
     // What the window shows on the screen.

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QSurfaceFormat>
 
-#include "platform/gl_surface_format.h"
+#include "platform/gl/surface_format.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

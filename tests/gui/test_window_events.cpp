@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "gui_fixture.h"
-#include "platform/errors.h"
-#include "platform/toolkit.h"
+#include "platform/runtime/errors.h"
+#include "platform/window/toolkit.h"
 
 namespace zk::test {
 namespace {

@@ -13,7 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/errors.h"
+#include "platform/runtime/errors.h"
 
 namespace zk::test {
 

@@ -9,9 +9,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "model_test_support.h"
-#include "platform/animation_set.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
 
 namespace zk::test {
 namespace {

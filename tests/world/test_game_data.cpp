@@ -9,10 +9,10 @@
 #include <glm/mat3x3.hpp>
 
 #include "model_test_support.h"
-#include "platform/animation_set.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
-#include "platform/texture.h"
+#include "platform/scene/animation_set.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/texture.h"
 
 namespace zk::test {
 namespace {

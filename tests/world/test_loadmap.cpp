@@ -15,11 +15,11 @@
 #include <QTemporaryDir>
 
 #include "game/frmZeffik.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/mesh_builder.h"
-#include "platform/program_folder.h"
-#include "platform/texture.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/texture.h"
 
 namespace zk {
 namespace {

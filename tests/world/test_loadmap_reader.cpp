@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/errors.h"
-#include "world/level_reader.h"
+#include "platform/files/level_reader.h"
+#include "platform/runtime/errors.h"
 
 namespace zk {
 namespace {

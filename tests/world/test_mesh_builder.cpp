@@ -6,7 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "model_test_support.h"
-#include "platform/mesh_builder.h"
+#include "platform/scene/mesh_builder.h"
 
 namespace zk::test {
 namespace {

@@ -7,8 +7,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "../qimage_of.h"
 #include "model_test_support.h"
-#include "platform/texture.h"
+#include "platform/scene/texture.h"
 
 namespace zk::test {
 namespace {
@@ -49,12 +50,12 @@ TEST_F(TextureFiles, Reads24BitBmpTopRowFirst) {
     IDirect3DRMTexture texture(file);
     EXPECT_EQ(texture.width(), 3);
     EXPECT_EQ(texture.height(), 2);
-    EXPECT_EQ(texture.image().format(), QImage::Format_RGBA8888);
-    EXPECT_EQ(texture.image().pixelColor(0, 0), QColor(255, 0, 0));
-    EXPECT_EQ(texture.image().pixelColor(2, 0), QColor(0, 0, 255));
-    EXPECT_EQ(texture.image().pixelColor(1, 1), QColor(40, 50, 60));
+    EXPECT_EQ(qimageOf(texture.image()).format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(0, 0), QColor(255, 0, 0));
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(2, 0), QColor(0, 0, 255));
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(1, 1), QColor(40, 50, 60));
     // RGBA8888 keeps the bytes in that order, alpha opaque.
-    const uchar* top = texture.image().constScanLine(0);
+    const uint8_t* top = texture.image().rgba.data();
     EXPECT_EQ(top[4], 0);
     EXPECT_EQ(top[5], 255);
     EXPECT_EQ(top[6], 0);
@@ -75,10 +76,10 @@ TEST_F(TextureFiles, Reads8BitPalettisedBmp) {
     ASSERT_EQ(bmpBits(file), 8);
 
     IDirect3DRMTexture texture(file);
-    EXPECT_EQ(texture.image().format(), QImage::Format_RGBA8888);
-    EXPECT_EQ(texture.image().pixelColor(0, 0), QColor(200, 100, 50));
-    EXPECT_EQ(texture.image().pixelColor(1, 0), QColor(0, 0, 0));
-    EXPECT_EQ(texture.image().pixelColor(3, 1), QColor(1, 2, 3));
+    EXPECT_EQ(qimageOf(texture.image()).format(), QImage::Format_RGBA8888);
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(0, 0), QColor(200, 100, 50));
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(1, 0), QColor(0, 0, 0));
+    EXPECT_EQ(qimageOf(texture.image()).pixelColor(3, 1), QColor(1, 2, 3));
 }
 
 TEST_F(TextureFiles, MissingFileIsFileNotFoundNamingIt) {

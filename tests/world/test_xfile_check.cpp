@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model_test_support.h"
-#include "platform/mesh_builder.h"
+#include "platform/scene/mesh_builder.h"
 
 namespace zk::test {
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "game/frmZeffik.h"
-#include "platform/arith.h"
-#include "platform/clock.h"
-#include "platform/errors.h"
-#include "platform/frame.h"
-#include "platform/program_folder.h"
-#include "platform/toolkit.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
+#include "platform/window/toolkit.h"
 #include "script.h"
 
 namespace zk::replay {

@@ -1,0 +1,168 @@
+#include "platform/qt/controls.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/window/window.h"
+
+namespace zk {
+
+namespace {
+
+int pixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+class WidgetOwner {
+public:
+    virtual ~WidgetOwner() = default;
+    virtual QWidget* widget() const = 0;
+};
+
+// A control's widget, placed in twips and deleted with the control.
+template <typename Native, typename Widget>
+class QtControl : public Native, public WidgetOwner {
+public:
+    explicit QtControl(Widget* widget) : widget_(widget) {}
+    ~QtControl() override { delete widget_.data(); }
+    void move(int left, int top, int width, int height) override {
+        widget_->setGeometry(pixels(left), pixels(top), pixels(width), pixels(height));
+    }
+    QWidget* widget() const override { return widget_; }
+    Widget* w() const { return widget_; }
+
+private:
+    QPointer<Widget> widget_;
+};
+
+// The window's font, made smaller in half points (down to 6 points) until the
+// wrapped text fits the label: fonts are wider on some systems than others.
+class FittingLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void refit() {
+        if (fitting_ || !parentWidget()) return;
+        fitting_ = true;
+        QFont font = parentWidget()->font();
+        for (double size = font.pointSizeF(); size > 6; size -= 0.5) {
+            font.setPointSizeF(size);
+            const QRect bounds(0, 0, width(), INT_MAX);
+            if (QFontMetrics(font).boundingRect(bounds, Qt::TextWordWrap, text()).height() <= height()) break;
+        }
+        setFont(font);
+        fitting_ = false;
+    }
+
+protected:
+    // The window sets its font when it is first shown.
+    void showEvent(QShowEvent* event) override {
+        refit();
+        QLabel::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        refit();
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    bool fitting_ = false;
+};
+
+class QtLabel : public QtControl<NativeLabel, FittingLabel> {
+public:
+    explicit QtLabel(QWidget* clientArea) : QtControl(new FittingLabel(clientArea)) {
+        w()->setWordWrap(true);
+        w()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w()->setTextFormat(Qt::PlainText);
+        w()->setFocusPolicy(Qt::NoFocus);
+    }
+    void setCaption(const std::string& caption) override {
+        w()->setText(QString::fromStdString(caption));
+        w()->refit();
+    }
+};
+
+class QtListBox : public QtControl<NativeListBox, QListWidget> {
+public:
+    explicit QtListBox(QWidget* clientArea) : QtControl(new QListWidget(clientArea)) {
+        w()->setSelectionMode(QAbstractItemView::SingleSelection);
+        w()->setSortingEnabled(false);
+        w()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // No current entry: the first arrow key selects the first entry, instead
+        // of Qt making it current on focus and the arrow then skipping it.
+        w()->setCurrentIndex(QModelIndex());
+    }
+    void addItem(const std::string& item) override {
+        w()->addItem(new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(item))));
+    }
+    int selectedIndex() const override {
+        const QList<QListWidgetItem*> selected = w()->selectedItems();
+        return selected.isEmpty() ? -1 : w()->row(selected.first());
+    }
+    void select(int index) override {
+        if (index < 0)
+            w()->clearSelection();
+        else
+            w()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+};
+
+class QtImageBox : public QtControl<NativeImageBox, QLabel> {
+public:
+    explicit QtImageBox(QWidget* clientArea) : QtControl(new QLabel(clientArea)) {
+        w()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        w()->setScaledContents(false);
+        w()->setFocusPolicy(Qt::NoFocus);
+    }
+    void setBorderStyle(BorderStyles style) override {
+        w()->setFrameStyle(style == vbFixedSingle ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        w()->setLineWidth(1);
+    }
+    void setPicture(const Image& picture) override {
+        const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
+                           QImage::Format_RGBA8888);
+        w()->setPixmap(QPixmap::fromImage(image));
+        const int border = 2 * w()->frameWidth();
+        w()->resize(picture.width + border, picture.height + border);
+    }
+};
+
+class QtCommandButton : public QtControl<NativeCommandButton, QPushButton> {
+public:
+    QtCommandButton(CommandButton& button, QWidget* clientArea) : QtControl(new QPushButton(clientArea)) {
+        w()->setAutoDefault(false);
+        QObject::connect(w(), &QPushButton::clicked, w(), [&button] { button.click(); });
+    }
+    void setCaption(const std::string& caption) override { w()->setText(QString::fromStdString(caption)); }
+    void setDefault(bool isDefault) override { w()->setDefault(isDefault); }
+};
+
+}  // namespace
+
+std::unique_ptr<NativeLabel> makeQtLabel(Label&, QWidget* clientArea) { return std::make_unique<QtLabel>(clientArea); }
+
+std::unique_ptr<NativeListBox> makeQtListBox(ListBox&, QWidget* clientArea) {
+    return std::make_unique<QtListBox>(clientArea);
+}
+
+std::unique_ptr<NativeImageBox> makeQtImageBox(ImageBox&, QWidget* clientArea) {
+    return std::make_unique<QtImageBox>(clientArea);
+}
+
+std::unique_ptr<NativeCommandButton> makeQtCommandButton(CommandButton& button, QWidget* clientArea) {
+    return std::make_unique<QtCommandButton>(button, clientArea);
+}
+
+QWidget* widgetOf(const Control& control) {
+    const auto* owner = dynamic_cast<const WidgetOwner*>(control.native());
+    return owner ? owner->widget() : nullptr;
+}
+
+}  // namespace zk

@@ -1,0 +1,28 @@
+#pragma once
+// The launcher's controls on screen: each control's native side is a Qt
+// widget in its window's client area (a QLabel, a QListWidget, a QPushButton).
+
+#include <memory>
+
+#include <QWidget>
+
+#include "platform/window/command_button.h"
+#include "platform/window/image_box.h"
+#include "platform/window/label.h"
+#include "platform/window/list_box.h"
+
+namespace zk {
+
+std::unique_ptr<NativeLabel> makeQtLabel(Label& label, QWidget* clientArea);
+std::unique_ptr<NativeListBox> makeQtListBox(ListBox& list, QWidget* clientArea);
+std::unique_ptr<NativeImageBox> makeQtImageBox(ImageBox& box, QWidget* clientArea);
+std::unique_ptr<NativeCommandButton> makeQtCommandButton(CommandButton& button, QWidget* clientArea);
+
+// The widget that shows control; nullptr for a control without one.
+QWidget* widgetOf(const Control& control);
+template <typename Widget>
+Widget* widgetOf(const Control& control) {
+    return qobject_cast<Widget*>(widgetOf(control));
+}
+
+}  // namespace zk

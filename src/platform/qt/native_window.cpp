@@ -1,0 +1,281 @@
+#include "platform/qt/native_window.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "platform/gl/render_driver.h"
+#include "platform/gl/surface_format.h"
+#include "platform/qt/controls.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/x11.h"
+#include "platform/window/window.h"
+
+namespace zk {
+
+namespace {
+
+int pixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
+
+bool isKey(const QEvent* event) { return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease; }
+
+bool isMouse(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+           event->type() == QEvent::MouseMove;
+}
+
+}  // namespace
+
+QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::make_unique<QWidget>()) {
+    widget_->setMouseTracking(true);
+    widget_->installEventFilter(this);
+}
+
+QtNativeWindow::~QtNativeWindow() {
+    widget_->removeEventFilter(this);
+    if (QWindow* top = widget_->windowHandle()) top->removeEventFilter(this);
+    if (surface_) surface_->removeEventFilter(this);
+    widget_.reset();
+}
+
+void QtNativeWindow::applyProperties() {
+    const Window& w = window_;
+    widget_->setWindowTitle(QString::fromStdString(w.Caption));
+
+    Qt::WindowFlags flags = Qt::Window;
+    if (w.BorderStyle == vbBSNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
+        if (w.BorderStyle != vbFixedDouble && w.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (w.BorderStyle != vbFixedDouble && w.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    widget_->setWindowFlags(flags);
+
+    QFont font = widget_->font();
+    font.setPointSizeF(w.FontSize);
+    widget_->setFont(font);
+
+    const QSize client(pixels(w.ClientWidth), pixels(w.ClientHeight));
+    if (w.BorderStyle == vbSizable)
+        widget_->resize(client);
+    else
+        widget_->setFixedSize(client);
+
+    // System colours keep the style's own.
+    if (!(w.BackColor & 0x80000000u)) {
+        QPalette palette = widget_->palette();
+        palette.setColor(QPalette::Window, QColor(int(w.BackColor & 0xFF), int((w.BackColor >> 8) & 0xFF),
+                                                  int((w.BackColor >> 16) & 0xFF)));
+        widget_->setPalette(palette);
+        widget_->setAutoFillBackground(true);
+    }
+
+    if (w.StartUpPosition == vbStartUpScreen) {
+        QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->availableGeometry();
+            widget_->move(area.center() - QPoint(client.width() / 2, client.height() / 2));
+        }
+    }
+
+    if (w.OpenGLClientArea) makeSurface();
+}
+
+// The surface fills the client area and follows its size. Nothing but the game
+// draws into it; the window's background shows only until the first frame.
+void QtNativeWindow::makeSurface() {
+    auto* surface = new QWindow;
+    surface->setSurfaceType(QSurface::OpenGLSurface);
+    surface->setFormat(glSurfaceFormat());
+    surface->installEventFilter(this);
+    QWidget* container = QWidget::createWindowContainer(surface, widget_.get());
+    container->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(widget_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(container);
+    surface_ = surface;
+}
+
+void QtNativeWindow::show() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        applyProperties();
+        widget_->winId();
+        widget_->windowHandle()->installEventFilter(this);
+        focusFirstControl();
+    }
+    // Mapping a window clears its states, so this is asked for at every show.
+    if (!window_.ShowInTaskbar) skipTaskbar(widget_->windowHandle());
+    widget_->show();
+    widget_->activateWindow();
+}
+
+void QtNativeWindow::hide() { widget_->hide(); }
+
+// The first control in tab order that takes the focus has it once the window
+// is active.
+void QtNativeWindow::focusFirstControl() {
+    for (QWidget* w = widget_->nextInFocusChain(); w && w != widget_.get(); w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void* QtNativeWindow::nativeHandle() const {
+    if (surface_) return surface_.data();
+    return widget_->windowHandle();
+}
+
+std::unique_ptr<NativeLabel> QtNativeWindow::createLabel(Label& label) { return makeQtLabel(label, clientArea()); }
+
+std::unique_ptr<NativeListBox> QtNativeWindow::createListBox(ListBox& list) {
+    return makeQtListBox(list, clientArea());
+}
+
+std::unique_ptr<NativeImageBox> QtNativeWindow::createImageBox(ImageBox& box) {
+    return makeQtImageBox(box, clientArea());
+}
+
+std::unique_ptr<NativeCommandButton> QtNativeWindow::createCommandButton(CommandButton& button) {
+    return makeQtCommandButton(button, clientArea());
+}
+
+// The OpenGL client area, or for a window without one its top-level window,
+// which a device then refuses to draw on.
+std::shared_ptr<RenderSurface> QtNativeWindow::renderSurface() {
+    auto* window = static_cast<QWindow*>(nativeHandle());
+    if (!window) return nullptr;
+    return std::make_shared<GlWindowSurface>(window);
+}
+
+void QtNativeWindow::exposed(QWindow* which) {
+    // A window drawn with OpenGL is on screen once its surface is.
+    if (surface_ && which != surface_) return;
+    if (!resizeDelivered_ && which->isExposed()) queueResize();
+}
+
+void QtNativeWindow::queueResize() {
+    if (resizeQueued_) return;
+    resizeQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] { deliverResize(); }, Qt::QueuedConnection);
+}
+
+// Runs from the event loop: Form_Resize of the game window never returns.
+void QtNativeWindow::deliverResize() {
+    resizeQueued_ = false;
+    if (!widget_->isVisible()) return;
+    if (resizeDelivered_ && widget_->size() == deliveredSize_) return;
+    resizeDelivered_ = true;
+    deliveredSize_ = widget_->size();
+    runHandler([this] { window_.Form_Resize(); });
+}
+
+void QtNativeWindow::key(QKeyEvent* event) {
+    const bool down = event->type() == QEvent::KeyPress;
+    // X11 releases a held key before each repeated press; the handlers see
+    // the repeats as further presses only.
+    if (!down && event->isAutoRepeat()) return;
+    const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
+    if (code < 0) return;
+    const auto keyCode = static_cast<int16_t>(code);
+    const int16_t shift = shiftMask(event->modifiers());
+    runHandler([&] {
+        if (down)
+            window_.Form_KeyDown(keyCode, shift);
+        else
+            window_.Form_KeyUp(keyCode, shift);
+    });
+}
+
+void QtNativeWindow::mouse(QMouseEvent* event) {
+    const double unit = double(kTwipsPerPixel) / twipsPerUnit(window_.ScaleMode);
+    const auto x = float(event->position().x() * unit);
+    const auto y = float(event->position().y() * unit);
+    const int16_t shift = shiftMask(event->modifiers());
+    if (event->type() == QEvent::MouseMove) {
+        const int16_t buttons = buttonMask(event->buttons());
+        runHandler([&] { window_.Form_MouseMove(buttons, shift, x, y); });
+        return;
+    }
+    // Buttons other than the three have no events.
+    const int16_t button = buttonMask(event->button());
+    if (button == 0) return;
+    runHandler([&] {
+        if (event->type() == QEvent::MouseButtonPress)
+            window_.Form_MouseDown(button, shift, x, y);
+        else
+            window_.Form_MouseUp(button, shift, x, y);
+    });
+}
+
+bool QtNativeWindow::pressDefaultButton() {
+    auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+    if (focused && widget_->isAncestorOf(focused)) {
+        focused->click();
+        return true;
+    }
+    for (QPushButton* button : widget_->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == surface_) {
+        if (event->type() == QEvent::Expose) exposed(surface_);
+        else if (isKey(event)) key(static_cast<QKeyEvent*>(event));
+        else if (isMouse(event)) mouse(static_cast<QMouseEvent*>(event));
+        return false;
+    }
+
+    if (watched == widget_.get()) {
+        switch (event->type()) {
+        case QEvent::Resize:
+            if (resizeDelivered_ && widget_->size() != deliveredSize_) queueResize();
+            return false;
+        case QEvent::Close:
+            End(0);
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            // Without key preview the window has its keys only while no
+            // control has the focus.
+            const QWidget* focus = QApplication::focusWidget();
+            if (!window_.KeyPreview && (focus == nullptr || focus == widget_.get())) key(keyEvent);
+            const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+            return event->type() == QEvent::KeyPress && enter && pressDefaultButton();
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove: {
+            // Only the window's own area: a control's ignored mouse events
+            // come on to the window, but they are not the window's.
+            auto* mouseEvent = static_cast<QMouseEvent*>(event);
+            if (!surface_ && !widget_->childAt(mouseEvent->position().toPoint())) mouse(mouseEvent);
+            return false;
+        }
+        default: return false;
+        }
+    }
+
+    // The top-level QWindow: every key of the window passes it before any
+    // control sees it.
+    if (event->type() == QEvent::Expose) exposed(static_cast<QWindow*>(watched));
+    else if (isKey(event) && window_.KeyPreview) key(static_cast<QKeyEvent*>(event));
+    return false;
+}
+
+}  // namespace zk

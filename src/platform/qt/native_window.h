@@ -1,0 +1,77 @@
+#pragma once
+// A game window on screen: a top-level QWidget whose client area holds the
+// window's controls, or, for a window drawn with OpenGL, a QWindow of its own.
+// It applies the window's properties when first shown and turns Qt's events
+// into the window's handlers:
+// - Form_Resize once the window is on screen (first exposed), from the event
+//   loop rather than from inside show(), then once after each change of size;
+// - keys as virtual-key codes, keys without a code dropped, auto-repeat as
+//   further presses only;
+// - mouse positions in the window's scale units from the client area's
+//   top-left corner;
+// - closing the window from its title bar ends the program (End(0)).
+// An error escaping a handler ends the program with its message.
+
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/window/toolkit.h"
+
+class QKeyEvent;
+class QMouseEvent;
+
+namespace zk {
+
+class Window;
+
+class QtNativeWindow : public QObject, public NativeWindow {
+public:
+    explicit QtNativeWindow(Window& window);
+    ~QtNativeWindow() override;
+
+    void show() override;
+    void hide() override;
+    void* nativeHandle() const override;
+    std::unique_ptr<NativeLabel> createLabel(Label& label) override;
+    std::unique_ptr<NativeListBox> createListBox(ListBox& list) override;
+    std::unique_ptr<NativeImageBox> createImageBox(ImageBox& box) override;
+    std::unique_ptr<NativeCommandButton> createCommandButton(CommandButton& button) override;
+    std::shared_ptr<RenderSurface> renderSurface() override;
+
+    // The widget the window's controls go in.
+    QWidget* clientArea() const { return widget_.get(); }
+    // The OpenGL client area; nullptr for a window without one, or before the
+    // window is first shown.
+    QWindow* surface() const { return surface_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyProperties();
+    void makeSurface();
+    void focusFirstControl();
+    void exposed(QWindow* which);
+    void queueResize();
+    void deliverResize();
+    void key(QKeyEvent* event);
+    // The event's position is in client-area coordinates.
+    void mouse(QMouseEvent* event);
+    // Enter presses the focused button, else the window's default button.
+    bool pressDefaultButton();
+
+    Window& window_;
+    std::unique_ptr<QWidget> widget_;
+    QPointer<QWindow> surface_;
+    bool shownOnce_ = false;
+    bool resizeDelivered_ = false;
+    bool resizeQueued_ = false;
+    QSize deliveredSize_;
+};
+
+}  // namespace zk

@@ -1,0 +1,46 @@
+#include "platform/qt/toolkit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include "platform/qt/native_window.h"
+#include "platform/qt/x11.h"
+
+namespace zk {
+
+QtToolkit::QtToolkit() { reportRepeatsAsPressesOnly(); }
+
+std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
+    return std::make_unique<QtNativeWindow>(window);
+}
+
+void QtToolkit::doEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The game's loop never returns to Qt's event loop, which is where objects
+    // deleted later are normally deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void QtToolkit::MsgBox(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QChar('\r'), QChar('\n'));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zeffik3D"), shown, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtToolkit::Beep() { QApplication::beep(); }
+
+void QtToolkit::End(int status) {
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
+}  // namespace zk

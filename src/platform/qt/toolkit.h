@@ -1,0 +1,25 @@
+#pragma once
+// The toolkit of the game on screen, over Qt Widgets. Install it with
+// setToolkit once the QApplication exists.
+
+#include "platform/window/toolkit.h"
+
+namespace zk {
+
+class QtToolkit : public Toolkit {
+public:
+    // Asks the window system to report a held key's repeats as presses only.
+    QtToolkit();
+    std::unique_ptr<NativeWindow> createWindow(Window& window) override;
+    // Sends every posted event and handles every pending window-system event,
+    // then returns; it never waits for events.
+    void doEvents() override;
+    // A modal box titled "Zeffik3D" with the text as plain text and one OK
+    // button, over the active window.
+    void MsgBox(const std::string& text) override;
+    void Beep() override;
+    // Ends the process at once: the windows and the game go with it.
+    [[noreturn]] void End(int status) override;
+};
+
+}  // namespace zk

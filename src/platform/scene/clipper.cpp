@@ -1,0 +1,27 @@
+#include "platform/scene/clipper.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/scene/render_driver.h"
+#include "platform/window/window.h"
+
+namespace zk {
+
+std::shared_ptr<IDirectDrawClipper> DirectDrawCreateClipper(unsigned flags) {
+    if (flags != 0) raise(ErrorKind::PlatformFailure, "DirectDrawCreateClipper takes no flags");
+    return std::make_shared<IDirectDrawClipper>();
+}
+
+void IDirectDrawClipper::SetHWnd(unsigned flags, Window& window) {
+    NativeWindow* native = window.native();
+    std::shared_ptr<RenderSurface> surface = native ? native->renderSurface() : nullptr;
+    if (!surface) raise(ErrorKind::PlatformFailure, "the window has no client area on screen to draw on");
+    SetHWnd(flags, std::move(surface));
+}
+
+void IDirectDrawClipper::SetHWnd(unsigned flags, std::shared_ptr<RenderSurface> surface) {
+    if (flags != 0) raise(ErrorKind::PlatformFailure, "SetHWnd takes no flags");
+    if (!surface) raise(ErrorKind::PlatformFailure, "SetHWnd needs a window");
+    surface_ = std::move(surface);
+}
+
+}  // namespace zk

@@ -1,0 +1,26 @@
+#include "platform/window/command_button.h"
+
+#include "platform/window/toolkit.h"
+
+namespace zk {
+
+CommandButton::CommandButton(Window& form) {
+    if (NativeWindow* window = nativeWindowOf(form)) native_ = window->createCommandButton(*this);
+    attach(native_.get());
+}
+
+CommandButton::~CommandButton() = default;
+
+void CommandButton::setCaption(const std::string& caption) {
+    if (native_) native_->setCaption(caption);
+}
+
+void CommandButton::setDefault(bool isDefault) {
+    if (native_) native_->setDefault(isDefault);
+}
+
+void CommandButton::click() {
+    if (onClick) runHandler(onClick);
+}
+
+}  // namespace zk

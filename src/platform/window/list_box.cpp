@@ -1,0 +1,33 @@
+#include "platform/window/list_box.h"
+
+#include "platform/runtime/errors.h"
+#include "platform/window/toolkit.h"
+
+namespace zk {
+
+ListBox::ListBox(Window& form) {
+    if (NativeWindow* window = nativeWindowOf(form)) native_ = window->createListBox(*this);
+    attach(native_.get());
+}
+
+ListBox::~ListBox() = default;
+
+void ListBox::AddItem(const std::string& item) {
+    items_.push_back(item);
+    if (native_) native_->addItem(item);
+}
+
+int ListBox::ListIndex() const { return native_ ? native_->selectedIndex() : selected_; }
+
+// An index outside the list selects nothing.
+void ListBox::setListIndex(int index) {
+    selected_ = index < 0 || index >= ListCount() ? -1 : index;
+    if (native_) native_->select(selected_);
+}
+
+std::string ListBox::List(int index) const {
+    if (index < 0 || index >= ListCount()) raise(ErrorKind::SubscriptOutOfRange, "list entry " + std::to_string(index));
+    return items_[std::size_t(index)];
+}
+
+}  // namespace zk

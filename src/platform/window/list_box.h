@@ -1,0 +1,40 @@
+#pragma once
+// A list box of text entries: single selection, kept in the order added.
+// Entries are bytes as given (file names need not be UTF-8); on screen they
+// are shown decoded as file names.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window/control.h"
+
+namespace zk {
+
+class NativeListBox : public NativeControl {
+public:
+    virtual void addItem(const std::string& item) = 0;
+    // The selected entry, which the player may have changed; -1 for none.
+    virtual int selectedIndex() const = 0;
+    virtual void select(int index) = 0;
+};
+
+class ListBox : public Control {
+public:
+    explicit ListBox(Window& form);
+    ~ListBox() override;
+    void AddItem(const std::string& item);
+    int ListCount() const { return int(items_.size()); }
+    // The selected entry, or -1 when none is.
+    int ListIndex() const;
+    void setListIndex(int index);
+    // Entry index as added; raises "Subscript out of range" outside the list.
+    std::string List(int index) const;
+
+private:
+    std::vector<std::string> items_;
+    int selected_ = -1;  // without a native side
+    std::unique_ptr<NativeListBox> native_;
+};
+
+}  // namespace zk

@@ -1,0 +1,49 @@
+#include "platform/window/toolkit.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/window/command_button.h"
+#include "platform/window/image_box.h"
+#include "platform/window/label.h"
+#include "platform/window/list_box.h"
+
+namespace zk {
+
+namespace {
+Toolkit* current = nullptr;
+}
+
+std::unique_ptr<NativeLabel> NativeWindow::createLabel(Label&) { return nullptr; }
+std::unique_ptr<NativeListBox> NativeWindow::createListBox(ListBox&) { return nullptr; }
+std::unique_ptr<NativeImageBox> NativeWindow::createImageBox(ImageBox&) { return nullptr; }
+std::unique_ptr<NativeCommandButton> NativeWindow::createCommandButton(CommandButton&) { return nullptr; }
+std::shared_ptr<RenderSurface> NativeWindow::renderSurface() { return nullptr; }
+
+void HeadlessToolkit::MsgBox(const std::string& text) {
+    std::string shown = text;
+    for (char& c : shown)
+        if (c == '\r') c = '\n';
+    std::fprintf(stderr, "Zeffik3D: %s\n", shown.c_str());
+}
+
+void HeadlessToolkit::Beep() { std::fputc('\a', stderr); }
+
+void HeadlessToolkit::End(int status) {
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
+Toolkit& toolkit() {
+    static HeadlessToolkit headless;
+    return current ? *current : headless;
+}
+
+void setToolkit(Toolkit* toolkit) { current = toolkit; }
+
+void unhandledError(const char* message) {
+    toolkit().MsgBox(message);
+    End(1);
+}
+
+}  // namespace zk

@@ -1,0 +1,113 @@
+#pragma once
+// What the game needs from a windowing toolkit: native windows for the Window
+// base, the message-processing step, a modal message box, the system beep and
+// ending the program. The headless toolkit (the default) has no windows; the
+// Qt toolkit is installed by the game's main().
+
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace zk {
+
+class CommandButton;
+class ImageBox;
+class Label;
+class ListBox;
+class NativeCommandButton;
+class NativeImageBox;
+class NativeLabel;
+class NativeListBox;
+class RenderSurface;
+class Window;
+
+// The toolkit's side of a window.
+class NativeWindow {
+public:
+    virtual ~NativeWindow() = default;
+    virtual void show() = 0;
+    virtual void hide() = 0;
+    // The native sides of the window's controls, shown in its client area;
+    // nullptr from a window that shows no controls.
+    virtual std::unique_ptr<NativeLabel> createLabel(Label& label);
+    virtual std::unique_ptr<NativeListBox> createListBox(ListBox& list);
+    virtual std::unique_ptr<NativeImageBox> createImageBox(ImageBox& box);
+    virtual std::unique_ptr<NativeCommandButton> createCommandButton(CommandButton& button);
+    // What a render device draws on to show its image in the client area
+    // (see platform/scene/render_driver.h); nullptr before the window is
+    // first shown, and from a window nothing can draw on.
+    virtual std::shared_ptr<RenderSurface> renderSurface();
+    // The QWindow* of the client area (Qt toolkit), to be cast back by the
+    // caller; nullptr before the window is first shown.
+    //
+    // For a window with OpenGLClientArea set (the game window) it is a QWindow
+    // of its own, surface type QSurface::OpenGLSurface, that fills the client
+    // area exactly (643 x 586 logical pixels for the game window) and that no
+    // one else paints: make a QOpenGLContext current on it and swap buffers.
+    // Its size is the client area's; multiply by devicePixelRatio() for
+    // framebuffer pixels. It is exposed by the time Form_Resize first runs, and
+    // it lives as long as the window. Its key and mouse events are the
+    // window's: the toolkit turns them into Form_Key* and Form_Mouse*.
+    //
+    // For other windows it is the top-level QWindow behind the widgets.
+    virtual void* nativeHandle() const = 0;
+};
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+    // A native window delivering its events to window; nullptr when headless.
+    virtual std::unique_ptr<NativeWindow> createWindow(Window& window) = 0;
+    // Dispatches every pending window message to its handler, then returns.
+    virtual void doEvents() = 0;
+    // Modal box with one OK button, titled with the application's name.
+    // A carriage return in text starts a new line.
+    virtual void MsgBox(const std::string& text) = 0;
+    virtual void Beep() = 0;
+    // Ends the program at once.
+    [[noreturn]] virtual void End(int status) = 0;
+};
+
+// Without windows: message boxes go to standard error, End exits the process.
+class HeadlessToolkit : public Toolkit {
+public:
+    std::unique_ptr<NativeWindow> createWindow(Window&) override { return nullptr; }
+    void doEvents() override {}
+    void MsgBox(const std::string& text) override;
+    void Beep() override;
+    [[noreturn]] void End(int status) override;
+};
+
+// The toolkit in use; the headless one until setToolkit installs another.
+Toolkit& toolkit();
+// Installs toolkit (not owned); nullptr goes back to the headless one.
+void setToolkit(Toolkit* toolkit);
+
+// Shorthands for the calls the game makes.
+inline void MsgBox(const std::string& text) { toolkit().MsgBox(text); }
+inline void Beep() { toolkit().Beep(); }
+[[noreturn]] inline void End(int status = 0) {
+    toolkit().End(status);
+    std::abort();  // End never returns; this only tells the compiler so.
+}
+inline void DoEvents() { toolkit().doEvents(); }
+
+// An error that nothing handles: shows its message and ends the program with
+// status 1.
+[[noreturn]] void unhandledError(const char* message);
+
+// Runs a handler; an error escaping it is an unhandled error. Toolkits run
+// every event through this, so that no exception reaches their event loop.
+template <typename Handler>
+void runHandler(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        unhandledError(e.what());
+    } catch (...) {
+        unhandledError("Unexpected error");
+    }
+}
+
+}  // namespace zk

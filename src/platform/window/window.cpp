@@ -1,0 +1,42 @@
+#include "platform/window/window.h"
+
+namespace zk {
+
+int twipsPerUnit(ScaleModes mode) {
+    switch (mode) {
+    case vbTwips: return 1;
+    case vbPoints: return 20;
+    case vbPixels: return kTwipsPerPixel;
+    }
+    return 1;
+}
+
+Window::~Window() = default;
+
+NativeWindow* Window::nativeWindow() {
+    if (!nativeMade_) {
+        nativeMade_ = true;
+        native_ = toolkit().createWindow(*this);
+    }
+    return native_.get();
+}
+
+void Window::Load() {
+    if (loaded_) return;
+    loaded_ = true;
+    nativeWindow();
+    Form_Load();
+}
+
+void Window::Show() {
+    Load();
+    visible_ = true;
+    if (native_) native_->show();
+}
+
+void Window::Hide() {
+    visible_ = false;
+    if (native_) native_->hide();
+}
+
+}  // namespace zk
