@@ -1,6 +1,6 @@
 #pragma once
-// A headless game window with a clock the test sets, and a toolkit that records
-// beeps and message boxes instead of showing them.
+// A headless game window with a clock the test sets, an empty animation set,
+// and a toolkit that records beeps and message boxes instead of showing them.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,9 @@
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/clock.h"
+#include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/renderer.h"
 #include "platform/window/toolkit.h"
 
 namespace zk::test {
@@ -33,6 +35,8 @@ protected:
         setTickSource([this] { return static_cast<uint32_t>(ticks); });
         game.storeconstants();
         game.buildframes();
+        // An animation set without a model still keeps the time it is given.
+        game.animset = game.renderer->CreateAnimationSet();
     }
     void TearDown() override {
         setToolkit(nullptr);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,13 @@ namespace {
 const std::string kWin = "msg You landed on the win Block!\rYou Win";
 const std::string kLose = "msg Radioactive Block\rYou Lose";
 
+// A block of a row's own, after the three every row has: type, grid x, grid z,
+// height level.
+struct ExtraBlock {
+    int16_t type;
+    double gx, gz, gh;
+};
+
 struct Move {
     const char* what;
     D3DVECTOR start, moved;
@@ -18,7 +26,19 @@ struct Move {
     int16_t state;
     std::vector<std::string> events;
     float vspeed = 0.0f;
+    std::vector<ExtraBlock> more = {};
 };
+
+std::ostream& operator<<(std::ostream& out, const D3DVECTOR& v) {
+    return out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+}
+
+void PrintTo(const Move& m, std::ostream* out) {
+    *out << m.what << ": " << m.start << " to " << m.moved << ", expected at " << m.expected << " in state "
+         << m.state << " with vspeed " << m.vspeed << " and " << m.events.size() << " events";
+    for (const ExtraBlock& b : m.more)
+        *out << ", with block type " << b.type << " at grid (" << b.gx << ", " << b.gz << ") height " << b.gh;
+}
 
 // Block A at grid (0, 0) height 0, win block B at (1, 0) height 1,
 // radioactive block C at (3, 0) height 0.
@@ -34,6 +54,7 @@ protected:
 
 TEST_P(Collision, Step) {
     const Move& m = GetParam();
+    for (const ExtraBlock& b : m.more) addBlock(b.type, b.gx, b.gz, b.gh);
     place(m.moved.x, m.moved.y, m.moved.z);
     game.blockcollision(m.start, m.moved);
     const D3DVECTOR p = position();
@@ -61,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"walks off C into the air", {1170, 300, 0}, {1185, 300, 0}, {1185, 300, 0}, airborne, kNothing, 1.0f},
         Move{"falls beside A to the ground", {-300, 40, 0}, {-300, -15, 0}, {-300, 0, 0}, landing, kNothing},
         Move{"footprint edge counts", {-280, 400, -280}, {-280, 299, -280}, {-280, 300, -280}, landing, kNothing},
+        Move{"far footprint edge counts", {1180, 400, 280}, {1180, 299, 280}, {1180, 300, 280}, landing, kLost},
+        // Under B and a lower block D after it at grid (2, 0): B's band lies
+        // above the player, D's holds it.
+        Move{"a lower block beside a taller one is a wall", {400, 20, 0}, {410, 20, 0}, {400, 20, 0}, walking,
+             kNothing, 0.0f, {{1, 2, 0, 0}}},
         Move{"just past the edge", {-281, 400, 0}, {-281, 299, 0}, {-281, 299, 0}, airborne, kNothing, 1.0f},
         Move{"exactly onto the top is no landing", {-100, 320, 0}, {-100, 300, 0}, {-100, 300, 0}, walking,
              kNothing},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <ostream>
 #include <vector>
 
 #include "game_fixture.h"
@@ -43,6 +44,12 @@ TEST_F(Update, TurningAndWalkingFollowElapsedTime) {
     update(200);  // 100 units along the new heading
     EXPECT_NEAR(position().x, 100 * std::sin(1.0f), 1e-2);
     EXPECT_NEAR(position().z, 100 * std::cos(1.0f), 1e-2);
+    release(vbKeyUp);
+    hold(vbKeyLeft);
+    update(250);  // half a radian back to the left
+    game.player->GetOrientation(game.world.get(), dir, up);
+    EXPECT_NEAR(dir.x, std::sin(0.5f), 1e-4);
+    EXPECT_NEAR(dir.z, std::cos(0.5f), 1e-4);
 }
 
 TEST_F(Update, UpAndDownTogetherCancel) {
@@ -77,6 +84,10 @@ struct WalkFrames {
     int32_t walkclock;
     int16_t forward, backward;
 };
+
+void PrintTo(const WalkFrames& w, std::ostream* out) {
+    *out << "walkclock " << w.walkclock << ": forward frame " << w.forward << ", backward frame " << w.backward;
+}
 
 class WalkClock : public Update, public ::testing::WithParamInterface<WalkFrames> {};
 
@@ -140,10 +151,14 @@ TEST_F(Update, TakeoffFramesThenAirborneFramesAcrossTheApex) {
     hold(vbKeySpace);
     update(40);
     release(vbKeySpace);
+    // The arrow keys count only while walking.
+    hold(vbKeyUp);
+    hold(vbKeyLeft);
     std::vector<int> takeoffFrames;
     while (game.playerstate == takeoff) {
         update(40);
         takeoffFrames.push_back(game.animframe);
+        EXPECT_EQ(game.animset->time(), game.animframe);
     }
     // 21..24 at 80 ms a frame, then 25 ends it (the frame is kept).
     EXPECT_EQ(takeoffFrames, (std::vector<int>{21, 22, 22, 23, 23, 24, 24, 25, 25}));
@@ -153,9 +168,18 @@ TEST_F(Update, TakeoffFramesThenAirborneFramesAcrossTheApex) {
     for (int i = 0; i < 12; ++i) {
         update(40);
         airFrames.push_back(game.animframe);
+        EXPECT_EQ(game.animset->time(), game.animframe);
     }
     // Rising 26, 27, 28, 29, 26 over 400 ms, then falling from 35, 30, ...
     EXPECT_EQ(airFrames, (std::vector<int>{26, 27, 27, 28, 28, 29, 29, 26, 26, 35, 35, 30}));
+    // Straight on along +z at 1 unit a millisecond, as he took off, until the
+    // speed passed exactly through 0 at the tenth update and the fall began.
+    D3DVECTOR dir, up;
+    game.player->GetOrientation(game.world.get(), dir, up);
+    EXPECT_EQ(dir.x, 0.0f);
+    EXPECT_NEAR(position().x, 0, 1e-4);
+    EXPECT_NEAR(position().z, 10 * 40, 1e-3);
+    EXPECT_EQ(game.walkclock, 100000);
 }
 
 TEST_F(Update, LongUpdateWrapsTheTakeoffFrame) {
@@ -174,6 +198,11 @@ struct LandingStart {
     int16_t firstFrame;
     bool endsNext;
 };
+
+void PrintTo(const LandingStart& l, std::ostream* out) {
+    *out << "stateclock " << l.stateclock << ": first frame " << l.firstFrame
+         << (l.endsNext ? ", ends at the next update" : ", goes on");
+}
 
 class Landing : public Update, public ::testing::WithParamInterface<LandingStart> {};
 

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <tuple>
+#include <vector>
+
 #include "game_fixture.h"
 #include "platform/runtime/errors.h"
+#include "platform/scene/clipper.h"
+#include "platform/scene/device.h"
+#include "platform/scene/render_driver.h"
+#include "platform/scene/viewport.h"
 
 namespace zk::test {
 namespace {
@@ -27,18 +35,55 @@ TEST_F(Input, KeysMarkTheTable) {
     EXPECT_EQ(game.keystate[1000], -1);
 }
 
+// Every field of the record that a key press could reach.
+auto recordOf(const frmZeffik& f) {
+    return std::tuple(f.lastmousex, f.lastmousey, f.blockcount, f.animframe, f.mouseheld, f.playerstate,
+                      f.jumpforward, f.renderer, f.clipper, f.device, f.viewport, f.scene, f.camera, f.lightframe,
+                      f.world, f.player, f.light, f.animset, f.deviceheight, f.devicewidth, f.viewportheight,
+                      f.viewportwidth, f.vspeed, f.turnrate, f.walkspeed, f.lasttick, f.walkclock, f.stateclock);
+}
+
+std::vector<int16_t> keyTable(const frmZeffik& f) { return {f.keystate.begin(), f.keystate.end()}; }
+
 TEST_F(Input, PressOutsideTheTableIsSkipped) {
-    EXPECT_NO_THROW(hold(1001));
-    EXPECT_NO_THROW(hold(-5));
-    EXPECT_NO_THROW(hold(32767));
+    hold(vbKeyUp);
+    const auto keys = keyTable(game);
+    const auto record = recordOf(game);
+    for (int16_t code : {1001, 1002, -5, 32767}) {
+        EXPECT_NO_THROW(hold(code));
+        EXPECT_EQ(keyTable(game), keys) << code;
+        EXPECT_EQ(recordOf(game), record) << code;
+    }
 }
 
 TEST_F(Input, ReleaseOutsideTheTableIsAnError) {
     EXPECT_THROW(release(1001), RuntimeError);
 }
 
+// A drawing surface for the render target that draws nothing.
+class NoDrawing : public RenderSurface {
+    struct Driver : RenderDriver {
+        void clear(const ImageRect&, uint32_t) override {}
+        void render(const IDirect3DRMFrame&, const IDirect3DRMFrame&, const glm::mat4&, const ImageRect&,
+                    bool) override {}
+        void present() override {}
+        Image image() override { return {}; }
+    };
+
+public:
+    std::unique_ptr<RenderDriver> openDriver(int, int) override { return std::make_unique<Driver>(); }
+};
+
 TEST_F(Input, EscapeReleasesTheSceneAndEnds) {
+    // The render target as the resize handler makes it.
+    game.clipper = DirectDrawCreateClipper(0);
+    game.clipper->SetHWnd(0, std::make_shared<NoDrawing>());
+    game.device = game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, 800, 600);
+    game.viewport = game.renderer->CreateViewport(game.device.get(), game.camera.get(), 0, 0, 800, 600);
     std::weak_ptr<IDirect3DRMFrame> scene = game.scene;
+    std::weak_ptr<IDirectDrawClipper> clipper = game.clipper;
+    std::weak_ptr<IDirect3DRMDevice2> device = game.device;
+    std::weak_ptr<IDirect3DRMViewport> viewport = game.viewport;
     try {
         hold(vbKeyEscape);
         FAIL() << "Escape did not end the game";
@@ -48,8 +93,14 @@ TEST_F(Input, EscapeReleasesTheSceneAndEnds) {
     EXPECT_EQ(game.world, nullptr);
     EXPECT_EQ(game.scene, nullptr);
     EXPECT_EQ(game.camera, nullptr);
+    EXPECT_EQ(game.viewport, nullptr);
+    EXPECT_EQ(game.device, nullptr);
     EXPECT_EQ(game.renderer, nullptr);
+    EXPECT_EQ(game.clipper, nullptr);
     EXPECT_TRUE(scene.expired());
+    EXPECT_TRUE(viewport.expired());
+    EXPECT_TRUE(device.expired());
+    EXPECT_TRUE(clipper.expired());
     EXPECT_EQ(game.keystate[vbKeyEscape], 0);
     EXPECT_NE(game.player, nullptr);  // goes with the end of the program
 }
