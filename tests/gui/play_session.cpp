@@ -160,6 +160,8 @@ void PlaySession::finish(bool passed) const {
 void PlaySession::pressEscape() const {
     std::error_code ec;
     fs::remove_all(folder_.path(), ec);
+    std::fprintf(stderr, "%s\n", kSessionDone);
+    std::fflush(stderr);
     QTest::keyPress(surface(), Qt::Key_Escape);
     std::fprintf(stderr, "Escape did not end the game\n");
     std::fflush(nullptr);

@@ -5,9 +5,11 @@
 // timer runs while the game's main loop handles its window messages.
 //
 // The main loop never returns, so a session ends the process: once every step
-// is done it presses Escape, which ends the game with status 0; a failed check
-// or a step that times out ends it with status 1 and the failures on standard
-// error. Run a session inside EXPECT_EXIT(..., ExitedWithCode(0), "").
+// is done it writes kSessionDone to standard error and presses Escape, which
+// ends the game with status 0; a failed check or a step that times out ends it
+// with status 1 and the failures on standard error. Status 0 alone is also
+// what a game that quit early returns, so run a session inside
+// EXPECT_EXIT(..., ExitedWithCode(0), kSessionDone).
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +30,9 @@
 #include "launcher/Form1.h"
 
 namespace zk::test {
+
+// Written just before the session's final Escape.
+inline constexpr char kSessionDone[] = "play session done, pressing Escape";
 
 struct LevelFile {
     std::string name;
@@ -64,8 +69,9 @@ public:
     // is up. Ends the process; a session that hangs is ended by SIGALRM.
     [[noreturn]] void play(const std::string& level);
 
-    // Presses Escape on the game window, which ends the game at once with
-    // status 0; a game still running after it ends with status 3.
+    // Writes kSessionDone and presses Escape on the game window, which ends
+    // the game at once with status 0; a game still running after it ends
+    // with status 3.
     [[noreturn]] void pressEscape() const;
 
     // Keys and the mouse on the game window's client area.

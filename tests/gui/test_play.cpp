@@ -20,6 +20,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
 
@@ -99,7 +100,7 @@ TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
     const std::vector<LevelFile> levels{{"a-first.txt", "First\n1,-3,0,0\n"},
                                         {"b-second.txt", "Second\n3,-3,0,0\n2,2,3,0\n4,-2,4,1\n"},
                                         {"c-third.txt", "Third\n0,2,0,0\n0,3,0,0\n"}};
-    EXPECT_EXIT(playLevel(levels, "b-second.txt", handOver), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(levels, "b-second.txt", handOver), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------
@@ -120,6 +121,8 @@ void walkWhileUpIsHeld(PlaySession& s) {
         EXPECT_EQ(s.game().playerstate, walking);
         EXPECT_GE(s.game().animframe, 1);
         EXPECT_LE(s.game().animframe, 20);
+        // Zeffik's model shows that frame.
+        EXPECT_EQ(s.game().animset->time(), s.game().animframe);
         *stoppedAt = p.z;
         *tick = s.game().lasttick;
     });
@@ -137,7 +140,7 @@ void walkWhileUpIsHeld(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, HoldingUpWalksZeffikForwardUntilItIsReleased) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), kSessionDone);
 }
 
 void jumpOnSpace(PlaySession& s) {
@@ -163,7 +166,7 @@ void jumpOnSpace(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, SpaceMakesZeffikJumpForwardAndComeBackToTheGround) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, jumpOnSpace), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(kOneBlockAside, jumpOnSpace), ExitedWithCode(0), kSessionDone);
 }
 
 // 40 pixels to the right are 30 points: 150 units to the camera's right; 20
@@ -212,7 +215,7 @@ void slideTheCamera(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, ALeftDragSlidesTheCameraInItsOwnAxes) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), kSessionDone);
 }
 
 void escapeWhileWalking(PlaySession& s) {
@@ -223,7 +226,7 @@ void escapeWhileWalking(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, EscapeWhileWalkingEndsTheGameWithStatusZero) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, escapeWhileWalking), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(kOneBlockAside, escapeWhileWalking), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------
@@ -299,7 +302,7 @@ TEST_P(OutcomeDeathTest, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
     const Outcome outcome = GetParam();
     const std::string level = "Outcome\n" + std::to_string(outcome.blocktype) + ",0,1,0\n";
     const auto script = [outcome](PlaySession& s) { landOnTheBlockInFront(s, outcome); };
-    EXPECT_EXIT(playLevel(level, script), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(level, script), ExitedWithCode(0), kSessionDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, OutcomeDeathTest,
@@ -429,7 +432,7 @@ void checkEveryBlockType(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
-    EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------
@@ -486,7 +489,7 @@ void jumpOnTheGrandTour(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
-    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), "");
+    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------
