@@ -12,6 +12,9 @@
 #include <QPainter>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
+// Xlib last: its macros clash with Qt's names.
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
 
 namespace zk::test {
 
@@ -222,6 +225,36 @@ void answerNextMessageBox(std::function<void(QMessageBox&)> answer) {
         if (QAbstractButton* ok = box->button(QMessageBox::Ok)) ok->click();
     });
     timer->start(20);
+}
+
+namespace {
+Display* xDisplay() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+}  // namespace
+
+ServerKeyRepeat::ServerKeyRepeat(unsigned delayMs, unsigned intervalMs) {
+    Display* display = xDisplay();
+    if (!display) {
+        ADD_FAILURE() << "no X display to set the key repeat on";
+        return;
+    }
+    XKeyboardState state;
+    XGetKeyboardControl(display, &state);
+    wasOn_ = state.global_auto_repeat == AutoRepeatModeOn;
+    XkbGetAutoRepeatRate(display, XkbUseCoreKbd, &delayMs_, &intervalMs_);
+    XAutoRepeatOn(display);
+    XkbSetAutoRepeatRate(display, XkbUseCoreKbd, delayMs, intervalMs);
+    XSync(display, False);
+}
+
+ServerKeyRepeat::~ServerKeyRepeat() {
+    Display* display = xDisplay();
+    if (!display || delayMs_ == 0) return;
+    XkbSetAutoRepeatRate(display, XkbUseCoreKbd, delayMs_, intervalMs_);
+    if (!wasOn_) XAutoRepeatOff(display);
+    XSync(display, False);
 }
 
 }  // namespace zk::test

@@ -86,6 +86,21 @@ struct ProcessWindow {
 };
 std::vector<ProcessWindow> windowsOf(qint64 pid);
 
+// While it lives, the X server repeats a held key first after delayMs, then
+// every intervalMs; the server's own settings come back after it.
+class ServerKeyRepeat {
+public:
+    ServerKeyRepeat(unsigned delayMs, unsigned intervalMs);
+    ~ServerKeyRepeat();
+    ServerKeyRepeat(const ServerKeyRepeat&) = delete;
+    ServerKeyRepeat& operator=(const ServerKeyRepeat&) = delete;
+
+private:
+    unsigned delayMs_ = 0;
+    unsigned intervalMs_ = 0;
+    bool wasOn_ = true;
+};
+
 // The atoms of the window's _NET_WM_STATE, by name.
 std::vector<std::string> netWmState(QWindow* window);
 

@@ -68,7 +68,8 @@ TEST_F(GameWindow, StaysOutOfTheTaskBar) {
 
 TEST_F(GameWindow, StaysOutOfTheTaskBarWhenShownAgain) {
     game.Hide();
-    runEventLoop(100);
+    // The server has taken the window off the screen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !surface()->isExposed(); }, 5000));
     game.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(surface()));
     const std::vector<std::string> states = netWmState(widget()->windowHandle());

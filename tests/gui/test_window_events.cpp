@@ -93,6 +93,9 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
     ProbeWindow window;
     showAndWaitForResize(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    // Whatever the server was set to: the first repeat after 250 ms, then
+    // one every 50 ms.
+    const ServerKeyRepeat repeat(250, 50);
     QProcess::execute(xdotool, {"keydown", "Up"});
     runEventLoop(1200);
     QProcess::execute(xdotool, {"keyup", "Up"});
