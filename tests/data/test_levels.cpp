@@ -1,16 +1,21 @@
-// The levels that ship in the game folder: well formed, labelled, and
-// winnable with the game's own jump.
+// The levels that ship in the game folder: loaded by the game's own loader,
+// labelled, and winnable by playing them with the game's own update.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "jump_check.h"
-#include "level_file.h"
+#include <unistd.h>
+
+#include "headless_game.h"
+#include "platform/files/level_reader.h"
+#include "platform/files/text_file.h"
+#include "winning_keys.h"
 
 namespace zk::test {
 namespace {
@@ -25,119 +30,141 @@ std::vector<fs::path> levelFiles() {
     return files;
 }
 
-std::string testName(const testing::TestParamInfo<fs::path>& info) {
-    std::string name = info.param.stem().string();
+std::string nameOf(const fs::path& level) {
+    std::string name = level.stem().string();
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-std::string describe(const std::vector<int>& route) {
-    std::string s;
-    for (int block : route) s += (s.empty() ? "" : " -> ") + std::to_string(block);
-    return s;
+std::string headerOf(const fs::path& level) {
+    LevelReader reader(readTextFile(level.string()), level.string());
+    return reader.readText("header");
 }
 
 class EachLevel : public testing::TestWithParam<fs::path> {
 protected:
-    LevelFile level = readLevelFile(GetParam());
+    HeadlessGame game{GetParam()};
+    const frmZeffik& level = game.record();
 };
 
 TEST_P(EachLevel, HoldsOneToFiftyOneBlocksOfKnownTypes) {
-    EXPECT_GE(level.records.size(), 1u);
-    EXPECT_LE(level.records.size(), 51u);
-    for (const LevelRecord& r : level.records) {
-        EXPECT_GE(r.type, 0);
-        EXPECT_LE(r.type, 4);
+    EXPECT_GE(level.blockcount, 1);
+    EXPECT_LE(level.blockcount, 51);
+    for (int i = 0; i < level.blockcount; ++i) {
+        EXPECT_GE(level.blocktype[i], 0);
+        EXPECT_LE(level.blocktype[i], 4);
     }
 }
 
 TEST_P(EachLevel, SaysWhatItIsInItsHeader) {
-    EXPECT_GE(level.header.size(), 10u) << "header: \"" << level.header << "\"";
+    const std::string header = headerOf(GetParam());
+    EXPECT_GE(header.size(), 10u) << "header: \"" << header << "\"";
 }
 
 TEST_P(EachLevel, HasAWinBlockThatCanShowItsMessage) {
-    // A win block at height -1 or lower has its top at or below the ground
-    // and never counts as landed on.
-    const bool hasWin = std::any_of(level.records.begin(), level.records.end(),
-                                    [](const LevelRecord& r) { return r.type == 4 && r.height >= 0; });
+    // A win block at height -1 or lower (stored below -60) has its top at or
+    // below the ground and never counts as landed on.
+    bool hasWin = false;
+    for (int i = 0; i < level.blockcount; ++i) hasWin = hasWin || (level.blocktype[i] == 4 && level.blocky[i] >= -60);
     EXPECT_TRUE(hasWin);
 }
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, EachLevel, testing::ValuesIn(levelFiles()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // The steady frame period changes how a jump flies: at 10 ms the upward speed
 // passes exactly through 0 at the top, which turns a jump over open ground
 // into a straight drop; at 33 ms the jump is 33 units lower.
-TEST_P(EachLevel, CanBeWonWithTheGamesJump) {
-    for (int frameMs : {10, 16, 33}) {
-        const auto route = winningRoute(level.records, frameMs);
-        ASSERT_TRUE(route) << "no way to a WIN block with frames of " << frameMs << " ms";
-        RecordProperty("route_" + std::to_string(frameMs) + "ms", describe(*route));
-    }
+struct Played {
+    fs::path level;
+    int frameMs;
+};
+
+void PrintTo(const Played& p, std::ostream* out) { *out << p.level.filename().string() << " at " << p.frameMs << " ms"; }
+
+std::vector<Played> everyLevelAtEveryPeriod() {
+    std::vector<Played> all;
+    for (const fs::path& level : levelFiles())
+        for (int frameMs : {10, 16, 33}) all.push_back({level, frameMs});
+    return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFolder, EachLevel, testing::ValuesIn(levelFiles()), testName);
+class Winnable : public testing::TestWithParam<Played> {};
+
+TEST_P(Winnable, ByPlayingItWithTheGamesOwnUpdate) {
+    const WinSearch search = searchForAWin(GetParam().level, GetParam().frameMs);
+    ASSERT_TRUE(search.keys) << "no play from " << search.places << " places reaches the WIN block";
+    RecordProperty("keys", *search.keys);
+    RecordProperty("places", search.places);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, Winnable, testing::ValuesIn(everyLevelAtEveryPeriod()), [](const auto& info) {
+    return nameOf(info.param.level) + "_" + std::to_string(info.param.frameMs) + "ms";
+});
 
 TEST(Levels, AtLeastFourShipWithTheGame) { EXPECT_GE(levelFiles().size(), 4u); }
 
 TEST(Levels, OneHoldsExactlyFiftyOneBlocks) {
     const auto files = levelFiles();
-    const bool full = std::any_of(files.begin(), files.end(),
-                                  [](const fs::path& f) { return readLevelFile(f).records.size() == 51; });
+    const bool full =
+        std::any_of(files.begin(), files.end(), [](const fs::path& f) { return HeadlessGame(f).record().blockcount == 51; });
     EXPECT_TRUE(full);
 }
 
 TEST(Levels, PracticeLevelIsTheFiveBlockExample) {
     const auto files = levelFiles();
-    const auto practice = std::find_if(files.begin(), files.end(),
-                                       [](const fs::path& f) { return readLevelFile(f).header == "Practice level"; });
+    const auto practice =
+        std::find_if(files.begin(), files.end(), [](const fs::path& f) { return headerOf(f) == "Practice level"; });
     ASSERT_NE(practice, files.end());
-    const std::vector<LevelRecord> expected = {
-        {1, 2, 0, 0}, {1, 3, 0, 1}, {2, 3, 1, 0}, {0, 4, 0, 1}, {4, 5, 0, 2},
+    struct Block {
+        int16_t type;
+        double x, y, z;
     };
-    const LevelFile level = readLevelFile(*practice);
-    ASSERT_EQ(level.records.size(), expected.size());
+    const std::vector<Block> expected = {
+        {1, 600, -60, 0}, {1, 900, 240, 0}, {2, 900, -60, 300}, {0, 1200, 240, 0}, {4, 1500, 540, 0},
+    };
+    const HeadlessGame game(*practice);
+    const frmZeffik& level = game.record();
+    ASSERT_EQ(level.blockcount, int(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(level.records[i].type, expected[i].type) << "block " << i;
-        EXPECT_EQ(level.records[i].x, expected[i].x) << "block " << i;
-        EXPECT_EQ(level.records[i].z, expected[i].z) << "block " << i;
-        EXPECT_EQ(level.records[i].height, expected[i].height) << "block " << i;
+        EXPECT_EQ(level.blocktype[i], expected[i].type) << "block " << i;
+        EXPECT_EQ(level.blockx[i], expected[i].x) << "block " << i;
+        EXPECT_EQ(level.blocky[i], expected[i].y) << "block " << i;
+        EXPECT_EQ(level.blockz[i], expected[i].z) << "block " << i;
     }
 }
 
-// The checker itself, on small levels whose answer is plain.
-struct RouteCase {
+// The search itself, on small levels whose answer is plain: records of type,
+// grid x, grid z and height level.
+struct SmallLevel {
     const char* name;
-    std::vector<LevelRecord> blocks;
+    const char* records;
     bool winnable;
 };
 
-class JumpCheck : public testing::TestWithParam<RouteCase> {};
+void PrintTo(const SmallLevel& l, std::ostream* out) { *out << l.name; }
 
-TEST_P(JumpCheck, FindsAWayExactlyWhenThereIsOne) {
-    EXPECT_EQ(winningRoute(GetParam().blocks, 16).has_value(), GetParam().winnable);
+class WinSearchOn : public testing::TestWithParam<SmallLevel> {};
+
+TEST_P(WinSearchOn, FindsAWinExactlyWhenThereIsOne) {
+    const fs::path file = fs::temp_directory_path() / ("zeffik-level-" + std::to_string(getpid()) + ".txt");
+    std::ofstream(file) << "A small level\n" << GetParam().records;
+    const WinSearch search = searchForAWin(file, 16);
+    fs::remove(file);
+    EXPECT_EQ(search.keys.has_value(), GetParam().winnable)
+        << search.keys.value_or("no win") << " (played from " << search.places << " places)";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SmallLevels, JumpCheck,
-    testing::Values(RouteCase{"WinBlockOnTheGround", {{4, 0, 3, 0}}, true},
-                    RouteCase{"WinBlockTwoLevelsUp", {{4, 0, 3, 1}}, false},
-                    RouteCase{"OneStepThenTheWinBlock", {{1, 0, 3, 0}, {4, 0, 4, 1}}, true},
-                    RouteCase{"OnlyStepIsRadioactive", {{2, 0, 3, 0}, {4, 0, 4, 1}}, false},
-                    RouteCase{"HopAcrossAGapAtTheSameHeight", {{1, 0, 3, 0}, {1, 0, 4, 1}, {4, 0, 7, 1}}, true},
-                    RouteCase{"WinBlockBuriedBelowTheGround", {{4, 0, 3, -1}}, false}),
-    [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
-
-TEST(LevelReader, ReadsAQuotedHeaderWithCommasAndRecordsOverSeveralLines) {
-    const LevelFile level = parseLevel("\"A, B\"\r\n1,2,\r\n0,0\r\n\r\n 3, 2,5,1\r\n");
-    EXPECT_EQ(level.header, "A, B");
-    ASSERT_EQ(level.records.size(), 2u);
-    EXPECT_EQ(level.records[1].type, 3);
-    EXPECT_EQ(level.records[1].x, 2);
-    EXPECT_EQ(level.records[1].z, 5);
-    EXPECT_EQ(level.records[1].height, 1);
-}
-
-TEST(LevelReader, RejectsARecordCutShort) { EXPECT_THROW(parseLevel("Level\n1,2,0\n"), std::runtime_error); }
+    SmallLevels, WinSearchOn,
+    testing::Values(SmallLevel{"WinBlockOnTheGround", "4,0,3,0\n", true},
+                    SmallLevel{"WinBlockTwoLevelsUp", "4,0,3,1\n", false},
+                    SmallLevel{"OneStepThenTheWinBlock", "1,0,3,0\n4,0,4,1\n", true},
+                    SmallLevel{"OnlyStepIsRadioactive", "2,0,3,0\n4,0,4,1\n", false},
+                    SmallLevel{"HopAcrossAGapAtTheSameHeight", "1,0,3,0\n1,0,4,1\n4,0,7,1\n", true},
+                    SmallLevel{"WinBlockBuriedBelowTheGround", "4,0,3,-1\n", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

@@ -1,0 +1,66 @@
+#include "headless_game.h"
+
+#include <cmath>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
+
+namespace zk::test {
+
+HeadlessGame::Installed::Installed(Toolkit& toolkit, const int32_t& ticks) {
+    setToolkit(&toolkit);
+    setTickSource([&ticks] { return static_cast<uint32_t>(ticks); });
+    setProgramFolder(ZEFFIK_GAME_DIR);
+}
+
+HeadlessGame::Installed::~Installed() {
+    setToolkit(nullptr);
+    setTickSource({});
+    setProgramFolder({});
+}
+
+HeadlessGame::HeadlessGame(const std::filesystem::path& level) {
+    launcher_.Tag = level.string();
+    game_.Form_Load();
+    // The first update measures from here.
+    ticks_ = 1000;
+    game_.lasttick = ticks_;
+}
+
+HeadlessGame::Snapshot HeadlessGame::save() const {
+    return {game_.player->transform(), game_.playerstate, game_.animframe, game_.vspeed,
+            game_.jumpforward,         game_.walkclock,   game_.stateclock};
+}
+
+void HeadlessGame::restore(const Snapshot& s) {
+    game_.player->setTransform(s.player);
+    game_.playerstate = s.playerstate;
+    game_.animframe = s.animframe;
+    game_.vspeed = s.vspeed;
+    game_.jumpforward = s.jumpforward;
+    game_.walkclock = s.walkclock;
+    game_.stateclock = s.stateclock;
+    for (int16_t& key : game_.keystate) key = 0;
+    game_.lasttick = ticks_;
+    toolkit_.messages.clear();
+}
+
+void HeadlessGame::frame(int ms) {
+    ticks_ += ms;
+    try {
+        game_.doanimation();
+    } catch (const RuntimeError&) {
+    }
+}
+
+D3DVECTOR HeadlessGame::position() const { return game_.player->GetPosition(game_.world.get()); }
+
+double HeadlessGame::heading() const {
+    D3DVECTOR direction, up;
+    game_.player->GetOrientation(game_.world.get(), direction, up);
+    return std::atan2(direction.x, direction.z);
+}
+
+}  // namespace zk::test

@@ -1,0 +1,75 @@
+#pragma once
+// A level played by the game itself, headless as zeffik-replay plays it: the
+// game window's own load handler and level loader over the game folder, a
+// clock that moves only when a frame is run, keys pressed and released through
+// the window's key handlers, and the messages the game shows kept as text.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "game/frmZeffik.h"
+#include "platform/window/toolkit.h"
+
+namespace zk::test {
+
+class HeadlessGame {
+public:
+    // Loads level with the data files of the game folder; a level the game
+    // cannot load raises its run-time error.
+    explicit HeadlessGame(const std::filesystem::path& level);
+    HeadlessGame(const HeadlessGame&) = delete;
+    HeadlessGame& operator=(const HeadlessGame&) = delete;
+
+    // What a play can go back to: the player's frame and every field the
+    // update changes, with no key held.
+    struct Snapshot {
+        glm::mat4 player;
+        int16_t playerstate, animframe;
+        float vspeed, jumpforward;
+        int32_t walkclock, stateclock;
+    };
+    Snapshot save() const;
+    // Goes back to snapshot, with no key held and no message shown.
+    void restore(const Snapshot& snapshot);
+
+    // One pass of the main loop's update after ms milliseconds. An error in
+    // the update abandons that frame only, as in the main loop.
+    void frame(int ms);
+    void press(int16_t key) { game_.Form_KeyDown(key, 0); }
+    void release(int16_t key) { game_.Form_KeyUp(key, 0); }
+
+    D3DVECTOR position() const;
+    // The player's heading in radians from +z, positive towards +x.
+    double heading() const;
+    // The messages shown since the last restore.
+    const std::vector<std::string>& messages() const { return toolkit_.messages; }
+
+    const frmZeffik& record() const { return game_; }
+
+private:
+    class Toolkit : public HeadlessToolkit {
+    public:
+        void MsgBox(const std::string& text) override { messages.push_back(text); }
+        void Beep() override {}
+        std::vector<std::string> messages;
+    };
+
+    // The toolkit, the clock and the game folder in use while the game lives.
+    class Installed {
+    public:
+        Installed(Toolkit& toolkit, const int32_t& ticks);
+        ~Installed();
+    };
+
+    Toolkit toolkit_;
+    int32_t ticks_ = 0;
+    Installed installed_{toolkit_, ticks_};
+    Window launcher_;
+    frmZeffik game_{launcher_};
+};
+
+}  // namespace zk::test

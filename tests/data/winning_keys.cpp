@@ -1,0 +1,157 @@
+#include "winning_keys.h"
+
+#include <cmath>
+#include <queue>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "headless_game.h"
+
+namespace zk::test {
+
+namespace {
+
+constexpr int kHeadings = 8;
+// Jumps are tried at the start of a walk and after every step of it.
+constexpr int kWalkStepMs = 150;
+constexpr int kWalkSteps = 6;
+// A jump or a fall that has not ended by then never ends.
+constexpr int kLongestFlightMs = 10000;
+// The search gives up after playing from this many places.
+constexpr int kMostPlaces = 1000;
+// Places closer than this at one height count as one.
+constexpr float kCell = 100;
+// From the ground farther than this from every block, no block is in reach.
+constexpr float kGroundReach = 1000;
+
+struct Place {
+    HeadlessGame::Snapshot snapshot;
+    float height;
+    std::string keys;
+    int order;
+};
+
+// Higher places first: the win block is reached by climbing. Then the
+// earliest found.
+struct Lower {
+    bool operator()(const Place& a, const Place& b) const {
+        return std::tie(a.height, b.order) < std::tie(b.height, a.order);
+    }
+};
+
+class Search {
+public:
+    Search(const std::filesystem::path& level, int frameMs) : game_(level), frameMs_(frameMs) {}
+
+    WinSearch run() {
+        keep({});
+        while (!places_.empty() && result_.places < kMostPlaces && !result_.keys) {
+            const Place place = places_.top();
+            places_.pop();
+            ++result_.places;
+            playFrom(place);
+        }
+        return result_;
+    }
+
+private:
+    void playFrom(const Place& place) {
+        for (int k = 0; k < kHeadings && !result_.keys; ++k) {
+            game_.restore(place.snapshot);
+            std::string keys = place.keys + turnTo(k * 360 / kHeadings);
+            int walkedMs = 0;
+            for (int step = 0;; ++step) {
+                const HeadlessGame::Snapshot here = game_.save();
+                const std::string walkKeys = walkedMs ? keys + ", Up for " + std::to_string(walkedMs) + " ms" : keys;
+                jumpFrom(here, walkKeys + ", Space");
+                if (result_.keys) return;
+                game_.restore(here);
+                if (step == kWalkSteps) {
+                    keep(walkKeys);
+                    break;
+                }
+                // Up stays held from one step to the next: no frame sees it
+                // released. The walk ends early when Zeffik walks off into a
+                // fall.
+                game_.press(vbKeyUp);
+                do {
+                    game_.frame(frameMs_);
+                    walkedMs += frameMs_;
+                } while (walkedMs < (step + 1) * kWalkStepMs && isWalking());
+                game_.release(vbKeyUp);
+                if (!isWalking()) {
+                    finish(keys + ", Up for " + std::to_string(walkedMs) + " ms");
+                    break;
+                }
+            }
+        }
+    }
+
+    // Holds Left or Right until the heading is the nearest to degrees that
+    // whole frames give.
+    std::string turnTo(int degrees) {
+        const double diff = std::remainder(degrees * M_PI / 180 - game_.heading(), 2 * M_PI);
+        const double perFrame = double(game_.record().turnrate) * frameMs_;
+        const long frames = std::lround(std::abs(diff) / perFrame);
+        if (frames == 0) return "";
+        const int16_t key = diff > 0 ? vbKeyRight : vbKeyLeft;
+        game_.press(key);
+        for (long i = 0; i < frames; ++i) game_.frame(frameMs_);
+        game_.release(key);
+        return std::string(diff > 0 ? ", Right" : ", Left") + " to " + std::to_string(degrees) + " degrees";
+    }
+
+    void jumpFrom(const HeadlessGame::Snapshot& here, const std::string& keys) {
+        game_.restore(here);
+        game_.press(vbKeySpace);
+        game_.frame(frameMs_);
+        game_.release(vbKeySpace);
+        finish(keys);
+    }
+
+    // Plays on until Zeffik walks again, then keeps where he stands.
+    void finish(const std::string& keys) {
+        for (int t = 0; t < kLongestFlightMs && !isWalking(); t += frameMs_) game_.frame(frameMs_);
+        if (!isWalking()) return;
+        for (const std::string& message : game_.messages()) {
+            if (message.find("You Lose") != std::string::npos) return;
+        }
+        for (const std::string& message : game_.messages()) {
+            if (message.find("You Win") != std::string::npos) {
+                result_.keys = keys.substr(keys.starts_with(", ") ? 2 : 0);
+                return;
+            }
+        }
+        keep(keys);
+    }
+
+    void keep(const std::string& keys) {
+        const D3DVECTOR p = game_.position();
+        if (!seen_.emplace(std::lround(p.x / kCell), std::lround(p.y), std::lround(p.z / kCell)).second) return;
+        if (p.y == 0 && !nearABlock(p)) return;
+        places_.push({game_.save(), p.y, keys, order_++});
+    }
+
+    bool nearABlock(const D3DVECTOR& p) const {
+        const frmZeffik& f = game_.record();
+        for (int i = 0; i < f.blockcount; ++i)
+            if (std::hypot(f.blockx[i] - p.x, f.blockz[i] - p.z) <= kGroundReach) return true;
+        return false;
+    }
+
+    bool isWalking() const { return game_.record().playerstate == walking; }
+
+    HeadlessGame game_;
+    const int frameMs_;
+    std::priority_queue<Place, std::vector<Place>, Lower> places_;
+    std::set<std::tuple<long, long, long>> seen_;
+    int order_ = 0;
+    WinSearch result_;
+};
+
+}  // namespace
+
+WinSearch searchForAWin(const std::filesystem::path& level, int frameMs) { return Search(level, frameMs).run(); }
+
+}  // namespace zk::test
