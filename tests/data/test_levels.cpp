@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,7 +82,9 @@ struct Played {
     int frameMs;
 };
 
-void PrintTo(const Played& p, std::ostream* out) { *out << p.level.filename().string() << " at " << p.frameMs << " ms"; }
+void PrintTo(const Played& p, std::ostream* out) {
+    *out << p.level.filename().string() << " at " << p.frameMs << " ms";
+}
 
 std::vector<Played> everyLevelAtEveryPeriod() {
     std::vector<Played> all;
@@ -107,8 +110,8 @@ TEST(Levels, AtLeastFourShipWithTheGame) { EXPECT_GE(levelFiles().size(), 4u); }
 
 TEST(Levels, OneHoldsExactlyFiftyOneBlocks) {
     const auto files = levelFiles();
-    const bool full =
-        std::any_of(files.begin(), files.end(), [](const fs::path& f) { return HeadlessGame(f).record().blockcount == 51; });
+    const bool full = std::any_of(files.begin(), files.end(),
+                                  [](const fs::path& f) { return HeadlessGame(f).record().blockcount == 51; });
     EXPECT_TRUE(full);
 }
 
