@@ -35,9 +35,11 @@ bool isMouse(const QEvent* event) {
 QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::make_unique<QWidget>()) {
     widget_->setMouseTracking(true);
     widget_->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 QtNativeWindow::~QtNativeWindow() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     widget_->removeEventFilter(this);
     if (QWindow* top = widget_->windowHandle()) top->removeEventFilter(this);
     if (surface_) surface_->removeEventFilter(this);
@@ -230,6 +232,14 @@ bool QtNativeWindow::pressDefaultButton() {
             return true;
         }
     }
+    return false;
+}
+
+// The X server reports the window destroyed while Qt still has it: another
+// client destroyed it. A shown window goes as if it were closed.
+bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const uint32_t destroyed = destroyedWindow(eventType, message);
+    if (destroyed != 0 && destroyed == widget_->internalWinId() && widget_->isVisible()) End(0);
     return false;
 }
 

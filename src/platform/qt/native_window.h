@@ -9,11 +9,13 @@
 //   further presses only;
 // - mouse positions in the window's scale units from the client area's
 //   top-left corner;
-// - closing the window from its title bar ends the program (End(0)).
+// - closing the window from its title bar ends the program (End(0)), and so
+//   does another client destroying the shown window.
 // An error escaping a handler ends the program with its message.
 
 #include <memory>
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -29,7 +31,7 @@ namespace zk {
 
 class Window;
 
-class QtNativeWindow : public QObject, public NativeWindow {
+class QtNativeWindow : public QObject, public QAbstractNativeEventFilter, public NativeWindow {
 public:
     explicit QtNativeWindow(Window& window);
     ~QtNativeWindow() override;
@@ -51,6 +53,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void applyProperties();

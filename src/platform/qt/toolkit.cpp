@@ -12,7 +12,10 @@
 
 namespace zk {
 
-QtToolkit::QtToolkit() { reportRepeatsAsPressesOnly(); }
+QtToolkit::QtToolkit() {
+    reportRepeatsAsPressesOnly();
+    endWhenTheDisplayIsLost();
+}
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
     return std::make_unique<QtNativeWindow>(window);

@@ -8,7 +8,8 @@ namespace zk {
 
 class QtToolkit : public Toolkit {
 public:
-    // Asks the window system to report a held key's repeats as presses only.
+    // Asks the window system to report a held key's repeats as presses only,
+    // and ends the program when the connection to it is lost.
     QtToolkit();
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
     // Sends every posted event and handles every pending window-system event,
