@@ -225,6 +225,14 @@ void PrivateDisplay::kill() {
     if (!server_.waitForFinished(5000)) server_.kill();
 }
 
+uint32_t inputFocus() {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const uint32_t focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
+}
+
 std::vector<std::string> netWmState(QWindow* window) {
     std::vector<std::string> names;
     const auto cookie =

@@ -112,6 +112,9 @@ private:
     xcb_connection_t* connection_ = nullptr;
 };
 
+// The window that has the keyboard focus at the X server.
+uint32_t inputFocus();
+
 // The atoms of the window's _NET_WM_STATE, by name.
 std::vector<std::string> netWmState(QWindow* window);
 

@@ -67,7 +67,8 @@ protected:
 
 TEST_F(LauncherTest, ListsThePlainTxtFilesByNameWithoutRegardToCase) {
     open();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt", "zz.txt"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt", "zz.txt"}));
 }
 
 // Each character compared in upper case, so "_" comes after the letters and
@@ -96,7 +97,8 @@ TEST_F(LauncherTest, ANameWiderThanTheListIsCutAtItsEdge) {
     EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
     EXPECT_EQ(list->viewport()->height(), list->height() - 2 * list->frameWidth());
     const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_TRUE(shot.save(QString::fromStdString((fs::path(::testing::TempDir()) / "launcher_long_name.png").string())));
+    const fs::path out = fs::path(::testing::TempDir()) / "launcher_long_name.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
     // The last pixels of the row before the list's edge hold the upright
     // strokes of the letters, which the dots of "..." would not: dark pixels
     // in the upper half of the row.

@@ -20,6 +20,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/runtime/arith.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
 
@@ -306,6 +307,53 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OutcomeDeathTest,
                          ::testing::Values(Outcome{"win", 4, "You landed on the win Block!\nYou Win"},
                                            Outcome{"radioactive", 2, "Radioactive Block\nYou Lose"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Right is held while Zeffik lands on a radioactive block and released while
+// the message box has the keyboard: the game window had the key released when
+// the box took the keyboard, so after OK Zeffik does not turn, and the game
+// window has the keyboard again.
+void releaseRightWhileTheBoxIsOpen(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space, hold Right", [&s] {
+        s.release(Qt::Key_Space);
+        s.press(Qt::Key_Right);
+    });
+    s.waitUntil("the message box", [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isVisible() && QGuiApplication::focusWindow() == box->windowHandle();
+    });
+    s.then("release Right in the box and press OK", [&s] {
+        EXPECT_EQ(s.game().keystate[vbKeyRight], kFalse);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTest::keyRelease(box, Qt::Key_Right);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    auto facing = kept<glm::vec3>();
+    auto tick = kept<int32_t>();
+    s.waitUntil("Zeffik walks again, on the block", [&s, facing, tick] {
+        if (QApplication::activeModalWidget() != nullptr || s.game().playerstate != walking) return false;
+        D3DVECTOR direction, up;
+        s.game().player->GetOrientation(s.game().world.get(), direction, up);
+        *facing = vec(direction);
+        *tick = s.game().lasttick;
+        return true;
+    });
+    s.waitUntil("later updates", [&s, tick] { return s.game().lasttick > *tick + 300; });
+    s.then("Zeffik still faces the same way, and the game window has the keyboard", [&s, facing] {
+        EXPECT_EQ(s.game().keystate[vbKeyRight], kFalse);
+        D3DVECTOR direction, up;
+        s.game().player->GetOrientation(s.game().world.get(), direction, up);
+        EXPECT_NEAR(glm::distance(vec(direction), *facing), 0.0f, 1e-6f);
+        QWindow* focus = QGuiApplication::focusWindow();
+        EXPECT_TRUE(focus == s.surface() || focus == s.gameWindow().clientArea()->windowHandle());
+    });
+}
+
+TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
+    EXPECT_EXIT(playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen), ExitedWithCode(0), "");
+}
 
 // ---------------------------------------------------------------------------
 // The first frame

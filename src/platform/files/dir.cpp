@@ -30,7 +30,8 @@ Listing& listing() {
 // letter case does not count and "_" sorts after the letters.
 std::vector<char32_t> sortKey(const std::string& name) {
     std::vector<char32_t> key;
-    for (const char32_t c : QFile::decodeName(QByteArray::fromStdString(name)).toUcs4()) key.push_back(QChar::toUpper(c));
+    for (const char32_t c : QFile::decodeName(QByteArray::fromStdString(name)).toUcs4())
+        key.push_back(QChar::toUpper(c));
     return key;
 }
 

@@ -6,7 +6,9 @@
 // - Form_Resize once the window is on screen (first exposed), from the event
 //   loop rather than from inside show(), then once after each change of size;
 // - keys as virtual-key codes, keys without a code dropped, auto-repeat as
-//   further presses only;
+//   further presses only; when the window loses the keyboard, a release for
+//   every key pressed in it and not yet released, whose own release goes to
+//   the window that took the keyboard;
 // - mouse positions in the window's scale units from the client area's
 //   top-left corner;
 // - closing the window from its title bar ends the program (End(0)), and so
@@ -14,6 +16,7 @@
 // An error escaping a handler ends the program with its message.
 
 #include <memory>
+#include <set>
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -63,6 +66,7 @@ private:
     void queueResize();
     void deliverResize();
     void key(QKeyEvent* event);
+    void focusMoved(QWindow* focus);
     // The event's position is in client-area coordinates.
     void mouse(QMouseEvent* event);
     // Enter presses the focused button, else the window's default button.
@@ -75,6 +79,9 @@ private:
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
     QSize deliveredSize_;
+    // Keys delivered pressed and not yet released, with the codes the
+    // handlers got.
+    std::set<int16_t> held_;
 };
 
 }  // namespace zk

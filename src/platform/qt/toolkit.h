@@ -16,7 +16,8 @@ public:
     // then returns; it never waits for events.
     void doEvents() override;
     // A modal box titled "Zeffik3D" with the text as plain text and one OK
-    // button, over the active window.
+    // button, over the active window, which has the keyboard again once the
+    // box is closed.
     void MsgBox(const std::string& text) override;
     void Beep() override;
     // Ends the process at once: the windows and the game go with it.
