@@ -625,7 +625,7 @@ public:
     // did not come up.
     ProcessWindow onlyWindow(QSize size) const {
         ProcessWindow found{0, {}, {}};
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const std::vector<ProcessWindow> windows = windowsOf(game.processId(), connection_);
                 if (windows.size() == 1 && windows[0].size == size) found = windows[0];
