@@ -31,6 +31,8 @@ WatchedDisplay watched;
     std::_Exit(1);
 }
 
+// Xlib calls it when a request or a read finds the connection closed; it must
+// not return.
 int xlibLostTheDisplay(::Display*) { displayLost(); }
 
 // Qt warns once before it ends the program on a broken connection; every
