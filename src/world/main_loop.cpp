@@ -20,8 +20,8 @@ namespace zk {
 namespace {
 
 // The window whose main loop is running. A resize of it while the loop runs
-// (it can only arrive inside the loop's message step, or while a message box
-// of the update is open) does not start a second loop nested inside the first:
+// (it can only arrive inside a message step, the render target's own among
+// them, or while a message box of the update is open) does not start a second loop nested inside the first:
 // it asks the running loop for a new render target and returns, and the loop
 // makes one before its next frame. So any number of resizes leaves one loop
 // running.
@@ -69,10 +69,12 @@ void frmZeffik::Form_Resize() {
         running.newtarget = true;
         return;
     }
+    // Marked before the render target is made: a resize that its message
+    // step dispatches is one for the running loop too.
+    const LoopScope scope(this);
     makerendertarget(*this);
 
     // From here on a failing statement is skipped and the next one runs.
-    const LoopScope scope(this);
     for (;;) {
         if (running.newtarget) {
             running.newtarget = false;

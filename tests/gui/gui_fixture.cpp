@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
 #include <QtGui/qguiapplication_platform.h>
@@ -132,9 +133,9 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(const char* name) {
-    const auto cookie = xcb_intern_atom(connection(), 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection(), cookie, nullptr);
+xcb_atom_t atom(const char* name, xcb_connection_t* c = connection()) {
+    const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return result;
@@ -159,9 +160,9 @@ void closeFromTitleBar(uint32_t xWindow) {
 namespace {
 
 // The property's value, empty when the window has none.
-std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-    const auto cookie = xcb_get_property(connection(), 0, window, name, type, 0, 1024);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection(), cookie, nullptr);
+std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, xcb_connection_t* c = connection()) {
+    const auto cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     if (!reply) return {};
     const std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
                             std::size_t(xcb_get_property_value_length(reply)));
@@ -171,16 +172,16 @@ std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
 
 }  // namespace
 
-std::vector<ProcessWindow> windowsOf(qint64 pid) {
+std::vector<ProcessWindow> windowsOf(qint64 pid, xcb_connection_t* on) {
     std::vector<ProcessWindow> found;
-    xcb_connection_t* c = connection();
+    xcb_connection_t* c = on ? on : connection();
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
     if (!tree) return found;
     const xcb_window_t* children = xcb_query_tree_children(tree);
     for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
         const xcb_window_t w = children[i];
-        const std::string pidValue = property(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        const std::string pidValue = property(w, atom("_NET_WM_PID", c), XCB_ATOM_CARDINAL, c);
         if (pidValue.size() != 4 || *reinterpret_cast<const uint32_t*>(pidValue.data()) != uint32_t(pid)) continue;
         xcb_get_window_attributes_reply_t* attributes =
             xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
@@ -188,12 +189,51 @@ std::vector<ProcessWindow> windowsOf(qint64 pid) {
         std::free(attributes);
         xcb_get_geometry_reply_t* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
         if (viewable && geometry)
-            found.push_back({w, property(w, atom("_NET_WM_NAME"), atom("UTF8_STRING")),
+            found.push_back({w, property(w, atom("_NET_WM_NAME", c), atom("UTF8_STRING", c), c),
                              QSize(geometry->width, geometry->height)});
         std::free(geometry);
     }
     std::free(tree);
     return found;
+}
+
+void destroyFromOutside(uint32_t xWindow, xcb_connection_t* on) {
+    xcb_connection_t* c = on ? on : connection();
+    xcb_destroy_window(c, xWindow);
+    xcb_flush(c);
+}
+
+// -displayfd: the server writes its display number once it takes clients.
+PrivateDisplay::PrivateDisplay() {
+    server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+    if (!server_.waitForStarted(5000)) return;
+    QByteArray number;
+    QDeadlineTimer deadline(10000);
+    while (!number.contains('\n') && !deadline.hasExpired() && server_.waitForReadyRead(int(deadline.remainingTime())))
+        number += server_.readAllStandardOutput();
+    if (!number.contains('\n')) return;
+    name_ = ":" + QString::fromLatin1(number.trimmed());
+    connection_ = xcb_connect(name_.toLatin1().constData(), nullptr);
+    if (xcb_connection_has_error(connection_)) name_.clear();
+}
+
+PrivateDisplay::~PrivateDisplay() {
+    if (connection_) xcb_disconnect(connection_);
+    kill();
+}
+
+void PrivateDisplay::kill() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+}
+
+uint32_t inputFocus() {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const uint32_t focus = reply ? reply->focus : 0;
+    std::free(reply);
+    return focus;
 }
 
 std::vector<std::string> netWmState(QWindow* window) {

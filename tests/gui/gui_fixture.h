@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QSize>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -20,6 +21,8 @@
 #include "platform/qt/native_window.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/window.h"
+
+struct xcb_connection_t;
 
 namespace zk::test {
 
@@ -84,7 +87,33 @@ struct ProcessWindow {
     std::string title;
     QSize size;
 };
-std::vector<ProcessWindow> windowsOf(qint64 pid);
+// On this program's display, or on the display of connection.
+std::vector<ProcessWindow> windowsOf(qint64 pid, xcb_connection_t* connection = nullptr);
+
+// What another client does when it calls XDestroyWindow on a window.
+void destroyFromOutside(uint32_t xWindow, xcb_connection_t* connection = nullptr);
+
+// An X server of the test's own (Xvfb), which it can take away while a
+// program shows windows on it.
+class PrivateDisplay {
+public:
+    PrivateDisplay();
+    ~PrivateDisplay();
+    // ":N"; empty when the server did not start.
+    const QString& name() const { return name_; }
+    xcb_connection_t* connection() const { return connection_; }
+    // Ends the server: its clients' connections close, as in a crash of the
+    // display.
+    void kill();
+
+private:
+    QProcess server_;
+    QString name_;
+    xcb_connection_t* connection_ = nullptr;
+};
+
+// The window that has the keyboard focus at the X server.
+uint32_t inputFocus();
 
 // While it lives, the X server repeats a held key first after delayMs, then
 // every intervalMs; the server's own settings come back after it.

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fnmatch.h>
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include "gui_fixture.h"
@@ -65,19 +65,52 @@ protected:
     std::unique_ptr<Launcher> launcher;
 };
 
-TEST_F(LauncherTest, ListsThePlainTxtFilesInListingOrder) {
+TEST_F(LauncherTest, ListsThePlainTxtFilesByNameWithoutRegardToCase) {
     open();
-    // The order the file system lists them in, whatever it is.
-    std::vector<std::string> expected;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder.path())) {
-        const std::string name = e.path().filename().string();
-        if (name[0] != '.' && e.is_regular_file() && fnmatch("*.txt", name.c_str(), FNM_CASEFOLD) == 0)
-            expected.push_back(name);
-    }
-    EXPECT_EQ(entries(), expected);
-    std::vector<std::string> sorted = entries();
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::vector<std::string>{"Level2.TXT", "a.txt", "b.Txt", "level1.txt", "linked.txt", "zz.txt"}));
+    EXPECT_EQ(entries(),
+              (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt", "zz.txt"}));
+}
+
+// Each character compared in upper case, so "_" comes after the letters and
+// an accented capital sorts with its small letter; names that differ only in
+// case come in the order of their bytes.
+TEST_F(LauncherTest, NamesEqualWithoutRegardToCaseComeInTheOrderOfTheirBytes) {
+    ProgramFolder other;
+    other.writePicture("title.jpg", 40, 30);
+    for (const char* name : {"b.txt", "_c.txt", "\xc3\xa9mile.txt", "a.txt", "B.txt", "10.txt", "A.TXT", "9.txt",
+                             "\xc3\x89mile.txt", "z.txt"})
+        other.write(name);
+    open();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"10.txt", "9.txt", "A.TXT", "a.txt", "B.txt", "b.txt", "z.txt",
+                                                   "_c.txt", "\xc3\x89mile.txt", "\xc3\xa9mile.txt"}));
+}
+
+// A name wider than the list is cut at the list's edge, as far as it goes:
+// no scroll bar below it and no "..." at its end.
+TEST_F(LauncherTest, ANameWiderThanTheListIsCutAtItsEdge) {
+    ProgramFolder other;
+    other.writePicture("title.jpg", 40, 30);
+    other.write("HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH.txt");
+    open();
+    QListWidget* list = widgetOf<QListWidget>(launcher->List1);
+    runEventLoop(50);
+    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(list->viewport()->height(), list->height() - 2 * list->frameWidth());
+    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const fs::path out = fs::path(::testing::TempDir()) / "launcher_long_name.png";
+    EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
+    // The last pixels of the row before the list's edge hold the upright
+    // strokes of the letters, which the dots of "..." would not: dark pixels
+    // in the upper half of the row.
+    const QRect row = list->visualItemRect(list->item(0));
+    const int edge = list->viewport()->width();
+    ASSERT_GT(row.right(), edge);
+    const double ratio = shot.devicePixelRatioF();
+    const QRect end(int((edge - 6) * ratio), int(row.top() * ratio), int(6 * ratio), int(row.height() * ratio / 2));
+    int dark = 0;
+    for (int y = end.top(); y <= end.bottom(); ++y)
+        for (int x = end.left(); x <= end.right(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 0);
 }
 
 TEST_F(LauncherTest, ListsNothingWithoutLevelFiles) {

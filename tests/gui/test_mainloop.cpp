@@ -229,6 +229,29 @@ TEST_F(MainLoopTest, SecondResizeRecreatesTheRenderTargetInTheRunningLoop) {
     EXPECT_NEAR(lit.y, 299.5, 1.0);
 }
 
+// The render target's own message step, before the first frame, belongs to
+// the loop too: a resize there does not make a second render target inside
+// it, and the loop makes the new one before its first frame.
+TEST_F(MainLoopTest, AResizeInTheRenderTargetsMessageStepRecreatesItInTheLoop) {
+    std::shared_ptr<IDirect3DRMDevice2> first;
+    toolkit.actions[1] = [&] {
+        first = game.device;
+        game.Form_Resize();
+        EXPECT_EQ(game.device, first);
+        EXPECT_EQ(game.lasttick, 0);
+    };
+    toolkit.actions[2] = [&] {
+        EXPECT_NE(game.device, first);
+        EXPECT_EQ(game.lasttick, 0) << "the new render target comes before the first frame";
+    };
+    runUntilStep(4);
+    EXPECT_NE(game.device, first);
+    EXPECT_EQ(toolkit.maxDepth, 1);
+    const LitArea lit = litArea(shown());
+    EXPECT_NEAR(lit.x, 399.5, 1.0);
+    EXPECT_NEAR(lit.y, 299.5, 1.0);
+}
+
 TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
     toolkit.actions[3] = [&] { game.Form_KeyDown(vbKeyEscape, 0); };
     toolkit.stopAfter = 10;

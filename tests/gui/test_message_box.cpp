@@ -1,8 +1,13 @@
 // The modal message box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
 
 #include "gui_fixture.h"
 #include "platform/window/toolkit.h"
@@ -60,6 +65,41 @@ TEST(MsgBox, ComesBackOnceOkIsPressedOverAWindow) {
     const Shown shown = showMessage("You Lose");
     EXPECT_EQ(shown.text, "You Lose");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// The keyboard as a player has it, from the X server (xdotool presses keys
+// through the XTEST extension): a key held in the window and released while
+// the box has the keyboard is released for the window once, when the box
+// takes the keyboard; after OK the window has the keyboard again.
+TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    QProcess::execute(xdotool, {"keydown", "Right"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty(); }, 5000));
+    std::vector<std::string> whileShown;
+    answerNextMessageBox([&](QMessageBox& box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
+        QProcess::execute(xdotool, {"keyup", "Right"});
+        runEventLoop(200);
+        whileShown = window.input();
+    });
+    MsgBox("Radioactive Block\rYou Lose");
+    // The server repeats a held key as further presses.
+    whileShown.erase(std::unique(whileShown.begin(), whileShown.end()), whileShown.end());
+    EXPECT_EQ(whileShown, (std::vector<std::string>{"down 39 0", "up 39 0"}));
+
+    const auto windowHasTheKeyboard = [&] {
+        const uint32_t focus = inputFocus();
+        return focus == window.topLevel()->winId() || focus == window.surface()->winId();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(windowHasTheKeyboard, 5000)) << "the server gives the keyboard to " << inputFocus();
+    window.events.clear();
+    QProcess::execute(xdotool, {"key", "Up"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 2; }, 5000));
+    EXPECT_EQ(window.input(), (std::vector<std::string>{"down 38 0", "up 38 0"}));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/runtime/arith.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
@@ -310,6 +311,53 @@ INSTANTIATE_TEST_SUITE_P(Blocks, OutcomeDeathTest,
                                            Outcome{"radioactive", 2, "Radioactive Block\nYou Lose"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Right is held while Zeffik lands on a radioactive block and released while
+// the message box has the keyboard: the game window had the key released when
+// the box took the keyboard, so after OK Zeffik does not turn, and the game
+// window has the keyboard again.
+void releaseRightWhileTheBoxIsOpen(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space, hold Right", [&s] {
+        s.release(Qt::Key_Space);
+        s.press(Qt::Key_Right);
+    });
+    s.waitUntil("the message box", [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isVisible() && QGuiApplication::focusWindow() == box->windowHandle();
+    });
+    s.then("release Right in the box and press OK", [&s] {
+        EXPECT_EQ(s.game().keystate[vbKeyRight], kFalse);
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTest::keyRelease(box, Qt::Key_Right);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    auto facing = kept<glm::vec3>();
+    auto tick = kept<int32_t>();
+    s.waitUntil("Zeffik walks again, on the block", [&s, facing, tick] {
+        if (QApplication::activeModalWidget() != nullptr || s.game().playerstate != walking) return false;
+        D3DVECTOR direction, up;
+        s.game().player->GetOrientation(s.game().world.get(), direction, up);
+        *facing = vec(direction);
+        *tick = s.game().lasttick;
+        return true;
+    });
+    s.waitUntil("later updates", [&s, tick] { return s.game().lasttick > *tick + 300; });
+    s.then("Zeffik still faces the same way, and the game window has the keyboard", [&s, facing] {
+        EXPECT_EQ(s.game().keystate[vbKeyRight], kFalse);
+        D3DVECTOR direction, up;
+        s.game().player->GetOrientation(s.game().world.get(), direction, up);
+        EXPECT_NEAR(glm::distance(vec(direction), *facing), 0.0f, 1e-6f);
+        QWindow* focus = QGuiApplication::focusWindow();
+        EXPECT_TRUE(focus == s.surface() || focus == s.gameWindow().clientArea()->windowHandle());
+    });
+}
+
+TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
+    EXPECT_EXIT(playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen), ExitedWithCode(0), kSessionDone);
+}
+
 // ---------------------------------------------------------------------------
 // The first frame
 
@@ -557,6 +605,130 @@ TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
 }
+
+// ---------------------------------------------------------------------------
+// Losing the window or the display
+
+// The game's own program in a folder of its own with one level, on a display
+// (this program's, or a private one), shown in its launcher or brought on to
+// its game window with the keyboard as a player does.
+class ProgramOnADisplay {
+public:
+    ProgramOnADisplay(const QString& display, xcb_connection_t* connection)
+        : display_(display), connection_(connection) {
+        copyGameData(folder_.path());
+        fs::copy_file(ZEFFIK3D_PATH, folder_.path() / "zeffik3d");
+        folder_.write("walk.txt", kOneBlockAside);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        game.setProcessEnvironment(environment);
+    }
+
+    // The window of that size once it is the program's only one; id 0 when it
+    // did not come up.
+    ProcessWindow onlyWindow(QSize size) const {
+        ProcessWindow found{0, {}, {}};
+        (void)QTest::qWaitFor(
+            [&] {
+                const std::vector<ProcessWindow> windows = windowsOf(game.processId(), connection_);
+                if (windows.size() == 1 && windows[0].size == size) found = windows[0];
+                return found.id != 0;
+            },
+            10000);
+        return found;
+    }
+
+    ProcessWindow startInTheLauncher() {
+        game.start(QString::fromStdString((folder_.path() / "zeffik3d").string()), {});
+        if (!game.waitForStarted()) return {0, {}, {}};
+        return onlyWindow(QSize(252, 344));
+    }
+
+    // The game's loop runs once Zeffik shows in the window.
+    ProcessWindow startInTheGameWindow() {
+        if (startInTheLauncher().id == 0) return {0, {}, {}};
+        xdotool({"key", "Down", "Return"});
+        const ProcessWindow window = onlyWindow(QSize(643, 586));
+        if (window.id == 0) return window;
+        QTest::qWait(500);
+        return window;
+    }
+
+    void xdotool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!display_.isEmpty()) environment.insert("DISPLAY", display_);
+        tool.setProcessEnvironment(environment);
+        tool.start(test::xdotool(), arguments);
+        tool.waitForFinished(10000);
+    }
+
+    // True when the program ended by itself within a few seconds.
+    bool ends() {
+        if (game.waitForFinished(10000)) return true;
+        game.kill();
+        game.waitForFinished(5000);
+        return false;
+    }
+
+    QProcess game;
+
+private:
+    QString display_;
+    xcb_connection_t* connection_;
+    ProgramFolder folder_;
+};
+
+struct Phase {
+    const char* name;
+    bool inTheGameWindow;
+};
+
+void PrintTo(const Phase& p, std::ostream* out) { *out << p.name; }
+
+const auto kPhases = ::testing::Values(Phase{"launcher", false}, Phase{"game_window", true});
+
+class WindowDestroyedFromOutside : public ::testing::TestWithParam<Phase> {};
+
+// Another client destroys the shown window: the program ends as when the
+// window is closed.
+TEST_P(WindowDestroyedFromOutside, EndsTheProgramWithStatusZero) {
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ProgramOnADisplay program({}, nullptr);
+    const ProcessWindow window =
+        GetParam().inTheGameWindow ? program.startInTheGameWindow() : program.startInTheLauncher();
+    ASSERT_NE(window.id, 0u);
+    destroyFromOutside(window.id);
+    ASSERT_TRUE(program.ends()) << "the program went on without its window";
+    EXPECT_EQ(program.game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.game.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowDestroyedFromOutside, kPhases,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DisplayLost : public ::testing::TestWithParam<Phase> {};
+
+// The X server goes away under the program: it ends with status 1 and says
+// why on standard error, in its own words and nothing else's.
+TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    PrivateDisplay display;
+    if (display.name().isEmpty()) GTEST_SKIP() << "needs Xvfb";
+    ProgramOnADisplay program(display.name(), display.connection());
+    const ProcessWindow window =
+        GetParam().inTheGameWindow ? program.startInTheGameWindow() : program.startInTheLauncher();
+    ASSERT_NE(window.id, 0u);
+    program.game.readAllStandardError();
+    display.kill();
+    ASSERT_TRUE(program.ends()) << "the program went on without its display";
+    EXPECT_EQ(program.game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.game.exitCode(), 1);
+    EXPECT_EQ(program.game.readAllStandardError().toStdString(),
+              "Zeffik3D: the connection to the display " + display.name().toStdString() + " was lost\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DisplayLost, kPhases, [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

@@ -2,9 +2,15 @@
 
 #include <fnmatch.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
+#include <utility>
 #include <vector>
+
+#include <QChar>
+#include <QFile>
+#include <QString>
 
 namespace zk {
 
@@ -18,6 +24,25 @@ struct Listing {
 Listing& listing() {
     static Listing current;
     return current;
+}
+
+// A name as the listing orders it: each character in upper case, so that
+// letter case does not count and "_" sorts after the letters.
+std::vector<char32_t> sortKey(const std::string& name) {
+    std::vector<char32_t> key;
+    for (const char32_t c : QFile::decodeName(QByteArray::fromStdString(name)).toUcs4())
+        key.push_back(QChar::toUpper(c));
+    return key;
+}
+
+// By name without regard to letter case; names equal that way (LEVEL.txt and
+// level.txt) by their bytes, so the order never depends on the file system.
+void sortByName(std::vector<std::string>& names) {
+    std::vector<std::pair<std::vector<char32_t>, std::string>> keyed;
+    keyed.reserve(names.size());
+    for (std::string& name : names) keyed.emplace_back(sortKey(name), std::move(name));
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
 }
 
 // The whole folder is read at the start, so that files made while the names
@@ -39,6 +64,7 @@ std::vector<std::string> matchingNames(const std::string& pattern, int attribute
         if (fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) != 0) continue;
         names.push_back(name);
     }
+    sortByName(names);
     return names;
 }
 

@@ -3,7 +3,9 @@
 // folder part of pattern and returns its first name that matches the file
 // part; Dir() returns the next one. "" means that no name is left.
 //
-// Names come in the order the file system lists them, not sorted. The wildcards
+// Names come sorted by name without regard to letter case, each character
+// compared in upper case (so "_" comes after the letters); names that differ
+// only in letter case come in the order of their bytes. The wildcards
 // are * and ?, and they match without regard to letter case, so "*.txt" also
 // finds LEVEL.TXT. Hidden files are those whose names start with a dot.
 

@@ -95,6 +95,10 @@ public:
         w()->setSelectionMode(QAbstractItemView::SingleSelection);
         w()->setSortingEnabled(false);
         w()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        // A name wider than the box is cut at its edge: no horizontal scroll
+        // bar and no "..." in its place.
+        w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        w()->setTextElideMode(Qt::ElideNone);
         // No current entry: the first arrow key selects the first entry, instead
         // of Qt making it current on focus and the arrow then skipping it.
         w()->setCurrentIndex(QModelIndex());

@@ -1,6 +1,7 @@
 #include "platform/qt/native_window.h"
 
 #include <cmath>
+#include <utility>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,9 +36,12 @@ bool isMouse(const QEvent* event) {
 QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::make_unique<QWidget>()) {
     widget_->setMouseTracking(true);
     widget_->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QtNativeWindow::focusMoved);
 }
 
 QtNativeWindow::~QtNativeWindow() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     widget_->removeEventFilter(this);
     if (QWindow* top = widget_->windowHandle()) top->removeEventFilter(this);
     if (surface_) surface_->removeEventFilter(this);
@@ -189,12 +193,27 @@ void QtNativeWindow::key(QKeyEvent* event) {
     if (code < 0) return;
     const auto keyCode = static_cast<int16_t>(code);
     const int16_t shift = shiftMask(event->modifiers());
+    if (down)
+        held_.insert(keyCode);
+    else
+        held_.erase(keyCode);
     runHandler([&] {
         if (down)
             window_.Form_KeyDown(keyCode, shift);
         else
             window_.Form_KeyUp(keyCode, shift);
     });
+}
+
+// The keyboard went to another window (a message box, another program's
+// window) or to none: the keys held in this one are released for it now, as
+// their releases will not come here.
+void QtNativeWindow::focusMoved(QWindow* focus) {
+    QWindow* top = widget_->windowHandle();
+    if (held_.empty() || !top) return;
+    if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
+    const std::set<int16_t> released = std::exchange(held_, {});
+    for (const int16_t keyCode : released) runHandler([&] { window_.Form_KeyUp(keyCode, 0); });
 }
 
 void QtNativeWindow::mouse(QMouseEvent* event) {
@@ -230,6 +249,14 @@ bool QtNativeWindow::pressDefaultButton() {
             return true;
         }
     }
+    return false;
+}
+
+// The X server reports the window destroyed while Qt still has it: another
+// client destroyed it. A shown window goes as if it were closed.
+bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    const uint32_t destroyed = destroyedWindow(eventType, message);
+    if (destroyed != 0 && destroyed == widget_->internalWinId() && widget_->isVisible()) End(0);
     return false;
 }
 

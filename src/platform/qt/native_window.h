@@ -6,14 +6,19 @@
 // - Form_Resize once the window is on screen (first exposed), from the event
 //   loop rather than from inside show(), then once after each change of size;
 // - keys as virtual-key codes, keys without a code dropped, auto-repeat as
-//   further presses only;
+//   further presses only; when the window loses the keyboard, a release for
+//   every key pressed in it and not yet released, whose own release goes to
+//   the window that took the keyboard;
 // - mouse positions in the window's scale units from the client area's
 //   top-left corner;
-// - closing the window from its title bar ends the program (End(0)).
+// - closing the window from its title bar ends the program (End(0)), and so
+//   does another client destroying the shown window.
 // An error escaping a handler ends the program with its message.
 
 #include <memory>
+#include <set>
 
+#include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -29,7 +34,7 @@ namespace zk {
 
 class Window;
 
-class QtNativeWindow : public QObject, public NativeWindow {
+class QtNativeWindow : public QObject, public QAbstractNativeEventFilter, public NativeWindow {
 public:
     explicit QtNativeWindow(Window& window);
     ~QtNativeWindow() override;
@@ -51,6 +56,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     void applyProperties();
@@ -60,6 +66,7 @@ private:
     void queueResize();
     void deliverResize();
     void key(QKeyEvent* event);
+    void focusMoved(QWindow* focus);
     // The event's position is in client-area coordinates.
     void mouse(QMouseEvent* event);
     // Enter presses the focused button, else the window's default button.
@@ -72,6 +79,9 @@ private:
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
     QSize deliveredSize_;
+    // Keys delivered pressed and not yet released, with the codes the
+    // handlers got.
+    std::set<int16_t> held_;
 };
 
 }  // namespace zk

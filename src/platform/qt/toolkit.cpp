@@ -6,13 +6,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 
 #include "platform/qt/native_window.h"
 #include "platform/qt/x11.h"
 
 namespace zk {
 
-QtToolkit::QtToolkit() { reportRepeatsAsPressesOnly(); }
+QtToolkit::QtToolkit() {
+    reportRepeatsAsPressesOnly();
+    endWhenTheDisplayIsLost();
+}
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
     return std::make_unique<QtNativeWindow>(window);
@@ -30,10 +34,13 @@ void QtToolkit::MsgBox(const std::string& text) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zeffik3D"), shown, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zeffik3D"), shown, QMessageBox::Ok, active);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+    // The keyboard goes back to the window that had it; left alone, the
+    // window system would give it to the root window.
+    if (active && active->isVisible()) active->activateWindow();
 }
 
 void QtToolkit::Beep() { QApplication::beep(); }

@@ -8,14 +8,16 @@ namespace zk {
 
 class QtToolkit : public Toolkit {
 public:
-    // Asks the window system to report a held key's repeats as presses only.
+    // Asks the window system to report a held key's repeats as presses only,
+    // and ends the program when the connection to it is lost.
     QtToolkit();
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
     // Sends every posted event and handles every pending window-system event,
     // then returns; it never waits for events.
     void doEvents() override;
     // A modal box titled "Zeffik3D" with the text as plain text and one OK
-    // button, over the active window.
+    // button, over the active window, which has the keyboard again once the
+    // box is closed.
     void MsgBox(const std::string& text) override;
     void Beep() override;
     // Ends the process at once: the windows and the game go with it.
