@@ -9,6 +9,10 @@
 //   further presses only;
 // - mouse positions in the window's scale units from the client area's
 //   top-left corner;
+// - gamepads (see gamepad_link.h): their keys as the keyboard's, sharing one
+//   record of who holds which key; in a window whose controls have the
+//   keyboard, up and down work its list and the south button is Enter; the
+//   right stick as a mouse drag (pad_drag.h);
 // - closing the window from its title bar ends the program (End(0)).
 // An error escaping a handler ends the program with its message.
 
@@ -20,6 +24,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/held_keys.h"
+#include "platform/qt/pad_drag.h"
 #include "platform/window/toolkit.h"
 
 class QKeyEvent;
@@ -49,6 +55,14 @@ public:
     // window is first shown.
     QWindow* surface() const { return surface_; }
 
+    // The window of the game that is the active window, if any.
+    static QtNativeWindow* active();
+    // A key of the gamepads (a virtual-key code) goes down or up.
+    void padKey(int16_t code, bool down);
+    // The right stick moved by (dx, dy) logical pixels; it came back to rest.
+    void padLook(double dx, double dy);
+    void padLookEnd();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -60,6 +74,12 @@ private:
     void queueResize();
     void deliverResize();
     void key(QKeyEvent* event);
+    // Every key of the window, the keyboard's and the gamepads', passes here.
+    void deliverKey(KeySource source, int16_t code, bool down, int16_t shift);
+    // Whether the window's handlers have the keys now, rather than its
+    // controls.
+    bool handlersHaveKeys() const;
+    void deliverDrag(const std::vector<PadDrag::Call>& calls);
     // The event's position is in client-area coordinates.
     void mouse(QMouseEvent* event);
     // Enter presses the focused button, else the window's default button.
@@ -72,6 +92,8 @@ private:
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
     QSize deliveredSize_;
+    HeldKeys heldKeys_;
+    PadDrag padDrag_;
 };
 
 }  // namespace zk
