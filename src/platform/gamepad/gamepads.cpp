@@ -146,11 +146,9 @@ Gamepads::Gamepads() : state_(std::make_unique<State>()) {
     // Without SDL's video part SDL does not know which window has the focus;
     // the toolkit decides where pad input goes.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    // (SDL makes its game controller events out of its joystick events, so
+    // these stay on too; poll() passes over them.)
     state_->available = SDL_InitSubSystem(kSubsystems) == 0;
-    if (!state_->available) return;
-    // The game controller events say all the game needs.
-    for (uint32_t type : {SDL_JOYAXISMOTION, SDL_JOYBALLMOTION, SDL_JOYHATMOTION, SDL_JOYBUTTONDOWN, SDL_JOYBUTTONUP})
-        SDL_EventState(type, SDL_IGNORE);
 }
 
 Gamepads::~Gamepads() {
