@@ -48,6 +48,17 @@ TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
     EXPECT_EQ(window.input(), (Events{"down 32 0", "up 32 0", "down 37 0", "up 37 0", "down 27 0"}));
 }
 
+// The game window's OpenGL surface may have the focus rather than the window
+// itself; the pad goes to the window all the same.
+TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
+    window.surface()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.surface(); }, 3000));
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    ASSERT_TRUE(inputEndsIn("down 16 0"));
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    ASSERT_TRUE(inputEndsIn("up 16 0"));
+}
+
 // The keyboard and a pad hold Space together; whichever lets go first, Space
 // goes up once, when the second does.
 class PadAndKeyboard : public PadWindow, public ::testing::WithParamInterface<bool> {};

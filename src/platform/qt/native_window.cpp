@@ -214,6 +214,7 @@ void QtNativeWindow::deliverKey(KeySource source, int16_t code, bool down, int16
     });
 }
 
+// Qt counts the window active also while its OpenGL surface has the focus.
 QtNativeWindow* QtNativeWindow::active() {
     const QWidget* activeWidget = QApplication::activeWindow();
     if (!activeWidget) return nullptr;
