@@ -5,7 +5,12 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+
+#include "platform/window/toolkit.h"
 
 #include "gui_fixture.h"
 #include "virtual_pad.h"
@@ -121,6 +126,33 @@ TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
     }
     EXPECT_TRUE(forward);
     EXPECT_EQ(input.back(), "mouseup 2 0 " + std::to_string(x) + " " + std::to_string(y));
+}
+
+// "You Win" waits for its OK, which the south button presses.
+TEST(PadMessageBox, TheSouthButtonPressesOk) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged());
+    runEventLoop(50);
+    bool pressed = false, answeredByHand = false;
+    QTimer watch;
+    int ticks = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+        if (box && !pressed) {
+            pad.button(SDL_CONTROLLER_BUTTON_A, true);
+            pressed = true;
+        }
+        // Should the pad not do it, the box is answered after 3 seconds.
+        if (++ticks == 150 && QApplication::activeModalWidget()) {
+            answeredByHand = true;
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start(20);
+    MsgBox("You Win");
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(answeredByHand);
 }
 
 }  // namespace

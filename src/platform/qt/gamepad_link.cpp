@@ -2,6 +2,11 @@
 
 #include <chrono>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
 namespace zk {
 
 namespace {
@@ -18,7 +23,17 @@ GamepadLink::GamepadLink() {
 void GamepadLink::poll() { pads_.poll(*this, std::chrono::steady_clock::now()); }
 
 void GamepadLink::padKey(int16_t code, bool down) {
-    if (QtNativeWindow* window = QtNativeWindow::active()) window->padKey(code, down);
+    if (QtNativeWindow* window = QtNativeWindow::active()) {
+        window->padKey(code, down);
+        return;
+    }
+    // A message box of the game ("You Win", an error) is up: the south button
+    // presses its button, so that play goes on without the keyboard.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+    if (!box || code != 32 || !down) return;
+    QAbstractButton* button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+    if (button) button->click();
 }
 
 void GamepadLink::padLook(double dx, double dy) {

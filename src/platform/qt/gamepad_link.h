@@ -2,8 +2,9 @@
 // The gamepads wired into the Qt toolkit: polled at every message step of the
 // game's loop and, while Qt's own event loop runs (the launcher, a message
 // box), by a timer. What they report goes to the active window of the game,
-// as the keyboard's keys go to the window with the keyboard focus; while no
-// window of the game is active it goes nowhere.
+// as the keyboard's keys go to the window with the keyboard focus. While a
+// message box is the active window, the south button presses its OK; while
+// no window of the game is active, the pads do nothing.
 
 #include <memory>
 
