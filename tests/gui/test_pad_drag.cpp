@@ -36,5 +36,18 @@ TEST(PadDrag, MovesInWholeUnitsAndStartsAgainAtTheMiddleFromTheEdge) {
     EXPECT_FALSE(drag.held());
 }
 
+// The mouse moving in the middle of a stick's drag: the stick goes on from
+// where the mouse left the pointer; after a mouse button's release it presses
+// again.
+TEST(PadDrag, GoesOnFromWhereTheMouseLeftThePointer) {
+    PadDrag drag;
+    drag.look(0, 0, 0.75, 100, 80);
+    drag.mouse(10.6, 20.2, false);
+    EXPECT_EQ(shown(drag.look(4, 0, 0.75, 100, 80)), (Lines{"move 2 14 20"}));
+    drag.mouse(30.4, 30.5, true);
+    EXPECT_FALSE(drag.held());
+    EXPECT_EQ(shown(drag.look(0, 4, 0.75, 100, 80)), (Lines{"down 2 50 40", "move 1 50 43"}));
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -276,12 +276,14 @@ void QtNativeWindow::mouse(QMouseEvent* event) {
     const int16_t shift = shiftMask(event->modifiers());
     if (event->type() == QEvent::MouseMove) {
         const int16_t buttons = buttonMask(event->buttons());
+        padDrag_.mouse(x, y, false);
         runHandler([&] { window_.Form_MouseMove(buttons, shift, x, y); });
         return;
     }
     // Buttons other than the three have no events.
     const int16_t button = buttonMask(event->button());
     if (button == 0) return;
+    padDrag_.mouse(x, y, event->type() == QEvent::MouseButtonRelease);
     runHandler([&] {
         if (event->type() == QEvent::MouseButtonPress)
             window_.Form_MouseDown(button, shift, x, y);

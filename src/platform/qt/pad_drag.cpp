@@ -41,6 +41,14 @@ std::vector<PadDrag::Call> PadDrag::look(double dxPixels, double dyPixels, doubl
     return calls;
 }
 
+void PadDrag::mouse(double x, double y, bool released) {
+    shownX_ = std::lround(x);
+    shownY_ = std::lround(y);
+    x_ = double(shownX_);
+    y_ = double(shownY_);
+    if (released) held_ = false;
+}
+
 std::vector<PadDrag::Call> PadDrag::end() {
     if (!held_) return {};
     held_ = false;

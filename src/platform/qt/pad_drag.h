@@ -25,6 +25,10 @@ public:
     // unitsPerPixel units.
     std::vector<Call> look(double dxPixels, double dyPixels, double unitsPerPixel, double width, double height);
     std::vector<Call> end();
+    // The mouse put the handlers' pointer at (x, y) units: the stick goes on
+    // from there, so the camera does not jump. A mouse button's release ends
+    // the handlers' drag, and the stick presses again at its next motion.
+    void mouse(double x, double y, bool released);
     bool held() const { return held_; }
 
 private:
