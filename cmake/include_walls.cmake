@@ -2,7 +2,8 @@
 # game's folders a folder's files may include, and which libraries' headers.
 # Qt's headers are walled off by the include paths as well (a folder that does
 # not link Qt cannot find them); Assimp's, OpenGL's and X11's lie in
-# /usr/include, where every file finds them, so this check is their wall.
+# /usr/include, where every file finds them, so this check is their wall (SDL's
+# too).
 #
 #   cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P include_walls.cmake
 
