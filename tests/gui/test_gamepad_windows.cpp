@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/runtime/errors.h"
 #include "platform/window/toolkit.h"
 
 #include "gui_fixture.h"
@@ -153,6 +154,29 @@ TEST(PadMessageBox, TheSouthButtonPressesOk) {
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(answeredByHand);
+}
+
+class FailingWindow : public ProbeWindow {
+public:
+    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, "missing.x"); }
+};
+
+// An error escaping a handler the pad ran is one that nothing handles, as for
+// the keyboard: its message is shown and the program ends.
+TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            FailingWindow window;
+            showAndWaitForResize(window);
+            if (!QTest::qWaitForWindowActive(window.widget())) std::exit(4);
+            VirtualPad pad;
+            runEventLoop(50);
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            pad.button(SDL_CONTROLLER_BUTTON_A, true);
+            runEventLoop(3000);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "box: File not found: missing.x");
 }
 
 }  // namespace
