@@ -2,7 +2,8 @@
 # game's folders a folder's files may include, and which libraries' headers.
 # Qt's headers are walled off by the include paths as well (a folder that does
 # not link Qt cannot find them); Assimp's, OpenGL's and X11's lie in
-# /usr/include, where every file finds them, so this check is their wall.
+# /usr/include, where every file finds them, so this check is their wall (SDL's
+# too).
 #
 #   cmake -DSOURCE_DIR=<src> -DSTAMP=<file> -P include_walls.cmake
 
@@ -15,7 +16,8 @@ set(allowed_xfile    runtime xfile)
 set(allowed_window   runtime files window)
 set(allowed_scene    runtime files xfile window scene)
 set(allowed_gl       runtime files xfile window scene gl)
-set(allowed_qt       runtime files xfile window scene gl qt)
+set(allowed_gamepad  gamepad)
+set(allowed_qt       runtime files xfile window scene gl gamepad qt)
 set(allowed_game     runtime files xfile window scene game)
 set(allowed_input    runtime files xfile window scene game input)
 set(allowed_world    runtime files xfile window scene game world)
@@ -23,12 +25,14 @@ set(allowed_launcher runtime files xfile window scene game launcher)
 
 # Libraries' headers, and where they may appear: Qt in the rooms that wrap it
 # (files and xfile only in their .cpp files, so their headers stay plain),
-# OpenGL in gl, Assimp in xfile's .cpp files, X11 in qt.
+# OpenGL in gl, Assimp in xfile's .cpp files, X11 in qt, SDL in gamepad's
+# .cpp files (its header is plain, so the qt room needs no SDL).
 set(qt_rooms       gl qt)
 set(qt_cpp_rooms   files)
 set(opengl_rooms   gl)
 set(assimp_cpp_rooms xfile)
 set(x11_rooms      qt)
+set(sdl_cpp_rooms  gamepad)
 
 function(room_of file out)
   file(RELATIVE_PATH rel ${SOURCE_DIR} ${file})
@@ -75,6 +79,8 @@ foreach(file ${sources})
         set(kind assimp)
       elseif(header MATCHES "^X11/|^xcb/")
         set(kind x11)
+      elseif(header MATCHES "^SDL")
+        set(kind sdl)
       endif()
       if(kind STREQUAL "")
         continue()

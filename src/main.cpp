@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeffik3D"));
-    QApplication::setDesktopFileName(QStringLiteral("zeffik3d"));
+    // The desktop entry's name, which is also the app id under Wayland.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.zeffik3d.Zeffik3D"));
     zk::QtToolkit toolkit;
     zk::setToolkit(&toolkit);
 

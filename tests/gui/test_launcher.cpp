@@ -13,6 +13,7 @@
 #include "gui_fixture.h"
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
+#include "virtual_pad.h"
 
 namespace zk::test {
 namespace {
@@ -208,6 +209,42 @@ TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
     EXPECT_EQ(launcher->Tag, "");
     EXPECT_EQ(game(), nullptr);
     EXPECT_TRUE(widget()->isVisible());
+}
+
+// A gamepad works the launcher as the keyboard does: up and down move the
+// list's selection, the south button is "Play Level".
+TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged());
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget()));
+    const auto press = [&](SDL_GameControllerButton button) {
+        pad.button(button, true);
+        runEventLoop(60);
+        pad.button(button, false);
+        runEventLoop(60);
+    };
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(game(), nullptr);  // nothing chosen yet
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(launcher->List1.ListIndex(), 0);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    press(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_EQ(launcher->List1.ListIndex(), 2);
+    press(SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(launcher->List1.ListIndex(), 1);
+    // The left stick is the D-pad too.
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
+    runEventLoop(60);
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    runEventLoop(60);
+    EXPECT_EQ(launcher->List1.ListIndex(), 2);
+    EXPECT_EQ(game(), nullptr);
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(launcher->Tag, path(launcher->List1.List(2)));
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(game()->levelAtLoad, launcher->Tag);
+    EXPECT_FALSE(widget()->isVisible());
 }
 
 TEST_F(LauncherTest, HasItsCaptionSizeAndTexts) {

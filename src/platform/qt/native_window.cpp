@@ -1,10 +1,13 @@
 #include "platform/qt/native_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
@@ -31,6 +34,12 @@ bool isMouse(const QEvent* event) {
            event->type() == QEvent::MouseMove;
 }
 
+// Every window of the game on screen, for finding the active one.
+std::vector<QtNativeWindow*>& allWindows() {
+    static std::vector<QtNativeWindow*> windows;
+    return windows;
+}
+
 }  // namespace
 
 QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::make_unique<QWidget>()) {
@@ -38,10 +47,12 @@ QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::m
     widget_->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QtNativeWindow::focusMoved);
+    allWindows().push_back(this);
 }
 
 QtNativeWindow::~QtNativeWindow() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    std::erase(allWindows(), this);
     widget_->removeEventFilter(this);
     if (QWindow* top = widget_->windowHandle()) top->removeEventFilter(this);
     if (surface_) surface_->removeEventFilter(this);
@@ -191,17 +202,19 @@ void QtNativeWindow::key(QKeyEvent* event) {
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;
-    const auto keyCode = static_cast<int16_t>(code);
-    const int16_t shift = shiftMask(event->modifiers());
+    deliverKey(KeySource::Keyboard, static_cast<int16_t>(code), down, shiftMask(event->modifiers()));
+}
+
+void QtNativeWindow::deliverKey(KeySource source, int16_t code, bool down, int16_t shift) {
     if (down)
-        held_.insert(keyCode);
-    else
-        held_.erase(keyCode);
+        heldKeys_.press(code, source);
+    else if (!heldKeys_.release(code, source))
+        return;
     runHandler([&] {
         if (down)
-            window_.Form_KeyDown(keyCode, shift);
+            window_.Form_KeyDown(code, shift);
         else
-            window_.Form_KeyUp(keyCode, shift);
+            window_.Form_KeyUp(code, shift);
     });
 }
 
@@ -210,10 +223,65 @@ void QtNativeWindow::key(QKeyEvent* event) {
 // their releases will not come here.
 void QtNativeWindow::focusMoved(QWindow* focus) {
     QWindow* top = widget_->windowHandle();
-    if (held_.empty() || !top) return;
+    if (!top) return;
     if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
-    const std::set<int16_t> released = std::exchange(held_, {});
-    for (const int16_t keyCode : released) runHandler([&] { window_.Form_KeyUp(keyCode, 0); });
+    for (const int code : heldKeys_.releaseAll())
+        runHandler([&] { window_.Form_KeyUp(static_cast<int16_t>(code), 0); });
+}
+
+// Qt counts the window active also while its OpenGL surface has the focus.
+QtNativeWindow* QtNativeWindow::active() {
+    const QWidget* activeWidget = QApplication::activeWindow();
+    if (!activeWidget) return nullptr;
+    for (QtNativeWindow* window : allWindows())
+        if (window->widget_.get() == activeWidget) return window;
+    return nullptr;
+}
+
+// As for the keyboard's keys (see eventFilter): without key preview the
+// window has them only while none of its controls has the focus.
+bool QtNativeWindow::handlersHaveKeys() const {
+    if (window_.KeyPreview) return true;
+    const QWidget* focus = QApplication::focusWidget();
+    return focus == nullptr || focus == widget_.get() || !widget_->isAncestorOf(focus);
+}
+
+void QtNativeWindow::padKey(int16_t code, bool down) {
+    if (handlersHaveKeys()) {
+        deliverKey(KeySource::Gamepad, code, down, shiftMask(QGuiApplication::keyboardModifiers()));
+        return;
+    }
+    // The controls: up and down as the arrow keys in the list, the south
+    // button as Enter.
+    if (!down) return;
+    if (code == 38 || code == 40) {
+        if (auto* list = widget_->findChild<QListWidget*>()) {
+            QKeyEvent arrow(QEvent::KeyPress, code == 38 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(list, &arrow);
+        }
+    } else if (code == 32) {
+        pressDefaultButton();
+    }
+}
+
+void QtNativeWindow::padLook(double dx, double dy) {
+    const double unit = double(kTwipsPerPixel) / twipsPerUnit(window_.ScaleMode);
+    deliverDrag(padDrag_.look(dx, dy, unit, widget_->width() * unit, widget_->height() * unit));
+}
+
+void QtNativeWindow::padLookEnd() { deliverDrag(padDrag_.end()); }
+
+void QtNativeWindow::deliverDrag(const std::vector<PadDrag::Call>& calls) {
+    const int16_t shift = shiftMask(QGuiApplication::keyboardModifiers());
+    for (const PadDrag::Call& call : calls) {
+        runHandler([&] {
+            switch (call.kind) {
+            case PadDrag::Call::Down: window_.Form_MouseDown(call.button, shift, call.x, call.y); break;
+            case PadDrag::Call::Move: window_.Form_MouseMove(call.button, shift, call.x, call.y); break;
+            case PadDrag::Call::Up: window_.Form_MouseUp(call.button, shift, call.x, call.y); break;
+            }
+        });
+    }
 }
 
 void QtNativeWindow::mouse(QMouseEvent* event) {
@@ -223,12 +291,14 @@ void QtNativeWindow::mouse(QMouseEvent* event) {
     const int16_t shift = shiftMask(event->modifiers());
     if (event->type() == QEvent::MouseMove) {
         const int16_t buttons = buttonMask(event->buttons());
+        padDrag_.mouse(x, y, false);
         runHandler([&] { window_.Form_MouseMove(buttons, shift, x, y); });
         return;
     }
     // Buttons other than the three have no events.
     const int16_t button = buttonMask(event->button());
     if (button == 0) return;
+    padDrag_.mouse(x, y, event->type() == QEvent::MouseButtonRelease);
     runHandler([&] {
         if (event->type() == QEvent::MouseButtonPress)
             window_.Form_MouseDown(button, shift, x, y);

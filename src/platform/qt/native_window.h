@@ -11,12 +11,15 @@
 //   the window that took the keyboard;
 // - mouse positions in the window's scale units from the client area's
 //   top-left corner;
+// - gamepads (see gamepad_link.h): their keys as the keyboard's, sharing one
+//   record of who holds which key; in a window whose controls have the
+//   keyboard, up and down work its list and the south button is Enter; the
+//   right stick as a mouse drag (pad_drag.h);
 // - closing the window from its title bar ends the program (End(0)), and so
 //   does another client destroying the shown window.
 // An error escaping a handler ends the program with its message.
 
 #include <memory>
-#include <set>
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
@@ -25,6 +28,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/held_keys.h"
+#include "platform/qt/pad_drag.h"
 #include "platform/window/toolkit.h"
 
 class QKeyEvent;
@@ -54,6 +59,14 @@ public:
     // window is first shown.
     QWindow* surface() const { return surface_; }
 
+    // The window of the game that is the active window, if any.
+    static QtNativeWindow* active();
+    // A key of the gamepads (a virtual-key code) goes down or up.
+    void padKey(int16_t code, bool down);
+    // The right stick moved by (dx, dy) logical pixels; it came back to rest.
+    void padLook(double dx, double dy);
+    void padLookEnd();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -67,6 +80,12 @@ private:
     void deliverResize();
     void key(QKeyEvent* event);
     void focusMoved(QWindow* focus);
+    // Every key of the window, the keyboard's and the gamepads', passes here.
+    void deliverKey(KeySource source, int16_t code, bool down, int16_t shift);
+    // Whether the window's handlers have the keys now, rather than its
+    // controls.
+    bool handlersHaveKeys() const;
+    void deliverDrag(const std::vector<PadDrag::Call>& calls);
     // The event's position is in client-area coordinates.
     void mouse(QMouseEvent* event);
     // Enter presses the focused button, else the window's default button.
@@ -79,9 +98,9 @@ private:
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
     QSize deliveredSize_;
-    // Keys delivered pressed and not yet released, with the codes the
-    // handlers got.
-    std::set<int16_t> held_;
+    // Keys delivered pressed and not yet released, and who holds them.
+    HeldKeys heldKeys_;
+    PadDrag padDrag_;
 };
 
 }  // namespace zk

@@ -8,15 +8,18 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/x11.h"
 
 namespace zk {
 
-QtToolkit::QtToolkit() {
+QtToolkit::QtToolkit() : gamepads_(std::make_unique<GamepadLink>()) {
     reportRepeatsAsPressesOnly();
     endWhenTheDisplayIsLost();
 }
+
+QtToolkit::~QtToolkit() = default;
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
     return std::make_unique<QtNativeWindow>(window);
@@ -25,6 +28,7 @@ std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
 void QtToolkit::doEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    gamepads_->poll();
     // The game's loop never returns to Qt's event loop, which is where objects
     // deleted later are normally deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,18 +2,24 @@
 // The toolkit of the game on screen, over Qt Widgets. Install it with
 // setToolkit once the QApplication exists.
 
+#include <memory>
+
 #include "platform/window/toolkit.h"
 
 namespace zk {
 
+class GamepadLink;
+
 class QtToolkit : public Toolkit {
 public:
     // Asks the window system to report a held key's repeats as presses only,
-    // and ends the program when the connection to it is lost.
+    // ends the program when the connection to it is lost, and starts reading
+    // the gamepads.
     QtToolkit();
+    ~QtToolkit() override;
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
-    // Sends every posted event and handles every pending window-system event,
-    // then returns; it never waits for events.
+    // Sends every posted event and handles every pending window-system event
+    // and gamepad event, then returns; it never waits for events.
     void doEvents() override;
     // A modal box titled "Zeffik3D" with the text as plain text and one OK
     // button, over the active window, which has the keyboard again once the
@@ -22,6 +28,9 @@ public:
     void Beep() override;
     // Ends the process at once: the windows and the game go with it.
     [[noreturn]] void End(int status) override;
+
+private:
+    std::unique_ptr<GamepadLink> gamepads_;
 };
 
 }  // namespace zk

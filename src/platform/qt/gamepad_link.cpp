@@ -1,0 +1,51 @@
+#include "platform/qt/gamepad_link.h"
+
+#include <chrono>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zk {
+
+namespace {
+// Often enough that a pad feels as quick as the keyboard.
+constexpr int kPollMs = 8;
+}  // namespace
+
+GamepadLink::GamepadLink() {
+    if (!pads_.available()) return;
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start(kPollMs);
+}
+
+void GamepadLink::poll() { pads_.poll(*this, std::chrono::steady_clock::now()); }
+
+void GamepadLink::padKey(int16_t code, bool down) {
+    if (QtNativeWindow* window = QtNativeWindow::active()) {
+        window->padKey(code, down);
+        return;
+    }
+    // A message box of the game ("You Win", an error) is up: the south button
+    // presses its button, so that play goes on without the keyboard.
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+    if (!box || code != 32 || !down) return;
+    QAbstractButton* button = box->defaultButton();
+    if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
+    if (button) button->click();
+}
+
+void GamepadLink::padLook(double dx, double dy) {
+    QtNativeWindow* window = QtNativeWindow::active();
+    if (looking_ && looking_ != window) looking_->padLookEnd();
+    looking_ = window;
+    if (window) window->padLook(dx, dy);
+}
+
+void GamepadLink::padLookEnd() {
+    if (looking_) looking_->padLookEnd();
+    looking_ = nullptr;
+}
+
+}  // namespace zk

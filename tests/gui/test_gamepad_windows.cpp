@@ -1,0 +1,183 @@
+// Gamepads in a real window on the display, with the Qt toolkit polling them:
+// their keys reach the handlers as the keyboard's do and share the keyboard's
+// record of held keys, and the right stick drags like a mouse.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/runtime/errors.h"
+#include "platform/window/toolkit.h"
+
+#include "gui_fixture.h"
+#include "virtual_pad.h"
+
+namespace zk::test {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class PadWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(pad.plugged());
+        showAndWaitForResize(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+        runEventLoop(50);  // the pad is seen plugged in
+        window.events.clear();
+    }
+    // Waits for the window's input to end in last.
+    bool inputEndsIn(const std::string& last) {
+        return QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == last; }, 3000);
+    }
+    void keyboard(bool press, Qt::Key key) { QTest::simulateEvent(window.surface(), press, key, {}, QString(), false); }
+
+    VirtualPad pad;
+    ProbeWindow window;
+};
+
+TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    ASSERT_TRUE(inputEndsIn("down 32 0"));
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    ASSERT_TRUE(inputEndsIn("up 32 0"));
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -32768);
+    ASSERT_TRUE(inputEndsIn("down 37 0"));
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    ASSERT_TRUE(inputEndsIn("up 37 0"));
+    pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
+    ASSERT_TRUE(inputEndsIn("down 27 0"));
+    EXPECT_EQ(window.input(), (Events{"down 32 0", "up 32 0", "down 37 0", "up 37 0", "down 27 0"}));
+}
+
+// The game window's OpenGL surface may have the focus rather than the window
+// itself; the pad goes to the window all the same.
+TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
+    window.surface()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.surface(); }, 3000));
+    pad.button(SDL_CONTROLLER_BUTTON_X, true);
+    ASSERT_TRUE(inputEndsIn("down 16 0"));
+    pad.button(SDL_CONTROLLER_BUTTON_X, false);
+    ASSERT_TRUE(inputEndsIn("up 16 0"));
+}
+
+// The keyboard and a pad hold Space together; whichever lets go first, Space
+// goes up once, when the second does.
+class PadAndKeyboard : public PadWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PadAndKeyboard, HoldingTheSameKeyReleaseItWhenBothLetGo) {
+    const bool keyboardFirst = GetParam();
+    keyboard(true, Qt::Key_Space);
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() == 2; }, 3000));
+    if (keyboardFirst)
+        keyboard(false, Qt::Key_Space);
+    else
+        pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    runEventLoop(100);
+    EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0"}));
+    if (keyboardFirst)
+        pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    else
+        keyboard(false, Qt::Key_Space);
+    ASSERT_TRUE(inputEndsIn("up 32 0"));
+    runEventLoop(50);
+    EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0", "up 32 0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(LettingGo, PadAndKeyboard, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeyboardFirst" : "PadFirst"; });
+
+// The probe's client area is 482.25 x 439.5 points: the drag starts at its
+// middle, in whole points. Sideways is a right-button move, forward a
+// left-button move downwards; each moves one coordinate only.
+TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 4; }, 3000));
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, -32768);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 8; }, 3000));
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().back().starts_with("mouseup"); }, 3000));
+
+    const Events input = window.input();
+    EXPECT_EQ(input.front(), "mousedown 2 0 241 220");
+    int x = 241, y = 220;
+    bool forward = false;
+    for (size_t i = 1; i + 1 < input.size(); ++i) {
+        int mask = 0, nx = 0, ny = 0;
+        ASSERT_EQ(std::sscanf(input[i].c_str(), "mousemove %d 0 %d %d", &mask, &nx, &ny), 3) << input[i];
+        if (mask == 1) forward = true;
+        // Sideways first, then forward only.
+        if (!forward) {
+            EXPECT_EQ(mask, 2) << input[i];
+            EXPECT_GT(nx, x) << input[i];
+            EXPECT_EQ(ny, y) << input[i];
+        } else {
+            EXPECT_EQ(mask, 1) << input[i];
+            EXPECT_EQ(nx, x) << input[i];
+            EXPECT_GT(ny, y) << input[i];
+        }
+        x = nx;
+        y = ny;
+    }
+    EXPECT_TRUE(forward);
+    EXPECT_EQ(input.back(), "mouseup 2 0 " + std::to_string(x) + " " + std::to_string(y));
+}
+
+// "You Win" waits for its OK, which the south button presses.
+TEST(PadMessageBox, TheSouthButtonPressesOk) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.plugged());
+    runEventLoop(50);
+    bool pressed = false, answeredByHand = false;
+    QTimer watch;
+    int ticks = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
+        if (box && !pressed) {
+            pad.button(SDL_CONTROLLER_BUTTON_A, true);
+            pressed = true;
+        }
+        // Should the pad not do it, the box is answered after 3 seconds.
+        if (++ticks == 150 && QApplication::activeModalWidget()) {
+            answeredByHand = true;
+            qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start(20);
+    MsgBox("You Win");
+    pad.button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_TRUE(pressed);
+    EXPECT_FALSE(answeredByHand);
+}
+
+class FailingWindow : public ProbeWindow {
+public:
+    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, "missing.x"); }
+};
+
+// An error escaping a handler the pad ran is one that nothing handles, as for
+// the keyboard: its message is shown and the program ends.
+TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            FailingWindow window;
+            showAndWaitForResize(window);
+            if (!QTest::qWaitForWindowActive(window.widget())) std::exit(4);
+            VirtualPad pad;
+            runEventLoop(50);
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            pad.button(SDL_CONTROLLER_BUTTON_A, true);
+            runEventLoop(3000);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), "box: File not found: missing.x");
+}
+
+}  // namespace
+}  // namespace zk::test
