@@ -11,6 +11,12 @@ namespace {
 const std::string kWin = "msg You landed on the win Block!\rYou Win";
 const std::string kLose = "msg Radioactive Block\rYou Lose";
 
+// A block a row adds to the three of the fixture: type, grid x, z, height.
+struct Block {
+    int16_t type;
+    double gx, gz, gh;
+};
+
 struct Move {
     const char* what;
     D3DVECTOR start, moved;
@@ -18,6 +24,7 @@ struct Move {
     int16_t state;
     std::vector<std::string> events;
     float vspeed = 0.0f;
+    std::vector<Block> more;
 };
 
 // Block A at grid (0, 0) height 0, win block B at (1, 0) height 1,
@@ -34,6 +41,7 @@ protected:
 
 TEST_P(Collision, Step) {
     const Move& m = GetParam();
+    for (const Block& b : m.more) addBlock(b.type, b.gx, b.gz, b.gh);
     place(m.moved.x, m.moved.y, m.moved.z);
     game.blockcollision(m.start, m.moved);
     const D3DVECTOR p = position();
@@ -67,7 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"from above the top to below the ground", {1000, 350, 0}, {1000, -20, 0}, {1000, 300, 0}, landing,
              kLost},
         Move{"crossing a lower top into a higher block", {-10, 590, 0}, {30, 280, 0}, {-10, 280, 0}, walking,
-             kNothing}),
+             kNothing},
+        // Both tops round to the float 300; the win block's is higher by 0.000003.
+        Move{"a top higher by less than a float step wins", {1800, 320, 0}, {1800, 290, 0}, {1800, 300, 0},
+             landing, kWon, 0.0f, {{1, 6, 0, 0}, {4, 6, 0, 0.00000001}}}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
