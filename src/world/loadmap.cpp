@@ -49,7 +49,8 @@ void frmZeffik::loadmap(const std::string& file) {
         textures[k] = renderer->LoadTexture(inProgramFolder("txt" + std::to_string(k) + ".bmp"));
 
     blockcount = 0;
-    LevelReader level(readTextFile(file), file);
+    TextFile levelFile(file);
+    LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
     level.readText("header");
 
     for (;;) {
@@ -99,8 +100,8 @@ void frmZeffik::loadmap(const std::string& file) {
         blockcount = add16(blockcount, 1);
         if (level.atEnd()) break;
     }
-    // The level file was read whole and closed when it was opened; the texture
-    // table goes when the loader returns, and every mesh keeps its texture.
+    // The level file closes and the texture table goes when the loader
+    // returns; every mesh keeps its texture.
 }
 
 }  // namespace zk

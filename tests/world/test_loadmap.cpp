@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -231,6 +237,35 @@ TEST_F(LoadmapTest, FiftySecondRecordFailsBeforeItIsRead) {
               "Subscript out of range: " + file + ": record 52: a level holds at most 51 blocks");
     EXPECT_EQ(game.blockcount, 51);
     EXPECT_EQ(framesUnderWorld(), 51u);
+}
+
+// A level that never ends: a pipe fed records for as long as it is read. The
+// loader takes only what it reads and stops at the 52nd record as it does for
+// a long file.
+TEST_F(LoadmapTest, EndlessLevelFailsAtTheFiftySecondRecord) {
+    const std::string file = path("endless.txt");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&file] {
+        const int fd = ::open(file.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        const std::string record = "1,2,0,0\n";
+        std::string piece = "Endless\n";
+        while (piece.size() < 65536) piece += record;
+        // Writing fails once the loader has closed the pipe.
+        while (::write(fd, piece.data(), piece.size()) > 0) {
+        }
+        ::close(fd);
+    });
+    const auto error = load(file);
+    // Should the loader not have opened the pipe, let the writer go.
+    ::close(::open(file.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    std::signal(SIGPIPE, oldPipeSignal);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(std::string(error->what()),
+              "Subscript out of range: " + file + ": record 52: a level holds at most 51 blocks");
+    EXPECT_EQ(game.blockcount, 51);
 }
 
 TEST_F(LoadmapTest, MissingTextureEndsBeforeTheLevelFileIsOpened) {
