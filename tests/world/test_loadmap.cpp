@@ -159,6 +159,22 @@ TEST_F(LoadmapTest, BlocksOfOneTypeShareATextureButEachHasItsOwnMesh) {
     EXPECT_NE(texture(0), texture(2));
 }
 
+// The mesh file of a type is read once for all the blocks of that type.
+TEST_F(LoadmapTest, FiftyOneBlocksOfOneTypeShareOneReadingOfItsMeshFile) {
+    std::string text = "One type\n";
+    for (int n = 0; n <= kLastBlock; ++n) text += "3," + std::to_string(n) + ",0,0\n";
+    ASSERT_FALSE(load(writeLevel(text)));
+    std::set<const IDirect3DRMMeshBuilder*> builders;
+    std::set<const std::vector<MeshVertex>*> meshData;
+    for (int n = 0; n < game.blockcount; ++n) {
+        const IDirect3DRMMeshBuilder& mesh = *game.blockframes[n]->visuals()[0];
+        builders.insert(&mesh);
+        meshData.insert(&mesh.vertices());
+    }
+    EXPECT_EQ(builders.size(), 51u);
+    EXPECT_EQ(meshData.size(), 1u);
+}
+
 TEST_F(LoadmapTest, ThirdValueIsZAndFourthIsTheHeight) {
     ASSERT_FALSE(load(writeLevel("L\n3,2,5,1\n")));
     expectBlocks({{3, 600, 240, 1500}});
