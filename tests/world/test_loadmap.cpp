@@ -349,10 +349,10 @@ TEST_F(LoadmapTest, TypeWithoutAMeshFileFailsInTheMeshLoad) {
         const std::string file = writeLevel(std::string("L\n1,0,0,0\n") + type + ",2,0,0\n");
         const auto error = load(file);
         ASSERT_TRUE(error);
-        EXPECT_NE(error->kind(), ErrorKind::SubscriptOutOfRange);
-        const std::string message = error->what();
-        EXPECT_NE(message.find(file + ": record 2: "), std::string::npos) << message;
-        EXPECT_NE(message.find(std::string("zefbox") + type + ".x"), std::string::npos) << message;
+        EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
+        EXPECT_EQ(std::string(error->what()), "File not found: " + file + ": record 2, field type: block type " +
+                                                  type + " has no mesh (" + path(std::string("zefbox") + type + ".x") +
+                                                  ")");
     }
 }
 
@@ -377,18 +377,43 @@ TEST_F(LoadmapTest, InvalidMeshFileFailsNamingTheRecord) {
     EXPECT_EQ(game.blockcount, 1);
 }
 
-TEST_F(LoadmapTest, CoordinateBeyondTheWorldIsOverflow) {
-    // 1e307 * 300 is beyond a 64-bit float; 1e37 * 300 beyond a 32-bit one.
-    for (const std::string& x : {"1" + std::string(307, '0'), "-1" + std::string(37, '0')}) {
-        const std::string file = writeLevel("L\n1,0,0,0\n1," + x + ",0,0\n");
-        const auto error = load(file);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->kind(), ErrorKind::Overflow);
-        const std::string message = error->what();
-        EXPECT_EQ(message.rfind("Overflow: " + file + ": record 2: the block lies too far out", 0), 0u) << message;
-        EXPECT_EQ(game.blockcount, 1);
-    }
+// A coordinate whose world value does not fit: the message names its field.
+struct TooFar {
+    const char* what;
+    std::string record;
+    std::string field;
+    std::string detail;
+};
+
+class LoadmapTooFar : public LoadmapTest, public testing::WithParamInterface<TooFar> {};
+
+TEST_P(LoadmapTooFar, IsOverflowNamingTheField) {
+    const TooFar& c = GetParam();
+    const std::string file = writeLevel("L\n1,0,0,0\n" + c.record + "\n");
+    const auto error = load(file);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::Overflow);
+    EXPECT_EQ(std::string(error->what()), "Overflow: " + file + ": record 2, field " + c.field +
+                                              ": the block lies too far out (" + c.detail + ")");
+    EXPECT_EQ(game.blockcount, 1);
 }
+
+// 1e307 * 300 is beyond a 64-bit float; 1e37 * 300 beyond a 32-bit one.
+const std::string kBeyondDouble = "1" + std::string(307, '0');
+const std::string kBeyondFloat = "-1" + std::string(37, '0');
+const char* const kNotFinite = "floating-point result is not finite";
+const char* const kNoFloat = "value does not fit a 32-bit float";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LoadmapTooFar,
+    testing::Values(TooFar{"XBeyondADouble", "1," + kBeyondDouble + ",0,0", "x", kNotFinite},
+                    TooFar{"XBeyondAFloat", "1," + kBeyondFloat + ",0,0", "x", kNoFloat},
+                    TooFar{"ZBeyondAFloat", "1,0," + kBeyondFloat + ",0", "z", kNoFloat},
+                    TooFar{"HeightBeyondAFloat", "1,0,0," + kBeyondFloat, "y", kNoFloat},
+                    // The double values are worked out before any is rounded.
+                    TooFar{"FloatXThenDoubleHeight", "1," + kBeyondFloat + ",0," + kBeyondDouble, "y", kNotFinite},
+                    TooFar{"DoubleZ", "1,0," + kBeyondDouble + ",0", "z", kNotFinite}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zk
