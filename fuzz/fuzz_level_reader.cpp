@@ -5,8 +5,11 @@
 // Besides crashes and undefined behaviour it stops on:
 // - an error other than the reader's three kinds, or one not naming the file;
 // - a number that is not finite;
-// - records that do not read back the same once written plainly.
+// - records that do not read back the same once written plainly;
+// - a different result when the same bytes come in pieces of three, as from
+//   a file read a piece at a time.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -33,11 +36,26 @@ void expect(bool condition) {
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Reads records until the end or an error; the records read before it are kept.
-std::vector<Record> readLevel(const std::string& bytes) {
+struct Outcome {
     std::vector<Record> records;
+    std::string error;
+};
+
+// Reads records until the end or an error; the records read before it are kept.
+// With pieces, the reader takes the bytes three at a time.
+Outcome readLevel(const std::string& bytes, bool pieces = false) {
+    Outcome out;
+    std::vector<Record>& records = out.records;
+    std::size_t given = 0;
+    const auto inThrees = [&](char* buffer, std::size_t size) {
+        const std::size_t n = std::min({size, std::size_t(3), bytes.size() - given});
+        std::memcpy(buffer, bytes.data() + given, n);
+        given += n;
+        return n;
+    };
     try {
-        zk::LevelReader level(bytes, "fuzz.txt");
+        zk::LevelReader level = pieces ? zk::LevelReader(zk::ByteSource(inThrees), "fuzz.txt")
+                                       : zk::LevelReader(bytes, "fuzz.txt");
         level.readText("header");
         do {
             const std::string record = "record " + std::to_string(records.size() + 1);
@@ -53,8 +71,18 @@ std::vector<Record> readLevel(const std::string& bytes) {
         expect(kind == zk::ErrorKind::TypeMismatch || kind == zk::ErrorKind::Overflow ||
                kind == zk::ErrorKind::InputPastEndOfFile);
         expect(std::string(e.what()).find(": fuzz.txt: ") != std::string::npos);
+        out.error = e.what();
     }
-    return records;
+    return out;
+}
+
+bool sameRecords(const std::vector<Record>& a, const std::vector<Record>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].type != b[i].type || !sameBits(a[i].x, b[i].x) || !sameBits(a[i].z, b[i].z) ||
+            !sameBits(a[i].y, b[i].y))
+            return false;
+    return true;
 }
 
 // A number as plain digits, the shortest that reads back to the same value.
@@ -68,7 +96,11 @@ void appendPlain(std::string& text, double value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::vector<Record> records = readLevel(std::string(reinterpret_cast<const char*>(data), size));
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const Outcome whole = readLevel(bytes);
+    const Outcome inPieces = readLevel(bytes, true);
+    expect(sameRecords(inPieces.records, whole.records) && inPieces.error == whole.error);
+    const std::vector<Record>& records = whole.records;
 
     std::string plain = "\"fuzzed\"\n";
     for (const Record& r : records) {
@@ -91,13 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (records.empty()) return 0;
 
-    const std::vector<Record> again = readLevel(plain);
-    expect(again.size() == records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        expect(again[i].type == records[i].type);
-        expect(sameBits(again[i].x, records[i].x));
-        expect(sameBits(again[i].z, records[i].z));
-        expect(sameBits(again[i].y, records[i].y));
-    }
+    expect(sameRecords(readLevel(plain).records, records));
     return 0;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch in build/default and runs every
-# test (under Xvfb when there is no display), then replays the fuzz corpora.
+# test (under Xvfb when there is no display), then does the same for the debug
+# preset (sanitizers) in build/debug, then replays the fuzz corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,11 +10,22 @@ rm -rf build/default
 cmake --preset default
 cmake --build --preset default
 
-ctest_cmd=(ctest --preset default --output-on-failure -j "$(nproc)")
-if [ -z "${DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
-else
-  "${ctest_cmd[@]}"
-fi
+# Runs the tests of a preset, under Xvfb when there is no display.
+run_tests() {
+  local ctest_cmd=(ctest --preset "$1" --output-on-failure -j "$(nproc)")
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
+  else
+    "${ctest_cmd[@]}"
+  fi
+}
+run_tests default
+
+# The same tests built with AddressSanitizer, UndefinedBehaviorSanitizer and
+# leak checking.
+rm -rf build/debug
+cmake --preset debug
+cmake --build --preset debug
+run_tests debug
 
 if [ -x scripts/fuzz.sh ]; then scripts/fuzz.sh ci; fi

@@ -1,6 +1,7 @@
 // Loading a 51-block level from the game folder's own meshes and textures: a
 // fresh game window with its frames, then loadmap. Once for the shipped grand
-// tour, once for a level that uses all five block types evenly.
+// tour, once for a level that uses all five block types evenly, once for a
+// level of one type (its mesh file is read once for all 51 blocks).
 
 #include <benchmark/benchmark.h>
 
@@ -49,17 +50,26 @@ void BM_loadmap_grand_tour(benchmark::State& state) {
 }
 BENCHMARK(BM_loadmap_grand_tour)->Unit(benchmark::kMillisecond);
 
+// A level of 51 blocks in the temporary folder, block n of type typeOf(n).
+std::string writeLevel(const QTemporaryDir& levels, int (*typeOf)(int)) {
+    const std::string level = levels.filePath("level.txt").toStdString();
+    std::ofstream out(level, std::ios::binary);
+    out << "Fifty-one blocks\n";
+    for (int n = 0; n <= zk::kLastBlock; ++n)
+        out << typeOf(n) << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
+    return level;
+}
+
 void BM_loadmap_51_blocks_all_types(benchmark::State& state) {
     QTemporaryDir levels;
-    const std::string level = levels.filePath("all-types.txt").toStdString();
-    {
-        std::ofstream out(level, std::ios::binary);
-        out << "Fifty-one blocks\n";
-        for (int n = 0; n <= zk::kLastBlock; ++n)
-            out << n % 5 << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
-    }
-    loadRepeatedly(state, gameFolder(), level);
+    loadRepeatedly(state, gameFolder(), writeLevel(levels, [](int n) { return n % 5; }));
 }
 BENCHMARK(BM_loadmap_51_blocks_all_types)->Unit(benchmark::kMillisecond);
+
+void BM_loadmap_51_blocks_one_type(benchmark::State& state) {
+    QTemporaryDir levels;
+    loadRepeatedly(state, gameFolder(), writeLevel(levels, [](int) { return 1; }));
+}
+BENCHMARK(BM_loadmap_51_blocks_one_type)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,7 +3,8 @@
 //   footprint  x and z within +-280 of the block (edges included),
 //   band       by - 200 < y < by + 359 (the player is inside the block),
 //   top        by + 360.
-// Bounds are worked out in double and rounded to float before comparing.
+// Bounds are worked out in double and rounded to float before comparing; the
+// top alone is compared in double and only the kept highest top is rounded.
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/arith.h"
@@ -36,10 +37,11 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
         if (!(left <= x1 && x1 <= right && back <= z1 && z1 <= front)) continue;
         overblock = true;
         if (toFloat(by - 200) < y1 && y1 < toFloat(by + 359)) insideblock = true;
-        // Ties keep the earlier block.
-        const float top = toFloat(by + 360);
+        // Ties keep the earlier block. Two tops closer than a float step
+        // still pick the higher one.
+        const double top = by + 360;
         if (top > highesttop) {
-            highesttop = top;
+            highesttop = toFloat(top);
             topblock = i;
         }
     }

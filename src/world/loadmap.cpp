@@ -2,6 +2,7 @@
 // gives each block a frame under world, with its own box mesh, the texture of
 // its type, a scale of 3 and its place on the grid.
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,19 @@ std::string detailOf(const RuntimeError& error) {
     return std::string(message);
 }
 
+// The field of block n that gridtoworld cannot place, from the grid values it
+// started with: it works out x, y and z in double, then rounds them to float,
+// and stops at the first that does not fit.
+std::string fieldTooFarOut(double x, double y, double z) {
+    const double world[] = {x * 300, y * 300 - 60, z * 300};
+    const char* const names[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(world[i])) return names[i];
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(static_cast<float>(world[i]))) return names[i];
+    return "x";
+}
+
 }  // namespace
 
 // One grid step is 300 world units on every axis; height level 0 puts a
@@ -49,7 +63,8 @@ void frmZeffik::loadmap(const std::string& file) {
         textures[k] = renderer->LoadTexture(inProgramFolder("txt" + std::to_string(k) + ".bmp"));
 
     blockcount = 0;
-    LevelReader level(readTextFile(file), file);
+    TextFile levelFile(file);
+    LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
     level.readText("header");
 
     for (;;) {
@@ -74,6 +89,10 @@ void frmZeffik::loadmap(const std::string& file) {
             mesh->Load(inProgramFolder("zefbox" + std::to_string(blocktype[n]) + ".x"), nullptr,
                        D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
         } catch (const RuntimeError& e) {
+            // A type with no mesh file is a fault of the field, not of a mesh.
+            if (e.kind() == ErrorKind::FileNotFound)
+                raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+                                    " has no mesh (" + detailOf(e) + ")");
             raise(e.kind(), where + ": " + detailOf(e));
         }
         Ref<IDirect3DRMTexture> texture;
@@ -88,10 +107,12 @@ void frmZeffik::loadmap(const std::string& file) {
         blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, 3, 3, 3);
 
         D3DVECTOR at;
+        const double gridx = blockx[n], gridy = blocky[n], gridz = blockz[n];
         try {
             at = gridtoworld(n);
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ": the block lies too far out (" + detailOf(e) + ")");
+            raise(e.kind(), where + ", field " + fieldTooFarOut(gridx, gridy, gridz) +
+                                ": the block lies too far out (" + detailOf(e) + ")");
         }
         blockframes[n]->SetPosition(world.get(), at.x, at.y, at.z);
         mesh = nullptr;
@@ -99,8 +120,8 @@ void frmZeffik::loadmap(const std::string& file) {
         blockcount = add16(blockcount, 1);
         if (level.atEnd()) break;
     }
-    // The level file was read whole and closed when it was opened; the texture
-    // table goes when the loader returns, and every mesh keeps its texture.
+    // The level file closes and the texture table goes when the loader
+    // returns; every mesh keeps its texture.
 }
 
 }  // namespace zk

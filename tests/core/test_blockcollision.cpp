@@ -93,7 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"from above the top to below the ground", {1000, 350, 0}, {1000, -20, 0}, {1000, 300, 0}, landing,
              kLost},
         Move{"crossing a lower top into a higher block", {-10, 590, 0}, {30, 280, 0}, {-10, 280, 0}, walking,
-             kNothing}),
+             kNothing},
+        // Both tops round to the float 300; the win block's is higher by 0.000003.
+        Move{"a top higher by less than a float step wins", {1800, 320, 0}, {1800, 290, 0}, {1800, 300, 0},
+             landing, kWon, 0.0f, {{1, 6, 0, 0}, {4, 6, 0, 0.00000001}}}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

@@ -39,7 +39,8 @@ std::string nameOf(const fs::path& level) {
 }
 
 std::string headerOf(const fs::path& level) {
-    LevelReader reader(readTextFile(level.string()), level.string());
+    TextFile file(level.string());
+    LevelReader reader([&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, level.string());
     return reader.readText("header");
 }
 

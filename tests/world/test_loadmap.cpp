@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -153,6 +159,22 @@ TEST_F(LoadmapTest, BlocksOfOneTypeShareATextureButEachHasItsOwnMesh) {
     EXPECT_NE(texture(0), texture(2));
 }
 
+// The mesh file of a type is read once for all the blocks of that type.
+TEST_F(LoadmapTest, FiftyOneBlocksOfOneTypeShareOneReadingOfItsMeshFile) {
+    std::string text = "One type\n";
+    for (int n = 0; n <= kLastBlock; ++n) text += "3," + std::to_string(n) + ",0,0\n";
+    ASSERT_FALSE(load(writeLevel(text)));
+    std::set<const IDirect3DRMMeshBuilder*> builders;
+    std::set<const std::vector<MeshVertex>*> meshData;
+    for (int n = 0; n < game.blockcount; ++n) {
+        const IDirect3DRMMeshBuilder& mesh = *game.blockframes[n]->visuals()[0];
+        builders.insert(&mesh);
+        meshData.insert(&mesh.vertices());
+    }
+    EXPECT_EQ(builders.size(), 51u);
+    EXPECT_EQ(meshData.size(), 1u);
+}
+
 TEST_F(LoadmapTest, ThirdValueIsZAndFourthIsTheHeight) {
     ASSERT_FALSE(load(writeLevel("L\n3,2,5,1\n")));
     expectBlocks({{3, 600, 240, 1500}});
@@ -233,6 +255,35 @@ TEST_F(LoadmapTest, FiftySecondRecordFailsBeforeItIsRead) {
     EXPECT_EQ(framesUnderWorld(), 51u);
 }
 
+// A level that never ends: a pipe fed records for as long as it is read. The
+// loader takes only what it reads and stops at the 52nd record as it does for
+// a long file.
+TEST_F(LoadmapTest, EndlessLevelFailsAtTheFiftySecondRecord) {
+    const std::string file = path("endless.txt");
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    std::thread writer([&file] {
+        const int fd = ::open(file.c_str(), O_WRONLY);
+        if (fd < 0) return;
+        const std::string record = "1,2,0,0\n";
+        std::string piece = "Endless\n";
+        while (piece.size() < 65536) piece += record;
+        // Writing fails once the loader has closed the pipe.
+        while (::write(fd, piece.data(), piece.size()) > 0) {
+        }
+        ::close(fd);
+    });
+    const auto error = load(file);
+    // Should the loader not have opened the pipe, let the writer go.
+    ::close(::open(file.c_str(), O_RDONLY | O_NONBLOCK));
+    writer.join();
+    std::signal(SIGPIPE, oldPipeSignal);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(std::string(error->what()),
+              "Subscript out of range: " + file + ": record 52: a level holds at most 51 blocks");
+    EXPECT_EQ(game.blockcount, 51);
+}
+
 TEST_F(LoadmapTest, MissingTextureEndsBeforeTheLevelFileIsOpened) {
     ASSERT_TRUE(QFile::remove(QString::fromStdString(path("txt3.bmp"))));
     for (const std::string& level : {path("no such level.txt"), writeLevel(kExampleText)}) {
@@ -298,10 +349,10 @@ TEST_F(LoadmapTest, TypeWithoutAMeshFileFailsInTheMeshLoad) {
         const std::string file = writeLevel(std::string("L\n1,0,0,0\n") + type + ",2,0,0\n");
         const auto error = load(file);
         ASSERT_TRUE(error);
-        EXPECT_NE(error->kind(), ErrorKind::SubscriptOutOfRange);
-        const std::string message = error->what();
-        EXPECT_NE(message.find(file + ": record 2: "), std::string::npos) << message;
-        EXPECT_NE(message.find(std::string("zefbox") + type + ".x"), std::string::npos) << message;
+        EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
+        EXPECT_EQ(std::string(error->what()), "File not found: " + file + ": record 2, field type: block type " +
+                                                  type + " has no mesh (" + path(std::string("zefbox") + type + ".x") +
+                                                  ")");
     }
 }
 
@@ -326,18 +377,43 @@ TEST_F(LoadmapTest, InvalidMeshFileFailsNamingTheRecord) {
     EXPECT_EQ(game.blockcount, 1);
 }
 
-TEST_F(LoadmapTest, CoordinateBeyondTheWorldIsOverflow) {
-    // 1e307 * 300 is beyond a 64-bit float; 1e37 * 300 beyond a 32-bit one.
-    for (const std::string& x : {"1" + std::string(307, '0'), "-1" + std::string(37, '0')}) {
-        const std::string file = writeLevel("L\n1,0,0,0\n1," + x + ",0,0\n");
-        const auto error = load(file);
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->kind(), ErrorKind::Overflow);
-        const std::string message = error->what();
-        EXPECT_EQ(message.rfind("Overflow: " + file + ": record 2: the block lies too far out", 0), 0u) << message;
-        EXPECT_EQ(game.blockcount, 1);
-    }
+// A coordinate whose world value does not fit: the message names its field.
+struct TooFar {
+    const char* what;
+    std::string record;
+    std::string field;
+    std::string detail;
+};
+
+class LoadmapTooFar : public LoadmapTest, public testing::WithParamInterface<TooFar> {};
+
+TEST_P(LoadmapTooFar, IsOverflowNamingTheField) {
+    const TooFar& c = GetParam();
+    const std::string file = writeLevel("L\n1,0,0,0\n" + c.record + "\n");
+    const auto error = load(file);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), ErrorKind::Overflow);
+    EXPECT_EQ(std::string(error->what()), "Overflow: " + file + ": record 2, field " + c.field +
+                                              ": the block lies too far out (" + c.detail + ")");
+    EXPECT_EQ(game.blockcount, 1);
 }
+
+// 1e307 * 300 is beyond a 64-bit float; 1e37 * 300 beyond a 32-bit one.
+const std::string kBeyondDouble = "1" + std::string(307, '0');
+const std::string kBeyondFloat = "-1" + std::string(37, '0');
+const char* const kNotFinite = "floating-point result is not finite";
+const char* const kNoFloat = "value does not fit a 32-bit float";
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, LoadmapTooFar,
+    testing::Values(TooFar{"XBeyondADouble", "1," + kBeyondDouble + ",0,0", "x", kNotFinite},
+                    TooFar{"XBeyondAFloat", "1," + kBeyondFloat + ",0,0", "x", kNoFloat},
+                    TooFar{"ZBeyondAFloat", "1,0," + kBeyondFloat + ",0", "z", kNoFloat},
+                    TooFar{"HeightBeyondAFloat", "1,0,0," + kBeyondFloat, "y", kNoFloat},
+                    // The double values are worked out before any is rounded.
+                    TooFar{"FloatXThenDoubleHeight", "1," + kBeyondFloat + ",0," + kBeyondDouble, "y", kNotFinite},
+                    TooFar{"DoubleZ", "1,0," + kBeyondDouble + ",0", "z", kNotFinite}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zk

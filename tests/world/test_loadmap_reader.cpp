@@ -30,11 +30,10 @@ struct Outcome {
     std::string message;
 };
 
-// Reads text the way the level loader walks a file: the header, then records
+// Reads the way the level loader walks a file: the header, then records
 // until the end test says the file is done.
-Outcome readLevel(const std::string& text) {
+Outcome readLevel(LevelReader& reader) {
     Outcome out;
-    LevelReader reader(text, "f.txt");
     try {
         out.header = reader.readText("header");
         do {
@@ -51,6 +50,32 @@ Outcome readLevel(const std::string& text) {
         out.message = e.what();
     }
     return out;
+}
+
+Outcome readLevel(const std::string& text) {
+    LevelReader reader(text, "f.txt");
+    return readLevel(reader);
+}
+
+// The same text handed to the reader one byte at a time, as a file could be:
+// every field, CRLF and byte order mark is split across reads somewhere.
+Outcome readLevelByteByByte(const std::string& text) {
+    std::size_t given = 0;
+    LevelReader reader(
+        [&](char* buffer, std::size_t size) -> std::size_t {
+            if (given == text.size() || size == 0) return 0;
+            *buffer = text[given++];
+            return 1;
+        },
+        "f.txt");
+    return readLevel(reader);
+}
+
+void expectSameOutcome(const Outcome& piecewise, const Outcome& whole) {
+    EXPECT_EQ(piecewise.header, whole.header);
+    EXPECT_EQ(piecewise.records, whole.records);
+    EXPECT_EQ(piecewise.error, whole.error);
+    EXPECT_EQ(piecewise.message, whole.message);
 }
 
 struct LoadsCase {
@@ -70,6 +95,10 @@ TEST_P(LevelLoads, AsMeant) {
     ASSERT_FALSE(out.error) << out.message;
     EXPECT_EQ(out.header, GetParam().header);
     EXPECT_EQ(out.records, GetParam().records);
+}
+
+TEST_P(LevelLoads, TheSameReadOneByteAtATime) {
+    expectSameOutcome(readLevelByteByByte(GetParam().text), readLevel(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,6 +162,10 @@ TEST_P(LevelFails, WithAClearError) {
     EXPECT_EQ(*out.error, GetParam().kind);
     EXPECT_EQ(out.message, GetParam().message);
     EXPECT_EQ(out.records.size(), GetParam().recordsRead);
+}
+
+TEST_P(LevelFails, TheSameReadOneByteAtATime) {
+    expectSameOutcome(readLevelByteByByte(GetParam().text), readLevel(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -3,10 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 #include <glm/geometric.hpp>
+
+#include <QTemporaryDir>
 
 #include "model_test_support.h"
 #include "platform/scene/mesh_builder.h"
+#include "platform/scene/renderer.h"
 
 namespace zk::test {
 namespace {
@@ -140,6 +147,55 @@ TEST(MeshBuilder, ReadsAMeshOutsideAnyFrame) {
     EXPECT_TRUE(near(mesh.vertices()[0].normal, glm::vec3(0.0f, 0.0f, -1.0f)));
     EXPECT_TRUE(near(mesh.parts()[0].material.diffuse, glm::vec4(1.0f)));
 }
+
+// A triangle whose first corner stands at x, so a mesh tells which text it came from.
+std::string triangleAt(int x) {
+    return "xof 0303txt 0032\nMesh { 3; " + std::to_string(x) + ".0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }\n";
+}
+
+// Two builders of one renderer loading the same file, with what happens to
+// the file between the two loads.
+struct SecondLoad {
+    const char* what;
+    unsigned options;
+    bool rewritten;    // written again with a new time and a triangle at 2
+    bool sharesData;   // the second builder has the first one's data
+};
+
+class MeshFiles : public ::testing::TestWithParam<SecondLoad> {};
+
+TEST_P(MeshFiles, AreReadOnceForABuilderByReferenceUntilTheyChange) {
+    const SecondLoad& c = GetParam();
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("box.x").toStdString();
+    std::ofstream(path) << triangleAt(1);
+    const auto renderer = Direct3DRMCreate();
+    const auto first = renderer->CreateMeshBuilder();
+    first->Load(path, nullptr, c.options);
+    if (c.rewritten) {
+        const auto time = std::filesystem::last_write_time(path);
+        std::ofstream(path) << triangleAt(2);
+        std::filesystem::last_write_time(path, time + std::chrono::seconds(1));
+    }
+    const auto second = renderer->CreateMeshBuilder();
+    second->Load(path, nullptr, c.options);
+
+    EXPECT_EQ(&first->vertices() == &second->vertices(), c.sharesData);
+    EXPECT_EQ(first->vertices().at(0).position.x, 1.0f);
+    EXPECT_EQ(second->vertices().at(0).position.x, c.rewritten ? 2.0f : 1.0f);
+    // Each builder stays its own: setting one's texture leaves the other as it was.
+    const uint64_t revision = second->revision();
+    first->SetTexture(nullptr);
+    EXPECT_EQ(second->revision(), revision);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, MeshFiles,
+    ::testing::Values(SecondLoad{"ByReference", D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE, false, true},
+                      SecondLoad{"ByReferenceAfterTheFileChanged",
+                                 D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE, true, false},
+                      SecondLoad{"FromTheFile", D3DRMLOAD_FROMFILE, false, false}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zk::test

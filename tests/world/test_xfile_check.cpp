@@ -28,6 +28,18 @@ std::string nestedFrames(int depth) {
     return text;
 }
 
+// A frame named by count letters, holding the triangle.
+std::string namedFrame(std::size_t count) {
+    return kHeader + "Frame " + std::string(count, 'F') + " {\n" + triangle().substr(kHeader.size()) + "}\n";
+}
+
+// The triangle with a material whose texture file is named by count letters.
+std::string texturedTriangle(std::size_t count) {
+    return triangle("MeshMaterialList { 1; 1; 0;;\nMaterial { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;;\n"
+                    "TextureFilename { \"" +
+                    std::string(count, 't') + "\"; } } }\n");
+}
+
 struct Refusal {
     const char* what;
     std::string text;
@@ -94,7 +106,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "key type 7"},
         Refusal{"QuaternionOfThreeValues",
                 kHeader + "AnimationSet { Animation { AnimationKey { 0; 1; 0;3;1.0,0.0,0.0;;; } } }", "needs 4"},
-        Refusal{"EndsInsideAFrame", kHeader + "Frame Open {\n", "ends inside a frame"}),
+        Refusal{"EndsInsideAFrame", kHeader + "Frame Open {\n", "ends inside a frame"},
+        Refusal{"ExponentOfManyDigits",
+                kHeader + "Mesh { 3; 1.5e-" + std::string(2000, '9') + ";0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; "
+                          "3;0,1,2;; }",
+                "out of range"},
+        // Assimp's reader overwrites its node past 1100 letters of a frame's name
+        // and cuts or empties other names past 1023.
+        Refusal{"FrameNameOneTooLong", namedFrame(256), "line 2: a name or word of 256 characters; at most 255"},
+        Refusal{"FrameNameThatCrashedTheReader", namedFrame(2000), "line 2: a name or word of 2000 characters"},
+        Refusal{"MeshName", kHeader + "\nMesh " + std::string(1024, 'M') + " { }", "line 3: a name or word of 1024"},
+        Refusal{"MaterialName", kHeader + "Material " + std::string(300, 'm') + " {", "line 2: a name or word of 300"},
+        Refusal{"AnimationSetName", kHeader + "AnimationSet " + std::string(1100, 'A') + " { }",
+                "a name or word of 1100"},
+        Refusal{"AnimatedFrameReference",
+                kHeader + "AnimationSet {\nAnimation {\n{ " + std::string(1050, 'F') + " }\n} }",
+                "line 4: a name or word of 1050"},
+        Refusal{"WordInsideAnUnknownObject", kHeader + "Unknown { " + std::string(5000, 'w') + " }",
+                "a name or word of 5000"},
+        Refusal{"TemplateName", kHeader + "template " + std::string(256, 'T') + " { }", "a name or word of 256"},
+        Refusal{"TextureFileName", texturedTriangle(256), "line 7: a quoted text of 256 characters; at most 255"},
+        Refusal{"TextureFileNameOverLines", texturedTriangle(0).insert(texturedTriangle(0).find("\"\"") + 1,
+                                                                       std::string(300, '\n')),
+                "line 7: a quoted text of 300"},
+        Refusal{"BoneName",
+                triangle("SkinWeights { \"" + std::string(1024, 'b') +
+                         "\"; 1; 0; 1.0; 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,0.0,0.0,1.0;; }\n"),
+                "line 5: a quoted text of 1024"}),
     [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.what); });
 
 TEST(XFileCheck, NamesTheLineOfTheFault) {
@@ -113,6 +151,16 @@ TEST(XFileCheck, ReadsNumbersInEveryWrittenForm) {
     ASSERT_EQ(mesh.vertices().size(), 3u);
     EXPECT_TRUE(near(mesh.vertices()[0].position, glm::vec3(0.0015f, 200.0f, -0.5f)));
     EXPECT_TRUE(near(mesh.vertices()[1].position, glm::vec3(1.0f, 0.0f, 0.0f)));
+}
+
+// Names and quoted texts up to 255 characters are read as written.
+TEST(XFileCheck, ReadsNamesUpToTheLimit) {
+    IDirect3DRMMeshBuilder mesh;
+    mesh.LoadFromMemory(namedFrame(255), "frame.x");
+    EXPECT_EQ(mesh.parts().size(), 1u);
+    IDirect3DRMMeshBuilder textured;
+    textured.LoadFromMemory(texturedTriangle(255), "textured.x");
+    ASSERT_EQ(textured.parts().size(), 1u);
 }
 
 // Nested frames up to the limit are fine.

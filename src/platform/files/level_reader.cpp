@@ -54,43 +54,75 @@ std::string_view withoutLeadingZeros(std::string_view digits) {
 
 }  // namespace
 
-LevelReader::LevelReader(std::string bytes, std::string fileName)
-    : bytes_(std::move(bytes)), fileName_(std::move(fileName)) {
-    // Some editors start a file with a UTF-8 byte order mark.
-    if (std::string_view(bytes_).starts_with("\xEF\xBB\xBF")) pos_ = 3;
+// Bytes taken from the source at a time.
+constexpr std::size_t kPiece = 64 * 1024;
+
+LevelReader::LevelReader(ByteSource source, std::string fileName)
+    : source_(std::move(source)), fileName_(std::move(fileName)) {
+    skipByteOrderMark();
 }
 
-bool LevelReader::atLineBreak() const {
-    return pos_ < bytes_.size() && (bytes_[pos_] == '\r' || bytes_[pos_] == '\n');
+LevelReader::LevelReader(std::string bytes, std::string fileName)
+    : buffer_(std::move(bytes)), fileName_(std::move(fileName)) {
+    skipByteOrderMark();
+}
+
+bool LevelReader::have(std::size_t k) {
+    while (pos_ + k >= buffer_.size()) {
+        if (!source_) return false;
+        // What was read goes; what is left moves to the front.
+        buffer_.erase(0, pos_);
+        pos_ = 0;
+        const std::size_t kept = buffer_.size();
+        buffer_.resize(kept + kPiece);
+        const std::size_t got = source_(buffer_.data() + kept, kPiece);
+        buffer_.resize(kept + got);
+        if (got == 0) {
+            source_ = nullptr;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Some editors start a file with a UTF-8 byte order mark.
+void LevelReader::skipByteOrderMark() {
+    if (have(2) && std::string_view(buffer_).substr(pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
+}
+
+bool LevelReader::atLineBreak() {
+    return have() && (buffer_[pos_] == '\r' || buffer_[pos_] == '\n');
 }
 
 // CR, LF and CRLF are one line break each.
-void LevelReader::skipLineBreak() {
-    if (bytes_[pos_] == '\r' && pos_ + 1 < bytes_.size() && bytes_[pos_ + 1] == '\n') ++pos_;
-    ++pos_;
+std::string_view LevelReader::skipLineBreak() {
     ++line_;
+    if (buffer_[pos_] == '\n') {
+        ++pos_;
+        return "\n";
+    }
+    const bool crlf = have(1) && buffer_[pos_ + 1] == '\n';
+    pos_ += crlf ? 2 : 1;
+    return crlf ? "\r\n" : "\r";
 }
 
 void LevelReader::skipBlanksAndLineBreaks() {
-    while (pos_ < bytes_.size()) {
-        if (isBlank(bytes_[pos_])) ++pos_;
+    while (have()) {
+        if (isBlank(buffer_[pos_])) ++pos_;
         else if (atLineBreak()) skipLineBreak();
         else break;
     }
 }
 
 void LevelReader::skipSeparator() {
-    if (pos_ >= bytes_.size()) return;
-    if (bytes_[pos_] == ',') ++pos_;
+    if (!have()) return;
+    if (buffer_[pos_] == ',') ++pos_;
     else if (atLineBreak()) skipLineBreak();
 }
 
-bool LevelReader::atEnd() const {
-    for (std::size_t i = pos_; i < bytes_.size(); ++i) {
-        const char c = bytes_[i];
-        if (!isBlank(c) && c != '\r' && c != '\n') return false;
-    }
-    return true;
+bool LevelReader::atEnd() {
+    skipBlanksAndLineBreaks();
+    return !have();
 }
 
 void LevelReader::failValue(ErrorKind kind, std::string_view field, std::string_view why) const {
@@ -98,46 +130,50 @@ void LevelReader::failValue(ErrorKind kind, std::string_view field, std::string_
                     std::string(why));
 }
 
+// The rest of the field up to the next comma or line break, appended to text
+// with the blanks behind it trimmed.
+void LevelReader::appendToFieldEnd(std::string& text) {
+    const std::size_t start = text.size();
+    while (have() && buffer_[pos_] != ',' && !atLineBreak()) text += buffer_[pos_++];
+    std::size_t end = text.size();
+    while (end > start && isBlank(text[end - 1])) --end;
+    text.resize(end);
+}
+
 std::string_view LevelReader::nextValue(std::string_view field) {
     skipBlanksAndLineBreaks();
-    if (pos_ >= bytes_.size()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
+    if (!have()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
     valueLine_ = line_;
-    const std::size_t start = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineBreak()) ++pos_;
-    std::size_t end = pos_;
-    while (end > start && isBlank(bytes_[end - 1])) --end;
+    value_.clear();
+    appendToFieldEnd(value_);
     skipSeparator();
-    const std::string_view value = std::string_view(bytes_).substr(start, end - start);
-    if (value.empty()) failValue(ErrorKind::TypeMismatch, field, "the field is empty");
-    return value;
+    if (value_.empty()) failValue(ErrorKind::TypeMismatch, field, "the field is empty");
+    return value_;
 }
 
 std::string LevelReader::readText(std::string_view field) {
     skipBlanksAndLineBreaks();
-    if (pos_ >= bytes_.size()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
-    const std::size_t start = pos_;
+    if (!have()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
     std::string text;
-    if (bytes_[pos_] == '"') {
-        const std::size_t close = bytes_.find('"', pos_ + 1);
-        if (close == std::string::npos)
-            raise(ErrorKind::InputPastEndOfFile,
-                  fileName_ + ": " + std::string(field) + ": the closing quote is missing");
-        text = bytes_.substr(pos_ + 1, close - pos_ - 1);
-        // Keep the line count right across line breaks inside the quotes.
-        for (++pos_; pos_ < close;) {
-            if (atLineBreak()) skipLineBreak();
-            else ++pos_;
+    if (buffer_[pos_] == '"') {
+        ++pos_;
+        for (;;) {
+            if (!have())
+                raise(ErrorKind::InputPastEndOfFile,
+                      fileName_ + ": " + std::string(field) + ": the closing quote is missing");
+            if (buffer_[pos_] == '"') break;
+            // Keep the line count right across line breaks inside the quotes.
+            if (atLineBreak()) {
+                text += skipLineBreak();
+            } else {
+                text += buffer_[pos_++];
+            }
         }
         ++pos_;
     }
     // Up to the next comma or line break; after a closing quote this is
     // whatever followed it on its line.
-    const std::size_t rest = pos_;
-    while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !atLineBreak()) ++pos_;
-    std::size_t end = pos_;
-    while (end > rest && isBlank(bytes_[end - 1])) --end;
-    if (bytes_[start] == '"') text += bytes_.substr(rest, end - rest);
-    else text = bytes_.substr(start, end - start);
+    appendToFieldEnd(text);
     skipSeparator();
     return text;
 }

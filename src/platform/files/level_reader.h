@@ -1,5 +1,7 @@
 #pragma once
-// Reads the fields of a level file, one after the other, from the file's bytes.
+// Reads the fields of a level file, one after the other, from the file's bytes
+// as they are needed: only a piece of the file and the field being read are
+// held, however long the file is.
 //
 // The rules, all of them (docs/levels.md tells players the same):
 // - A field ends at a comma or a line break. A line break is LF, CR or CRLF;
@@ -33,6 +35,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,9 +43,15 @@
 
 namespace zk {
 
+// Where the bytes come from: fills buffer with up to size bytes and returns how
+// many, 0 at the end (TextFile::read for a level file).
+using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
+
 class LevelReader {
 public:
-    // fileName only appears in error messages.
+    // fileName only appears in error messages. The first bytes are taken at once.
+    LevelReader(ByteSource source, std::string fileName);
+    // Bytes already in memory (tests, the fuzzer).
     LevelReader(std::string bytes, std::string fileName);
 
     // Each read takes the name of the field for its error messages
@@ -50,20 +59,29 @@ public:
     std::string readText(std::string_view field);
     int16_t readInt16(std::string_view field);
     double readDouble(std::string_view field);
-    bool atEnd() const;
+    // Steps over the blanks and line breaks it looks at.
+    bool atEnd();
 
 private:
+    // True when the byte k places after the current one is there, taking more
+    // bytes from the source when the buffer holds too few.
+    bool have(std::size_t k = 0);
+    void skipByteOrderMark();
     // The value of the next number field, blanks trimmed; raises when there is none.
     std::string_view nextValue(std::string_view field);
     // Steps over one comma or one line break, if the next byte starts one.
     void skipSeparator();
     void skipBlanksAndLineBreaks();
-    bool atLineBreak() const;
-    void skipLineBreak();
+    bool atLineBreak();
+    void appendToFieldEnd(std::string& text);
+    // Steps over the line break at the current byte and returns it.
+    std::string_view skipLineBreak();
     // Raises kind naming the file, the field and the line of the value.
     [[noreturn]] void failValue(ErrorKind kind, std::string_view field, std::string_view why) const;
 
-    std::string bytes_;
+    ByteSource source_;
+    std::string buffer_;  // bytes taken from the source; those before pos_ are read
+    std::string value_;   // the number field read last
     std::string fileName_;
     std::size_t pos_ = 0;
     int line_ = 1;       // line of pos_, counting from 1

@@ -13,15 +13,22 @@ namespace zk {
 
 namespace {
 
-Image toImage(const QImage& decoded) {
-    const QImage rgba = decoded.convertToFormat(QImage::Format_RGBA8888);
+// Converted in place where Qt can (a decoded picture is held by nothing else),
+// then copied once: rows of four-byte pixels lie end to end in a QImage.
+Image toImage(QImage decoded) {
+    decoded.convertTo(QImage::Format_RGBA8888);
     Image image;
-    image.width = rgba.width();
-    image.height = rgba.height();
+    image.width = decoded.width();
+    image.height = decoded.height();
     const auto rowBytes = std::size_t(image.width) * 4;
+    if (std::size_t(decoded.bytesPerLine()) == rowBytes) {
+        const uint8_t* bits = decoded.constBits();
+        image.rgba.assign(bits, bits + rowBytes * std::size_t(image.height));
+        return image;
+    }
     image.rgba.resize(rowBytes * std::size_t(image.height));
     for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.rgba[rowBytes * std::size_t(y)], rgba.constScanLine(y), rowBytes);
+        std::memcpy(&image.rgba[rowBytes * std::size_t(y)], decoded.constScanLine(y), rowBytes);
     return image;
 }
 
@@ -31,10 +38,10 @@ Image LoadPicture(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) raise(ErrorKind::FileNotFound, path);
     QImageReader reader(QString::fromStdString(path));
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         raise(ErrorKind::PlatformFailure, "cannot read the picture " + path + ": " + reader.errorString().toStdString());
-    return toImage(image);
+    return toImage(std::move(image));
 }
 
 Image readBmpFile(const std::string& path) {
@@ -45,10 +52,10 @@ Image readBmpFile(const std::string& path) {
     QImageReader reader(file);
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "bmp") raise(ErrorKind::PlatformFailure, path + ": not a BMP picture");
-    const QImage image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
         raise(ErrorKind::PlatformFailure, path + ": cannot be read: " + reader.errorString().toStdString());
-    return toImage(image);
+    return toImage(std::move(image));
 }
 
 }  // namespace zk

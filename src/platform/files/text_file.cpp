@@ -17,28 +17,19 @@ namespace {
     raise(ErrorKind::FileNotFound, path + ": " + std::strerror(error));
 }
 
-// Closes the file however the read ends.
-struct OpenFile {
-    int fd;
-    ~OpenFile() { ::close(fd); }
-};
-
 }  // namespace
 
-std::string readTextFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) failWith(path, errno);
-    const OpenFile file{fd};
-    std::string bytes;
-    char buffer[65536];
+TextFile::TextFile(const std::string& path) : path_(path), fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (fd_ < 0) failWith(path_, errno);
+}
+
+TextFile::~TextFile() { ::close(fd_); }
+
+std::size_t TextFile::read(char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
-        if (got == 0) return bytes;
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            failWith(path, errno);
-        }
-        bytes.append(buffer, std::size_t(got));
+        const ssize_t got = ::read(fd_, buffer, size);
+        if (got >= 0) return std::size_t(got);
+        if (errno != EINTR) failWith(path_, errno);
     }
 }
 

@@ -1,19 +1,22 @@
 #include "platform/scene/mesh_builder.h"
 
+#include "platform/scene/mesh_file_cache.h"
+
 namespace zk {
 
-// The object name and the options choose nothing here: every mesh of the file
-// is read, and a builder never shares its data with another.
-void IDirect3DRMMeshBuilder::Load(const std::string& path, const char*, unsigned) { load(readXFile(path)); }
+IDirect3DRMMeshBuilder::IDirect3DRMMeshBuilder() : mesh_(std::make_shared<const MeshData>()) {}
 
-void IDirect3DRMMeshBuilder::LoadFromMemory(std::string_view bytes, const std::string& name) {
-    load(readXFileFromMemory(bytes, name));
+IDirect3DRMMeshBuilder::IDirect3DRMMeshBuilder(std::shared_ptr<MeshFileCache> files)
+    : files_(std::move(files)), mesh_(std::make_shared<const MeshData>()) {}
+
+// The object name chooses nothing here: every mesh of the file is read.
+void IDirect3DRMMeshBuilder::Load(const std::string& path, const char*, unsigned options) {
+    if (files_ && (options & D3DRMLOAD_INSTANCEBYREFERENCE)) setMesh(files_->meshesOf(path));
+    else setMesh(std::make_shared<const MeshData>(builderMeshes(readXFile(path))));
 }
 
-void IDirect3DRMMeshBuilder::load(const XModel& model) {
-    MeshData mesh = allMeshes(model);
-    if (mesh.parts.empty()) model.fail("holds no mesh");
-    setMesh(std::move(mesh.vertices), std::move(mesh.parts));
+void IDirect3DRMMeshBuilder::LoadFromMemory(std::string_view bytes, const std::string& name) {
+    setMesh(std::make_shared<const MeshData>(builderMeshes(readXFileFromMemory(bytes, name))));
 }
 
 void IDirect3DRMMeshBuilder::SetTexture(const std::shared_ptr<IDirect3DRMTexture>& texture) {
@@ -22,8 +25,11 @@ void IDirect3DRMMeshBuilder::SetTexture(const std::shared_ptr<IDirect3DRMTexture
 }
 
 void IDirect3DRMMeshBuilder::setMesh(std::vector<MeshVertex> vertices, std::vector<MeshPart> parts) {
-    vertices_ = std::move(vertices);
-    parts_ = std::move(parts);
+    setMesh(std::make_shared<const MeshData>(MeshData{std::move(vertices), std::move(parts)}));
+}
+
+void IDirect3DRMMeshBuilder::setMesh(std::shared_ptr<const MeshData> mesh) {
+    mesh_ = std::move(mesh);
     ++revision_;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/light.h"
 #include "platform/scene/mesh_builder.h"
+#include "platform/scene/mesh_file_cache.h"
 #include "platform/scene/texture.h"
 
 namespace zk {
@@ -23,8 +24,10 @@ std::shared_ptr<IDirect3DRMAnimationSet> IDirect3DRM2::CreateAnimationSet() {
     return std::make_shared<IDirect3DRMAnimationSet>();
 }
 
+IDirect3DRM2::IDirect3DRM2() : meshFiles_(std::make_shared<MeshFileCache>()) {}
+
 std::shared_ptr<IDirect3DRMMeshBuilder> IDirect3DRM2::CreateMeshBuilder() {
-    return std::make_shared<IDirect3DRMMeshBuilder>();
+    return std::make_shared<IDirect3DRMMeshBuilder>(meshFiles_);
 }
 
 std::shared_ptr<IDirect3DRMTexture> IDirect3DRM2::LoadTexture(const std::string& path) {

@@ -8,11 +8,16 @@
 
 namespace zk {
 
+class MeshFileCache;
+
 class IDirect3DRM2 {
 public:
+    IDirect3DRM2();
+
     // A new frame under parent, or a root frame when parent is nullptr.
     std::shared_ptr<IDirect3DRMFrame> CreateFrame(IDirect3DRMFrame* parent);
     std::shared_ptr<IDirect3DRMLight> CreateLightRGB(D3DRMLIGHTTYPE type, float red, float green, float blue);
+    // Its builders loaded by reference read each .x file once (MeshFileCache).
     std::shared_ptr<IDirect3DRMMeshBuilder> CreateMeshBuilder();
     std::shared_ptr<IDirect3DRMAnimationSet> CreateAnimationSet();
     // Reads a BMP file.
@@ -23,6 +28,9 @@ public:
                                                                int width, int height);
     std::shared_ptr<IDirect3DRMViewport> CreateViewport(IDirect3DRMDevice2* device, IDirect3DRMFrame* camera,
                                                         int x, int y, int width, int height);
+
+private:
+    std::shared_ptr<MeshFileCache> meshFiles_;
 };
 
 std::shared_ptr<IDirect3DRM2> Direct3DRMCreate();

@@ -17,6 +17,12 @@ namespace {
 
 constexpr int kMaxTexCoordSets = 8;  // Assimp's limit on sets of one mesh
 constexpr int kMaxColourSets = 8;
+// Assimp copies names into fixed buffers of 1024 bytes, unchecked for frame
+// names (longer ones overwrite the node and crash the reader) and cut or
+// emptied elsewhere. Every word and quoted text is held well below that.
+constexpr std::size_t kMaxNameLength = 255;
+// Digits of an exponent; Assimp misreads longer ones whatever their sign.
+constexpr std::ptrdiff_t kMaxExponentDigits = 3;
 
 bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -123,7 +129,11 @@ private:
             }
             ++p_;
         }
-        return {start, std::size_t(p_ - start)};
+        const std::size_t length = std::size_t(p_ - start);
+        if (length > kMaxNameLength)
+            fail("a name or word of " + std::to_string(length) + " characters; at most " +
+                 std::to_string(kMaxNameLength) + " are read");
+        return {start, length};
     }
 
     void expect(std::string_view wanted) {
@@ -194,6 +204,7 @@ private:
             const char* exponent = q;
             while (q < end_ && isDigit(*q)) ++q;
             if (q == exponent) fail("malformed number");
+            if (q - exponent > kMaxExponentDigits) fail("number out of range");
             // Assimp raises ten to the exponent in a float, which has no room
             // for more than 10^38.
             if (!negative && (q - exponent > 2 || std::atoi(std::string(exponent, q).c_str()) > 38))
@@ -226,10 +237,17 @@ private:
     void readString() {
         skipSpace();
         if (!(p_ < end_ && *p_ == '"')) fail("quoted text expected");
-        ++p_;
+        const int startLine = line_;
+        const char* start = ++p_;
         while (p_ < end_ && *p_ != '"') {
             if (*p_ == '\n') ++line_;
             ++p_;
+        }
+        const std::size_t length = std::size_t(p_ - start);
+        if (length > kMaxNameLength) {
+            line_ = startLine;
+            fail("a quoted text of " + std::to_string(length) + " characters; at most " +
+                 std::to_string(kMaxNameLength) + " are read");
         }
         if (p_ + 1 >= end_ || p_[1] != ';') fail("quoted text must end with \";");
         p_ += 2;
