@@ -286,5 +286,77 @@ TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     EXPECT_GT(litArea(image).count, 643 * 586 / 50);
 }
 
+// The first frame of every level in the game folder, drawn by the real load
+// handler and render target, is the one kept in data/first_frames: the part
+// of the device's image that the window shows, and the window itself. A
+// frame that differs is saved beside the screenshots as first_frame_<level>.
+class FirstFrameTest : public PracticeLevelTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    // The kept frames were drawn on a display of pixel ratio 1 or 2.
+    static QString keptFrame(const std::string& level, qreal ratio) {
+        const QString base = QString::fromStdString(level).chopped(4);
+        return QStringLiteral(ZEFFIK_FIRST_FRAMES_DIR "/") + base + (ratio > 1.5 ? "@2x.png" : ".png");
+    }
+
+    void checkFirstFrame(const std::string& level) {
+        // The same clock for every run: the first update sees no time pass.
+        setTickSource([] { return uint32_t(5000); });
+        launcher.Tag = inProgramFolder(level);
+        game.Show();
+        QImage drawn, shown;
+        toolkit.actions[2] = [&] {
+            QCoreApplication::processEvents();
+            drawn = qimageOf(game.device->image());
+            shown = toolkit.surface->screen()->grabWindow(toolkit.surface->winId()).toImage();
+        };
+        toolkit.stopAfter = 2;
+        EXPECT_THROW(game.Form_Resize(), LoopStopped);
+        setTickSource({});
+
+        const qreal ratio = toolkit.surface->devicePixelRatio();
+        const QSize size(qRound(643 * ratio), qRound(586 * ratio));
+        const QImage seen = drawn.copy(QRect(QPoint(0, 0), size)).convertToFormat(QImage::Format_RGB32);
+        shown = shown.convertToFormat(QImage::Format_RGB32);
+        const std::string name = "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
+        saveScreenshot(seen, name);
+        saveScreenshot(shown, name + "_window");
+        ASSERT_EQ(shown.size(), size);
+        // At twice the pixels the window reaches past the right of a 1280
+        // pixel wide screen, where nothing is shown.
+        const QSize onScreen = size.boundedTo(toolkit.surface->screen()->geometry().size() * ratio);
+        for (int y = 0; y < onScreen.height(); ++y)
+            for (int x = 0; x < onScreen.width(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
+
+        QImage kept(keptFrame(level, ratio));
+        ASSERT_FALSE(kept.isNull()) << "no kept frame " << keptFrame(level, ratio).toStdString();
+        kept = kept.convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(kept.size(), size);
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) differing += kept.pixel(x, y) != seen.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "pixels differ from the kept frame; see screenshots/" << name << ".png";
+    }
+};
+
+std::string levelName(const ::testing::TestParamInfo<const char*>& info) {
+    static const char* const names[] = {"Practice", "FirstSteps", "RadioactiveRun", "GrandTour"};
+    return names[info.index];
+}
+
+TEST_P(FirstFrameTest, FirstFrameOfTheLevelIsTheKeptOne) { checkFirstFrame(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, FirstFrameTest,
+                         ::testing::Values("1-practice.txt", "2-first-steps.txt", "3-radioactive-run.txt",
+                                           "4-grand-tour.txt"),
+                         levelName);
+
+// Run with QT_SCALE_FACTOR=2: the same frames at twice the pixels each way.
+TEST_F(FirstFrameTest, HighDensityFirstFrameOfTheGrandTourIsTheKeptOne) {
+    QWindow probe;
+    if (probe.devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    checkFirstFrame("4-grand-tour.txt");
+}
+
 }  // namespace
 }  // namespace zk::test
