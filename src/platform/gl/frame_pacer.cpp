@@ -4,7 +4,10 @@
 
 namespace zk {
 
-FramePacer::FramePacer(double refreshRate) {
+FramePacer::FramePacer(double refreshRate, Now now, SleepUntil sleepUntil)
+    : now_(now ? std::move(now) : Now(&Clock::now)),
+      sleepUntil_(sleepUntil ? std::move(sleepUntil)
+                             : SleepUntil([](Clock::time_point t) { std::this_thread::sleep_until(t); })) {
     if (!(refreshRate >= 20.0 && refreshRate <= 1000.0)) refreshRate = 60.0;
     period_ = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / refreshRate));
 }
@@ -12,11 +15,11 @@ FramePacer::FramePacer(double refreshRate) {
 void FramePacer::waitForTheFrame() {
     if (!waits_) return;
     const Clock::time_point due = last_ + period_;
-    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    if (now_() < due) sleepUntil_(due);
 }
 
 void FramePacer::presented() {
-    const Clock::time_point now = Clock::now();
+    const Clock::time_point now = now_();
     if (waits_) {
         // A frame on time, or a little late, keeps the beat: the next one is
         // due a period after this one was. One far behind starts a new beat.
