@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
@@ -155,7 +156,11 @@ void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFram
 
 void GlRenderDriver::present() {
     makeCurrent();
-    if (!window_->isExposed()) return;
+    // Nothing is shown; a paced loop rests all the same.
+    if (!window_->isExposed()) {
+        if (paced_) std::this_thread::sleep_for(pacer_.period());
+        return;
+    }
     QOpenGLExtraFunctions& gl = *gl_;
     // A client area larger than the image shows black beside and below it.
     const QSize target = framebufferSize();
