@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 
 #include "launcher/Form1.h"
+#include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/toolkit.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // refresh period with two, and every further thread costs wake-ups each
     // frame. A value the player set stays.
     if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS")) qputenv("LP_NUM_THREADS", "2");
+    zk::keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeffik3D"));

@@ -21,6 +21,7 @@
 
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
+#include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/toolkit.h"
 #include "platform/runtime/arith.h"
@@ -137,6 +138,8 @@ BENCHMARK(BM_MainLoopPass)->Iterations(3000)->MeasureProcessCPUTime()->UseRealTi
 
 int main(int argc, char** argv) {
     using namespace zk;
+    // As the game's program starts (but with llvmpipe's own number of threads).
+    keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(glSurfaceFormat());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
