@@ -5,6 +5,7 @@
 #include <QSurfaceFormat>
 
 #include "launcher/Form1.h"
+#include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/toolkit.h"
 
@@ -13,6 +14,12 @@ int main(int argc, char** argv) {
     // the task bar, which Wayland does not let a program ask for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
+    // game, paced to the screen, draws its frame in a small part of the
+    // refresh period with two, and every further thread costs wake-ups each
+    // frame. A value the player set stays.
+    if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS")) qputenv("LP_NUM_THREADS", "2");
+    zk::keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zeffik3D"));

@@ -1,6 +1,7 @@
 // The game's main loop in the real game window under the real toolkit, on the
 // level with the most blocks (51) from the game folder: each iteration is one
-// pass (update, scene step, clear, render, present, message step). Reports
+// pass (update, scene step, clear, render, present, message step), unpaced:
+// presenting never waits for the screen. Reports
 // frames per second and the process's CPU time per frame, OpenGL's threads
 // included. Run it under a display, e.g. with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
@@ -20,11 +21,13 @@
 
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
+#include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/toolkit.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/scene/device.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
 
@@ -91,6 +94,12 @@ public:
     std::unique_ptr<NativeWindow> createWindow(Window& window) override { return real_.createWindow(window); }
     void doEvents() override {
         real_.doEvents();
+        // The benchmark draws as fast as it can: its device never waits for
+        // the screen. The first message step comes before the first frame.
+        if (game && game->device.get() != unpaced) {
+            unpaced = game->device.get();
+            unpaced->driver().setPaced(false);
+        }
         if (state && !state->KeepRunning()) throw PassesDone{};
     }
     void MsgBox(const std::string& text) override { real_.MsgBox(text); }
@@ -101,8 +110,10 @@ public:
     }
 
     benchmark::State* state = nullptr;
+    frmZeffik* game = nullptr;
 
 private:
+    IDirect3DRMDevice2* unpaced = nullptr;
     Toolkit& real_;
 };
 
@@ -127,6 +138,8 @@ BENCHMARK(BM_MainLoopPass)->Iterations(3000)->MeasureProcessCPUTime()->UseRealTi
 
 int main(int argc, char** argv) {
     using namespace zk;
+    // As the game's program starts (but with llvmpipe's own number of threads).
+    keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(glSurfaceFormat());
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -141,6 +154,7 @@ int main(int argc, char** argv) {
     launcher.Tag = biggestLevel(programFolder());
     BenchGame benchGame(launcher);
     game = &benchGame;
+    countingToolkit.game = &benchGame;
     runHandler([&] { benchGame.Show(); });
     while (!benchGame.onscreen) DoEvents();
     // Zeffik turns on the spot all the time, so his frame moves every pass.

@@ -1,7 +1,8 @@
 // The game window's resize handler: it binds the render target to the window
 // and then runs the game's main loop, which never returns. Each pass updates
 // the player, steps the scene, clears, renders and presents one frame, then
-// handles the pending window messages; it never waits.
+// handles the pending window messages. Only presenting waits, for the
+// screen's next refresh; the update measures the time that passed.
 
 #include "world/main_loop.h"
 

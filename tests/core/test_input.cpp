@@ -68,6 +68,7 @@ class NoDrawing : public RenderSurface {
                     bool) override {}
         void present() override {}
         Image image() override { return {}; }
+        void setPaced(bool) override {}
     };
 
 public:

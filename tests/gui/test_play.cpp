@@ -8,6 +8,7 @@
 // the game's own program and plays it through the X server.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/runtime/arith.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
@@ -538,6 +540,94 @@ void jumpOnTheGrandTour(PlaySession& s) {
 
 TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
     EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
+}
+
+// ---------------------------------------------------------------------------
+// The first frame of every level of the game folder is the one kept in
+// data/first_frames (drawn on a display of pixel ratio 1, and for the grand
+// tour also 2): the part of the device's image that the window shows, and the
+// window itself where it is on the screen. Standing still, Zeffik and the
+// camera keep their start pose, so every frame until a key is pressed is the
+// first one. A frame that differs is saved as first_frame_<level>.png, with
+// its differing pixels in first_frame_<level>_differences.png (blue: one
+// step off, white: more).
+
+void firstFrameIsTheKeptOne(PlaySession& s, const std::string& level) {
+    s.waitForFirstFrames();
+    s.then("compare the frame with the kept one", [&s, level] {
+        const qreal ratio = s.surface()->devicePixelRatio();
+        const std::string name =
+            "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
+        const QSize size(qRound(643 * ratio), qRound(586 * ratio));
+        const QImage seen = s.drawn().copy(QRect(QPoint(0, 0), size));
+        const QImage shown = s.shown();
+        saveShot(seen, name);
+        ASSERT_EQ(shown.size(), size);
+        // The window is centred on the screen; at twice the pixels it reaches
+        // past the screen's edges, where nothing is shown.
+        const QRect screen = s.surface()->screen()->geometry().translated(-s.surface()->mapToGlobal(QPoint(0, 0)));
+        const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
+                             QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
+        const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
+        for (int y = compared.top(); y <= compared.bottom(); ++y)
+            for (int x = compared.left(); x <= compared.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
+
+        const QString file = QStringLiteral(ZEFFIK_FIRST_FRAMES_DIR "/") + QString::fromStdString(level).chopped(4) +
+                             (ratio > 1.5 ? "@2x.png" : ".png");
+        const QImage kept = QImage(file).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(kept.size(), size) << "no kept frame " << file.toStdString();
+        // The window's own buffers round a colour that falls exactly halfway
+        // between two 8-bit steps (the ambient light's 0.3 of 255 is 76.5)
+        // the other way from an image of its own, and settle a few pixels on
+        // the silhouettes of touching faces otherwise: any pixel may be one
+        // step off in a channel, and one in ten thousand more than that.
+        int offByOne = 0, offByMore = 0;
+        QImage where(size, QImage::Format_RGB32);
+        where.fill(Qt::black);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = seen.pixel(x, y);
+                if (a == b) continue;
+                const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                           std::abs(qBlue(a) - qBlue(b))});
+                ++(most == 1 ? offByOne : offByMore);
+                where.setPixel(x, y, most == 1 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+            }
+        std::printf("%s: %d pixels one step off, %d more\n", level.c_str(), offByOne, offByMore);
+        if (offByOne + offByMore) saveShot(where, name + "_differences");
+        EXPECT_LE(offByMore, size.width() * size.height() / 10000)
+            << offByMore << " pixels differ from the kept frame by more than one step";
+    });
+}
+
+// The kept frames were drawn with the clock standing at 5000 ms.
+void playStandingStill(const std::string& level) {
+    setTickSource([] { return uint32_t(5000); });
+    playLevel({{level, gameFolderLevel(level)}}, level, [level](PlaySession& s) { firstFrameIsTheKeptOne(s, level); });
+}
+
+class FirstFrameDeathTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FirstFrameDeathTest, FirstFrameOfTheLevelIsTheKeptOne) {
+    const std::string level = GetParam();
+    EXPECT_EXIT(playStandingStill(level), ExitedWithCode(0), kSessionDone);
+}
+
+std::string levelName(const ::testing::TestParamInfo<const char*>& info) {
+    static const char* const names[] = {"Practice", "FirstSteps", "RadioactiveRun", "GrandTour"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, FirstFrameDeathTest,
+                         ::testing::Values("1-practice.txt", "2-first-steps.txt", "3-radioactive-run.txt",
+                                           "4-grand-tour.txt"),
+                         levelName);
+
+// Run with QT_SCALE_FACTOR=2.
+TEST(HighDensityDeathTest, FirstFrameOfTheGrandTourIsTheKeptOne) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    EXPECT_EXIT(playStandingStill("4-grand-tour.txt"), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------

@@ -116,6 +116,31 @@ TEST_F(RenderTest, LargerClientAreaShowsTheWholeImageTopLeftOnBlack) {
             }
 }
 
+// The device's image is the frame as drawn: the same before it is presented
+// and after the swap, and the next frame as soon as it is being drawn, while
+// the window still shows the last one presented.
+TEST_F(RenderTest, ImageIsTheFrameAsDrawnBeforeAndAfterItIsPresented) {
+    place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
+    createTarget();
+    game.viewport->Clear();
+    game.viewport->Render(game.scene.get());
+    const QImage drawn = qimageOf(game.device->image());
+    game.device->Update();
+    const QImage presented = qimageOf(game.device->image());
+    EXPECT_EQ(presented, drawn);
+    EXPECT_EQ(litArea(presented).count, litArea(grabWindow()).count);
+    EXPECT_GT(litArea(presented).count, 16);
+
+    game.scene->SetSceneBackground(0x00ff0000);
+    game.viewport->Clear();
+    const QImage next = qimageOf(game.device->image());
+    EXPECT_EQ(countOf(next, kRed), 800 * 600);
+    EXPECT_TRUE(isBlack(grabWindow().pixel(10, 10)));
+    game.device->Update();
+    EXPECT_EQ(grabWindow().pixel(10, 10), kRed);
+    EXPECT_EQ(qimageOf(game.device->image()), next);
+}
+
 // A viewport over part of the device clears and draws that part only, and
 // centres its view in it.
 TEST_F(RenderTest, ViewportOverPartOfTheDeviceClearsAndDrawsOnlyThere) {

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QScreen>
 
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/surface_format.h"
@@ -19,7 +21,7 @@ std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height)
 }
 
 GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height)
-    : window_(window), width_(width), height_(height) {
+    : window_(window), width_(width), height_(height), pacer_(window->screen() ? window->screen()->refreshRate() : 0.0) {
     if (!window->handle()) {
         window->setSurfaceType(QSurface::OpenGLSurface);
         window->setFormat(glSurfaceFormat());
@@ -34,53 +36,25 @@ GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height)
     if (!context_->create() || context_->isOpenGLES() || context_->format().version() < qMakePair(3, 3) ||
         !context_->makeCurrent(window))
         raise(ErrorKind::PlatformFailure, "no usable render driver");
+    // The scene is drawn with a depth test into the window's own buffers.
+    if (window->format().depthBufferSize() < 16) raise(ErrorKind::PlatformFailure, "no usable render driver");
     gl_ = context_->extraFunctions();
+    pixelRatio_ = window->devicePixelRatio();
+    GLint largest[2] = {0, 0};
+    gl_->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
+    if (toPixels(width_) > largest[0] || toPixels(height_) > largest[1])
+        raise(ErrorKind::PlatformFailure, "the render driver cannot draw an image that large");
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(*gl_);
-    createImage();
 }
 
-// The context is not shared, so destroying it frees every buffer, texture and
-// framebuffer made in it; nothing needs to be current for that.
+// The context is not shared, so destroying it frees every buffer and texture
+// made in it; nothing needs to be current for that.
 GlRenderDriver::~GlRenderDriver() {
     sceneRenderer_.reset();
     context_.reset();
 }
 
 int GlRenderDriver::toPixels(int imagePixels) const { return qRound(imagePixels * pixelRatio_); }
-
-void GlRenderDriver::createImage() {
-    QOpenGLExtraFunctions& gl = *gl_;
-    if (framebuffer_) {
-        gl.glDeleteFramebuffers(1, &framebuffer_);
-        gl.glDeleteRenderbuffers(1, &colour_);
-        gl.glDeleteRenderbuffers(1, &depth_);
-    }
-    pixelRatio_ = window_->devicePixelRatio();
-    pixels_ = QSize(toPixels(width_), toPixels(height_));
-    GLint largest = 0;
-    gl.glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (pixels_.width() > largest || pixels_.height() > largest)
-        raise(ErrorKind::PlatformFailure, "the render driver cannot draw an image that large");
-
-    gl.glGenRenderbuffers(1, &colour_);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, colour_);
-    gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, pixels_.width(), pixels_.height());
-    gl.glGenRenderbuffers(1, &depth_);
-    gl.glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    gl.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, pixels_.width(), pixels_.height());
-    gl.glGenFramebuffers(1, &framebuffer_);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_);
-    gl.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        raise(ErrorKind::PlatformFailure, "no usable render driver");
-
-    // A new image is black.
-    gl.glDisable(GL_SCISSOR_TEST);
-    gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl.glClearDepthf(1.0f);
-    gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-}
 
 void GlRenderDriver::makeCurrent() {
     if (!window_) raise(ErrorKind::PlatformFailure, "the device's window is gone");
@@ -90,30 +64,60 @@ void GlRenderDriver::makeCurrent() {
 
 void GlRenderDriver::beginDrawing() {
     makeCurrent();
-    // The window went to a screen of another pixel density.
-    if (window_->devicePixelRatio() != pixelRatio_) createImage();
-    gl_->glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    // The window went to a screen of another pixel density: a new image, black.
+    if (window_->devicePixelRatio() != pixelRatio_) {
+        pixelRatio_ = window_->devicePixelRatio();
+        clears_.clear();
+    }
+    if (!swapKeepsPixels_ && window_->isExposed()) probeSwap();
+    drawnSincePresent_ = true;
+}
+
+// Swapping may hand back the buffer just shown (software drivers copy the
+// back buffer to the window) or another one (drivers that flip buffers). Two
+// frames cleared to two shades of black tell which; the window is black
+// before its first frame anyway.
+void GlRenderDriver::probeSwap() {
+    QOpenGLExtraFunctions& gl = *gl_;
+    gl.glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
+    gl.glDisable(GL_SCISSOR_TEST);
+    uint8_t pixel[4] = {0, 0, 0, 0};
+    for (int shade = 1; shade <= 2; ++shade) {
+        gl.glClearColor(0.0f, 0.0f, float(shade) / 255.0f, 1.0f);
+        gl.glClear(GL_COLOR_BUFFER_BIT);
+        context_->swapBuffers(window_);
+    }
+    gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl.glReadPixels(0, framebufferSize().height() - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    swapKeepsPixels_ = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
+    gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    gl.glClear(GL_COLOR_BUFFER_BIT);
+}
+
+QSize GlRenderDriver::framebufferSize() const {
+    const qreal ratio = window_->devicePixelRatio();
+    return QSize(qRound(window_->width() * ratio), qRound(window_->height() * ratio));
 }
 
 QRect GlRenderDriver::framebufferRect(const QRect& imageRect) const {
     const int left = toPixels(imageRect.x()), right = toPixels(imageRect.x() + imageRect.width());
     const int top = toPixels(imageRect.y()), bottom = toPixels(imageRect.y() + imageRect.height());
-    return QRect(left, pixels_.height() - bottom, right - left, bottom - top);
+    return QRect(left, framebufferSize().height() - bottom, right - left, bottom - top);
 }
 
 QRect GlRenderDriver::visibleRect() const {
     if (!window_) return {};
-    return QRect(0, 0, width_, height_).intersected(QRect(0, 0, window_->width(), window_->height()));
+    return QRect(0, 0, width_, height_).intersected(QRect(QPoint(0, 0), window_->size()));
 }
 
 void GlRenderDriver::target(const ImageRect& imageRect) {
     beginDrawing();
     QOpenGLExtraFunctions& gl = *gl_;
     const QRect rect(imageRect.x, imageRect.y, imageRect.width, imageRect.height);
+    // The projection covers the whole rectangle, past the window's edges; the
+    // scissor keeps to the pixels that the window has.
     const QRect viewport = framebufferRect(rect);
     gl.glViewport(viewport.x(), viewport.y(), viewport.width(), viewport.height());
-    // The projection still covers the whole rectangle; the scissor only spares
-    // the pixels that the window cuts off.
     const QRect shown = framebufferRect(rect.intersected(visibleRect()));
     gl.glEnable(GL_SCISSOR_TEST);
     gl.glScissor(shown.x(), shown.y(), std::max(shown.width(), 0), std::max(shown.height(), 0));
@@ -122,14 +126,22 @@ void GlRenderDriver::target(const ImageRect& imageRect) {
 void GlRenderDriver::clear(const ImageRect& rect, uint32_t colour) {
     target(rect);
     QOpenGLExtraFunctions& gl = *gl_;
-    // A clear of the whole image clears all of it, parts cut off included:
-    // drivers clear a whole buffer at once, while a scissored part is filled
-    // pixel by pixel, which costs far more (Mesa's llvmpipe).
-    if (rect.x == 0 && rect.y == 0 && rect.width == width_ && rect.height == height_) gl.glDisable(GL_SCISSOR_TEST);
+    // A clear that covers the whole window clears the whole buffer at once:
+    // a scissored part is filled pixel by pixel, which costs far more (Mesa's
+    // llvmpipe).
+    const QRect covered = QRect(rect.x, rect.y, rect.width, rect.height).intersected(visibleRect());
+    if (covered.size() == window_->size()) gl.glDisable(GL_SCISSOR_TEST);
     gl.glClearColor(float((colour >> 16) & 0xff) / 255.0f, float((colour >> 8) & 0xff) / 255.0f,
                     float(colour & 0xff) / 255.0f, 1.0f);
     gl.glClearDepthf(1.0f);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const auto inside = [&](const Clear& c) {
+        return c.rect.x >= rect.x && c.rect.y >= rect.y && c.rect.x + c.rect.width <= rect.x + rect.width &&
+               c.rect.y + c.rect.height <= rect.y + rect.height;
+    };
+    std::erase_if(clears_, inside);
+    clears_.push_back({rect, colour});
 }
 
 void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
@@ -144,43 +156,107 @@ void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFram
 
 void GlRenderDriver::present() {
     makeCurrent();
-    if (!window_->isExposed()) return;
-    QOpenGLExtraFunctions& gl = *gl_;
-    const qreal ratio = window_->devicePixelRatio();
-    const QSize target(qRound(window_->width() * ratio), qRound(window_->height() * ratio));
-    const int width = std::min(pixels_.width(), target.width());
-    const int height = std::min(pixels_.height(), target.height());
-
-    gl.glDisable(GL_SCISSOR_TEST);
-    gl.glBindFramebuffer(GL_DRAW_FRAMEBUFFER, context_->defaultFramebufferObject());
-    if (width < target.width() || height < target.height()) {
-        gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        gl.glClear(GL_COLOR_BUFFER_BIT);
+    // Nothing is shown; a paced loop rests all the same.
+    if (!window_->isExposed()) {
+        if (paced_) std::this_thread::sleep_for(pacer_.period());
+        return;
     }
-    // The image's top rows to the window's top rows, column 0 to column 0.
-    gl.glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-    gl.glBlitFramebuffer(0, pixels_.height() - height, width, pixels_.height(), 0, target.height() - height, width,
-                         target.height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    QOpenGLExtraFunctions& gl = *gl_;
+    // A client area larger than the image shows black beside and below it.
+    const QSize target = framebufferSize();
+    const QSize image(toPixels(width_), toPixels(height_));
+    if (image.width() < target.width() || image.height() < target.height()) {
+        gl.glEnable(GL_SCISSOR_TEST);
+        gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        if (image.width() < target.width()) {
+            gl.glScissor(image.width(), 0, target.width() - image.width(), target.height());
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+        }
+        if (image.height() < target.height()) {
+            gl.glScissor(0, 0, target.width(), target.height() - image.height());
+            gl.glClear(GL_COLOR_BUFFER_BIT);
+        }
+    }
+    if (swapKeepsPixels_ != true) {
+        presentedSize_ = shownPixels();
+        presentedFrame_ = readShown(presentedSize_);
+    }
+    if (paced_) pacer_.waitForTheFrame();
     context_->swapBuffers(window_);
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    if (paced_) pacer_.presented();
+    drawnSincePresent_ = false;
+}
+
+QSize GlRenderDriver::shownPixels() const {
+    const QRect shown = visibleRect();
+    return QSize(toPixels(shown.width()), toPixels(shown.height()));
+}
+
+std::vector<uint8_t> GlRenderDriver::readShown(QSize pixels) {
+    const auto rowBytes = std::size_t(pixels.width()) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * std::size_t(pixels.height()));
+    const int framebufferHeight = framebufferSize().height();
+    gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    gl_->glReadPixels(0, framebufferHeight - pixels.height(), pixels.width(), pixels.height(), GL_RGBA,
+                      GL_UNSIGNED_BYTE, bottomUp.data());
+    // The framebuffer's first row is the bottom one.
+    std::vector<uint8_t> rows(bottomUp.size());
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(&rows[rowBytes * std::size_t(y)], &bottomUp[rowBytes * std::size_t(pixels.height() - 1 - y)],
+                    rowBytes);
+    return rows;
 }
 
 Image GlRenderDriver::image() {
-    beginDrawing();
+    makeCurrent();
+    if (window_->devicePixelRatio() != pixelRatio_) {
+        pixelRatio_ = window_->devicePixelRatio();
+        clears_.clear();
+    }
     Image image;
-    image.width = pixels_.width();
-    image.height = pixels_.height();
+    image.width = toPixels(width_);
+    image.height = toPixels(height_);
     image.pixelRatio = pixelRatio_;
-    const auto rowBytes = std::size_t(image.width) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * std::size_t(image.height));
-    gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl_->glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
-    // The framebuffer's first row is the image's bottom one.
-    image.rgba.resize(bottomUp.size());
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(&image.rgba[rowBytes * std::size_t(y)], &bottomUp[rowBytes * std::size_t(image.height - 1 - y)],
+    image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0xff;
+    // What the clears left, then the shown part over it.
+    for (const Clear& c : clears_) {
+        const uint8_t rgba[4] = {uint8_t(c.colour >> 16), uint8_t(c.colour >> 8), uint8_t(c.colour), 0xff};
+        const int right = toPixels(c.rect.x + c.rect.width), bottom = toPixels(c.rect.y + c.rect.height);
+        for (int y = toPixels(c.rect.y); y < bottom; ++y)
+            for (int x = toPixels(c.rect.x); x < right; ++x)
+                std::memcpy(&image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4], rgba, 4);
+    }
+    QSize shownSize = shownPixels();
+    std::vector<uint8_t> shown;
+    if (swapKeepsPixels_ == true || drawnSincePresent_) {
+        shown = readShown(shownSize);
+    } else {
+        shown = presentedFrame_;
+        shownSize = presentedSize_;
+    }
+    const auto rowBytes = std::size_t(shownSize.width()) * 4;
+    for (int y = 0; y < shownSize.height() && !shown.empty(); ++y)
+        std::memcpy(&image.rgba[std::size_t(y) * std::size_t(image.width) * 4], &shown[rowBytes * std::size_t(y)],
                     rowBytes);
     return image;
+}
+
+void GlRenderDriver::setPaced(bool paced) {
+    if (paced == paced_) return;
+    paced_ = paced;
+    makeCurrent();
+    swapInterval(paced ? 1 : 0);
+}
+
+// The window's format asks for a swap interval of 1, which Qt sets when the
+// context is first made current on it; changing it afterwards needs the
+// platform's own call (GLX_MESA_swap_control on X11 with Mesa). Where there is
+// none, an unpaced driver still never waits itself.
+void GlRenderDriver::swapInterval(int interval) {
+    using SwapIntervalMesa = int (*)(unsigned int);
+    if (auto set = reinterpret_cast<SwapIntervalMesa>(context_->getProcAddress("glXSwapIntervalMESA")))
+        set(unsigned(interval));
 }
 
 }  // namespace zk

@@ -1,17 +1,22 @@
 #pragma once
 // The render driver over OpenGL: a QOpenGLContext on a window's QWindow,
-// drawing the device's image into an offscreen framebuffer of its own and
-// presenting it by copying it into the window's framebuffer, top-left corner
-// to top-left corner. Only the part of the image that the window shows is
-// drawn; clears of the whole image clear all of it.
+// drawing the device's image straight into the window's own framebuffer. The
+// image's top-left corner is the window's top-left corner and its viewports
+// reach past the window's edges, so the window cuts off the rest of the image;
+// only what the window shows is cleared and rasterised, and presenting is the
+// window's swap. The loop is paced to the screen's refresh unless a program
+// turns pacing off.
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QWindow>
 
+#include "platform/gl/frame_pacer.h"
 #include "platform/scene/render_driver.h"
 
 class QOpenGLContext;
@@ -47,24 +52,35 @@ public:
                 const ImageRect& rect, bool depthTest) override;
     void present() override;
     Image image() override;
+    void setPaced(bool paced) override;
 
     GlSceneRenderer& sceneRenderer() { return *sceneRenderer_; }
 
 private:
     void makeCurrent();
-    void createImage();
-    // Makes the context current with the image as the target; raises when the
-    // window is gone or cannot be drawn on.
+    // Makes the context current on the window; raises when the window is gone
+    // or cannot be drawn on.
     void beginDrawing();
+    // Learns whether a swap keeps the back buffer's pixels, with two frames
+    // of nearly black; the first time the window is on screen.
+    void probeSwap();
     // Sets the viewport to rect and the scissor to the part of it the window
     // shows: only that part is rasterised.
     void target(const ImageRect& rect);
     int toPixels(int imagePixels) const;
+    // The window's framebuffer size in its pixels.
+    QSize framebufferSize() const;
     // A rectangle of the image, in image pixels from its top-left corner, as a
-    // rectangle of the framebuffer (its pixels, from its bottom-left corner).
+    // rectangle of the window's framebuffer (its pixels, from its bottom-left
+    // corner); it may reach past the framebuffer.
     QRect framebufferRect(const QRect& imageRect) const;
-    // The part of the image that the client area shows, in image pixels.
+    // The part of the image that the window shows, in image pixels.
     QRect visibleRect() const;
+    // The size of the shown part of the image in pixels.
+    QSize shownPixels() const;
+    // The shown part of the image as the framebuffer holds it, top row first.
+    std::vector<uint8_t> readShown(QSize pixels);
+    void swapInterval(int interval);
 
     QPointer<QWindow> window_;
     int width_;
@@ -72,12 +88,24 @@ private:
     std::unique_ptr<QOpenGLContext> context_;
     QOpenGLExtraFunctions* gl_ = nullptr;
     std::unique_ptr<GlSceneRenderer> sceneRenderer_;
-    // The image: a framebuffer with colour and depth.
     qreal pixelRatio_ = 1.0;
-    QSize pixels_;
-    unsigned framebuffer_ = 0;
-    unsigned colour_ = 0;
-    unsigned depth_ = 0;
+
+    // What image() returns. The image's part that the window cuts off is
+    // never drawn: only the clears reach it, and they are kept here (a clear
+    // drops the ones it covers). The shown part lives in the back buffer; a
+    // swap that does not keep it there keeps a copy of the presented frame.
+    struct Clear {
+        ImageRect rect;
+        uint32_t colour;
+    };
+    std::vector<Clear> clears_;
+    std::optional<bool> swapKeepsPixels_;
+    bool drawnSincePresent_ = false;
+    std::vector<uint8_t> presentedFrame_;
+    QSize presentedSize_;
+
+    bool paced_ = true;
+    FramePacer pacer_;
 };
 
 }  // namespace zk

@@ -11,10 +11,10 @@ QSurfaceFormat glSurfaceFormat() {
     format.setGreenBufferSize(8);
     format.setBlueBufferSize(8);
     format.setAlphaBufferSize(0);
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setSwapInterval(0);
+    format.setSwapInterval(1);
     return format;
 }
 

@@ -31,10 +31,17 @@ public:
                         const ImageRect& rect, bool depthTest) = 0;
     // Shows the image in the client area, its top-left corner at the client
     // area's, cut off at the client area's edges. Nothing is shown while the
-    // window is not on screen; the next frame presents again.
+    // window is not on screen; the next frame presents again. While paced, it
+    // presents no more frames than the screen shows, waiting when it must.
     virtual void present() = 0;
-    // The image as drawn so far, at the display's resolution.
+    // The image as drawn so far (after a present, the frame presented), at the
+    // display's resolution. The part the client area cuts off is never drawn:
+    // it holds what the clears left there.
     virtual Image image() = 0;
+    // Paced, as the game plays, present waits for the screen; unpaced, as
+    // the benchmarks run, it never waits. Only code sets it; a new driver is
+    // paced.
+    virtual void setPaced(bool paced) = 0;
 };
 
 class RenderSurface {
