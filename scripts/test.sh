@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch in build/default and runs every
-# test (under Xvfb when there is no display), then does the same for the debug
+# test (under Xvfb when there is no display), runs the GUI tests once more under
+# a headless Wayland compositor of its own, then does the same for the debug
 # preset (sanitizers) in build/debug, then replays the fuzz corpora.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,6 +21,9 @@ run_tests() {
   fi
 }
 run_tests default
+
+# The GUI tests again, as clients of a headless Weston.
+scripts/with-weston.sh ctest --preset wayland --output-on-failure -j "$(nproc)"
 
 # The same tests built with AddressSanitizer, UndefinedBehaviorSanitizer and
 # leak checking.

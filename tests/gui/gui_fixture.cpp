@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QPainter>
@@ -143,7 +144,14 @@ xcb_atom_t atom(const char* name, xcb_connection_t* c = connection()) {
 
 }  // namespace
 
-void closeFromTitleBar(QWindow* window) { closeFromTitleBar(uint32_t(window->winId())); }
+void closeFromTitleBar(QWindow* window) {
+    if (onX11()) {
+        closeFromTitleBar(uint32_t(window->winId()));
+        return;
+    }
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+}
 
 void closeFromTitleBar(uint32_t xWindow) {
     xcb_client_message_event_t message{};

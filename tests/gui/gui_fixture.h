@@ -21,6 +21,7 @@
 #include "platform/qt/native_window.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/window.h"
+#include "x11_only.h"
 
 struct xcb_connection_t;
 
@@ -77,7 +78,8 @@ void showAndWaitForResize(ProbeWindow& window);
 // True once the event loop has run for ms milliseconds.
 void runEventLoop(int ms);
 
-// What the window manager sends when the title bar's close button is pressed.
+// What the window manager sends when the title bar's close button is pressed;
+// on Wayland, the close event Qt makes of the compositor's request.
 void closeFromTitleBar(QWindow* window);
 void closeFromTitleBar(uint32_t xWindow);
 

@@ -41,6 +41,7 @@ protected:
 };
 
 TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     ASSERT_TRUE(inputEndsIn("down 32 0"));
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
@@ -57,6 +58,7 @@ TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
 // The game window's OpenGL surface may have the focus rather than the window
 // itself; the pad goes to the window all the same.
 TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     window.surface()->requestActivate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.surface(); }, 3000));
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
@@ -70,6 +72,7 @@ TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
 class PadAndKeyboard : public PadWindow, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PadAndKeyboard, HoldingTheSameKeyReleaseItWhenBothLetGo) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     const bool keyboardFirst = GetParam();
     keyboard(true, Qt::Key_Space);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -96,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(LettingGo, PadAndKeyboard, ::testing::Bool(),
 // middle, in whole points. Sideways is a right-button move, forward a
 // left-button move downwards; each moves one coordinate only.
 TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 4; }, 3000));
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
@@ -131,6 +135,7 @@ TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
 
 // "You Win" waits for its OK, which the south button presses.
 TEST(PadMessageBox, TheSouthButtonPressesOk) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
     runEventLoop(50);
@@ -164,6 +169,7 @@ public:
 // An error escaping a handler the pad ran is one that nothing handles, as for
 // the keyboard: its message is shown and the program ends.
 TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     EXPECT_EXIT(
         {
             FailingWindow window;

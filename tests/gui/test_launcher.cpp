@@ -159,6 +159,7 @@ TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
 }
 
 TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     open();
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->focusWidget(), list);
@@ -214,6 +215,7 @@ TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
 // A gamepad works the launcher as the keyboard does: up and down move the
 // list's selection, the south button is "Play Level".
 TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
     open();

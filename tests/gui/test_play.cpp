@@ -98,6 +98,7 @@ void handOver(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const std::vector<LevelFile> levels{{"a-first.txt", "First\n1,-3,0,0\n"},
                                         {"b-second.txt", "Second\n3,-3,0,0\n2,2,3,0\n4,-2,4,1\n"},
                                         {"c-third.txt", "Third\n0,2,0,0\n0,3,0,0\n"}};
@@ -141,6 +142,7 @@ void walkWhileUpIsHeld(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, HoldingUpWalksZeffikForwardUntilItIsReleased) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), kSessionDone);
 }
 
@@ -216,6 +218,7 @@ void slideTheCamera(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, ALeftDragSlidesTheCameraInItsOwnAxes) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), kSessionDone);
 }
 
@@ -300,6 +303,7 @@ void landOnTheBlockInFront(PlaySession& s, const Outcome& outcome) {
 class OutcomeDeathTest : public ::testing::TestWithParam<Outcome> {};
 
 TEST_P(OutcomeDeathTest, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const Outcome outcome = GetParam();
     const std::string level = "Outcome\n" + std::to_string(outcome.blocktype) + ",0,1,0\n";
     const auto script = [outcome](PlaySession& s) { landOnTheBlockInFront(s, outcome); };
@@ -355,6 +359,7 @@ void releaseRightWhileTheBoxIsOpen(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     EXPECT_EXIT(playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen), ExitedWithCode(0), kSessionDone);
 }
 
@@ -480,6 +485,7 @@ void checkEveryBlockType(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), kSessionDone);
 }
 
@@ -537,6 +543,7 @@ void jumpOnTheGrandTour(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
 }
 
@@ -559,6 +566,7 @@ QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotoo
 // xdotool presses keys through the XTEST extension: the keyboard focus is the
 // window system's, as a player's would be.
 TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProgramFolder folder;
     copyGameData(folder.path());
@@ -693,6 +701,7 @@ class WindowDestroyedFromOutside : public ::testing::TestWithParam<Phase> {};
 // Another client destroys the shown window: the program ends as when the
 // window is closed.
 TEST_P(WindowDestroyedFromOutside, EndsTheProgramWithStatusZero) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProgramOnADisplay program({}, nullptr);
     const ProcessWindow window =
@@ -712,6 +721,7 @@ class DisplayLost : public ::testing::TestWithParam<Phase> {};
 // The X server goes away under the program: it ends with status 1 and says
 // why on standard error, in its own words and nothing else's.
 TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     PrivateDisplay display;
     if (display.name().isEmpty()) GTEST_SKIP() << "needs Xvfb";

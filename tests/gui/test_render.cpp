@@ -37,6 +37,7 @@ void addMarker(frmZeffik& game, float px, float py) {
 TEST_F(RenderTest, FirstFrameOfAnEmptySceneIsBlack) {
     createTarget();
     const QImage image = drawFrame();
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(image, "empty_device");
     saveScreenshot(shown, "empty_window");
@@ -50,6 +51,7 @@ TEST_F(RenderTest, WorldOriginLandsAtTheImageCentreAndClientPixel400x300) {
     place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
     createTarget();
     const QImage image = drawFrame();
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(image, "origin_device");
     saveScreenshot(shown, "origin_window");
@@ -74,6 +76,7 @@ TEST_F(RenderTest, ClientAreaCutsOffTheRightmost157ColumnsAndBottom14Rows) {
     addMarker(game, 400, 593);  // in the rows cut off
     createTarget();
     const QImage image = drawFrame();
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(image, "cutoff_device");
     saveScreenshot(shown, "cutoff_window");
@@ -100,6 +103,7 @@ TEST_F(RenderTest, LargerClientAreaShowsTheWholeImageTopLeftOnBlack) {
     addMarker(game, 400, 593);
     createTarget();
     const QImage image = drawFrame();
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(shown, "larger_window");
 
@@ -235,6 +239,7 @@ TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
     place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
     createTarget();
     const QImage image = drawFrame();
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(image, "hidpi_device");
     saveScreenshot(shown, "hidpi_window");

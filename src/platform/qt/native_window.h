@@ -94,6 +94,8 @@ private:
     Window& window_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWindow> surface_;
+    // The widget that holds the surface in the client area.
+    QPointer<QWidget> container_;
     bool shownOnce_ = false;
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
