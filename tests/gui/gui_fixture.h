@@ -114,6 +114,22 @@ private:
     xcb_connection_t* connection_ = nullptr;
 };
 
+// A Wayland compositor of the test's own (a headless Weston in the test's
+// XDG_RUNTIME_DIR), which it can take away while a program is its client.
+class PrivateCompositor {
+public:
+    PrivateCompositor();
+    ~PrivateCompositor();
+    // Its WAYLAND_DISPLAY; empty when it did not start.
+    const QString& name() const { return name_; }
+    // Ends the compositor: its clients' connections close, as in a crash.
+    void kill();
+
+private:
+    QProcess server_;
+    QString name_;
+};
+
 // The window that has the keyboard focus at the X server.
 uint32_t inputFocus();
 

@@ -671,6 +671,13 @@ public:
         tool.waitForFinished(10000);
     }
 
+    // Started with that environment, on a display the test has no view of.
+    bool startWith(const QProcessEnvironment& environment) {
+        game.setProcessEnvironment(environment);
+        game.start(QString::fromStdString((folder_.path() / "zeffik3d").string()), {});
+        return game.waitForStarted();
+    }
+
     // True when the program ended by itself within a few seconds.
     bool ends() {
         if (game.waitForFinished(10000)) return true;
@@ -739,6 +746,39 @@ TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayLost, kPhases, [](const auto& info) { return std::string(info.param.name); });
+
+// The Wayland compositor goes away under the program in its launcher (the
+// keys that would bring on the game window need a seat, which the headless
+// compositor has not): it ends as when the X server goes.
+TEST(CompositorLost, EndsTheProgramWithStatusOneAndItsMessage) {
+    if (onX11()) GTEST_SKIP() << "needs Wayland";
+    PrivateCompositor compositor;
+    if (compositor.name().isEmpty()) GTEST_SKIP() << "needs weston";
+    ProgramOnADisplay program({}, nullptr);
+    // The client's requests on standard error, each line behind a time stamp,
+    // show when the launcher has its title.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WAYLAND_DISPLAY", compositor.name());
+    environment.insert("WAYLAND_DEBUG", "client");
+    ASSERT_TRUE(program.startWith(environment));
+    QByteArray log;
+    const bool titled = QTest::qWaitFor(
+        [&] {
+            log += program.game.readAllStandardError();
+            return log.contains(".set_title(\"Zeffik3D");
+        },
+        10000);
+    ASSERT_TRUE(titled) << log.right(2000).toStdString();
+    QTest::qWait(300);
+    compositor.kill();
+    ASSERT_TRUE(program.ends()) << "the program went on without its compositor";
+    EXPECT_EQ(program.game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.game.exitCode(), 1);
+    std::string said;
+    for (const QByteArray& line : program.game.readAllStandardError().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('[')) said += line.toStdString() + "\n";
+    EXPECT_EQ(said, "Zeffik3D: the connection to the display " + compositor.name().toStdString() + " was lost\n");
+}
 
 }  // namespace
 }  // namespace zk::test
