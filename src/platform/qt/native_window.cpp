@@ -211,8 +211,9 @@ void QtNativeWindow::deliverResize() {
 
 void QtNativeWindow::key(QKeyEvent* event) {
     const bool down = event->type() == QEvent::KeyPress;
-    // X11 releases a held key before each repeated press; the handlers see
-    // the repeats as further presses only.
+    // X11 releases a held key before each repeated press, and Qt's Wayland
+    // platform makes its repeats the same way; the handlers see the repeats
+    // as further presses only.
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;
