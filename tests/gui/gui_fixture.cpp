@@ -127,6 +127,12 @@ void showAndWaitForResize(ProbeWindow& window) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
 }
 
+bool activate(QWidget* widget) {
+    if (onX11()) return QTest::qWaitForWindowActive(widget);
+    QApplication::setActiveWindow(widget);
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == widget; }, 1000);
+}
+
 void runEventLoop(int ms) { QTest::qWait(ms); }
 
 namespace {

@@ -75,6 +75,13 @@ public:
 // Shows window and waits for its first Form_Resize.
 void showAndWaitForResize(ProbeWindow& window);
 
+// Makes widget's window the active one and tells whether it is. On X11 the
+// window manager activates it, which this waits for. The headless Wayland
+// compositor has no seat to activate a window with, so there Qt is told
+// itself: what the game does with the active window can be tested, not the
+// compositor's activation.
+bool activate(QWidget* widget);
+
 // True once the event loop has run for ms milliseconds.
 void runEventLoop(int ms);
 

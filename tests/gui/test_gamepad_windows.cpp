@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pad.plugged());
         showAndWaitForResize(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+        ASSERT_TRUE(activate(window.widget()));
         runEventLoop(50);  // the pad is seen plugged in
         window.events.clear();
     }
@@ -41,7 +41,6 @@ protected:
 };
 
 TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     ASSERT_TRUE(inputEndsIn("down 32 0"));
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
@@ -72,7 +71,6 @@ TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
 class PadAndKeyboard : public PadWindow, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PadAndKeyboard, HoldingTheSameKeyReleaseItWhenBothLetGo) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     const bool keyboardFirst = GetParam();
     keyboard(true, Qt::Key_Space);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
@@ -99,7 +97,6 @@ INSTANTIATE_TEST_SUITE_P(LettingGo, PadAndKeyboard, ::testing::Bool(),
 // middle, in whole points. Sideways is a right-button move, forward a
 // left-button move downwards; each moves one coordinate only.
 TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 4; }, 3000));
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
@@ -169,12 +166,11 @@ public:
 // An error escaping a handler the pad ran is one that nothing handles, as for
 // the keyboard: its message is shown and the program ends.
 TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     EXPECT_EXIT(
         {
             FailingWindow window;
             showAndWaitForResize(window);
-            if (!QTest::qWaitForWindowActive(window.widget())) std::exit(4);
+            if (!activate(window.widget())) std::exit(4);
             VirtualPad pad;
             runEventLoop(50);
             answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });

@@ -159,11 +159,10 @@ TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {
 }
 
 TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     open();
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->focusWidget(), list);
-    if (QTest::qWaitForWindowActive(widget())) {
+    if (activate(widget())) {
         EXPECT_EQ(QApplication::focusWidget(), list);
     }
     EXPECT_EQ(launcher->List1.ListIndex(), -1);
@@ -215,11 +214,10 @@ TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
 // A gamepad works the launcher as the keyboard does: up and down move the
 // list's selection, the south button is "Play Level".
 TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
-    ZK_SKIP_UNLESS_X11(kNoSeat);
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget()));
+    ASSERT_TRUE(activate(widget()));
     const auto press = [&](SDL_GameControllerButton button) {
         pad.button(button, true);
         runEventLoop(60);

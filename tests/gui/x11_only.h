@@ -13,7 +13,8 @@ inline bool onX11() { return QGuiApplication::platformName() == QLatin1String("x
 // Wayland gives a client no picture of the screen or of its own window.
 inline constexpr const char* kNoScreenGrabs = "Wayland gives clients no screen grabs";
 // The headless compositor has no seat: no window is activated or gets the
-// keyboard focus.
+// keyboard focus. (A test that needs only an active window makes one with
+// activate(), see gui_fixture.h.)
 inline constexpr const char* kNoSeat = "the headless compositor has no seat, so no window gets the keyboard focus";
 // The test asks the X server itself: window properties, the server's key
 // repeat, its keyboard (xdotool), another client's requests, an X server of
