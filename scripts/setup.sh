@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool fonts-dejavu-core
+  weston qt6-wayland libegl-mesa0
   desktop-file-utils appstream man-db
 )
 

@@ -8,9 +8,12 @@
 #include <unistd.h>
 
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 // Xlib last: its macros clash with Qt's names.
@@ -124,6 +127,12 @@ void showAndWaitForResize(ProbeWindow& window) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
 }
 
+bool activate(QWidget* widget) {
+    if (onX11()) return QTest::qWaitForWindowActive(widget);
+    QApplication::setActiveWindow(widget);
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == widget; }, 1000);
+}
+
 void runEventLoop(int ms) { QTest::qWait(ms); }
 
 namespace {
@@ -143,7 +152,14 @@ xcb_atom_t atom(const char* name, xcb_connection_t* c = connection()) {
 
 }  // namespace
 
-void closeFromTitleBar(QWindow* window) { closeFromTitleBar(uint32_t(window->winId())); }
+void closeFromTitleBar(QWindow* window) {
+    if (onX11()) {
+        closeFromTitleBar(uint32_t(window->winId()));
+        return;
+    }
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window, &close);
+}
 
 void closeFromTitleBar(uint32_t xWindow) {
     xcb_client_message_event_t message{};
@@ -223,6 +239,29 @@ PrivateDisplay::~PrivateDisplay() {
 }
 
 void PrivateDisplay::kill() {
+    if (server_.state() == QProcess::NotRunning) return;
+    server_.terminate();
+    if (!server_.waitForFinished(5000)) server_.kill();
+}
+
+// Ready once its socket is there: Weston listens on it as it makes it.
+PrivateCompositor::PrivateCompositor() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (runtime.isEmpty()) return;
+    const QString name = QStringLiteral("zeffik-test-%1-%2").arg(getpid()).arg(std::random_device()());
+    server_.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + name, "--idle-time=0",
+                                            "--use-pixman", "--no-config", "--log=/dev/null"});
+    if (!server_.waitForStarted(5000)) return;
+    const QString socket = runtime + "/" + name;
+    QDeadlineTimer deadline(10000);
+    while (!QFileInfo(socket).exists() && !deadline.hasExpired() && server_.state() == QProcess::Running)
+        QThread::msleep(20);
+    if (QFileInfo(socket).exists()) name_ = name;
+}
+
+PrivateCompositor::~PrivateCompositor() { kill(); }
+
+void PrivateCompositor::kill() {
     if (server_.state() == QProcess::NotRunning) return;
     server_.terminate();
     if (!server_.waitForFinished(5000)) server_.kill();

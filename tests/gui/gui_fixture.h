@@ -21,6 +21,7 @@
 #include "platform/qt/native_window.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/window.h"
+#include "x11_only.h"
 
 struct xcb_connection_t;
 
@@ -74,10 +75,18 @@ public:
 // Shows window and waits for its first Form_Resize.
 void showAndWaitForResize(ProbeWindow& window);
 
+// Makes widget's window the active one and tells whether it is. On X11 the
+// window manager activates it, which this waits for. The headless Wayland
+// compositor has no seat to activate a window with, so there Qt is told
+// itself: what the game does with the active window can be tested, not the
+// compositor's activation.
+bool activate(QWidget* widget);
+
 // True once the event loop has run for ms milliseconds.
 void runEventLoop(int ms);
 
-// What the window manager sends when the title bar's close button is pressed.
+// What the window manager sends when the title bar's close button is pressed;
+// on Wayland, the close event Qt makes of the compositor's request.
 void closeFromTitleBar(QWindow* window);
 void closeFromTitleBar(uint32_t xWindow);
 
@@ -110,6 +119,22 @@ private:
     QProcess server_;
     QString name_;
     xcb_connection_t* connection_ = nullptr;
+};
+
+// A Wayland compositor of the test's own (a headless Weston in the test's
+// XDG_RUNTIME_DIR), which it can take away while a program is its client.
+class PrivateCompositor {
+public:
+    PrivateCompositor();
+    ~PrivateCompositor();
+    // Its WAYLAND_DISPLAY; empty when it did not start.
+    const QString& name() const { return name_; }
+    // Ends the compositor: its clients' connections close, as in a crash.
+    void kill();
+
+private:
+    QProcess server_;
+    QString name_;
 };
 
 // The window that has the keyboard focus at the X server.

@@ -22,6 +22,7 @@ ProcessWindow firstWindow(const QProcess& game) {
 }
 
 TEST(GameProgram, OpensTheLauncherAndEndsWithStatusZeroWhenItIsClosed) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     QProcess game;
     game.start(QStringLiteral(ZEFFIK3D_PATH), {});
     ASSERT_TRUE(game.waitForStarted());
@@ -36,6 +37,7 @@ TEST(GameProgram, OpensTheLauncherAndEndsWithStatusZeroWhenItIsClosed) {
 
 // The program finds its files beside itself, wherever it is started from.
 TEST(GameProgram, WithoutItsTitlePictureShowsTheErrorAndEndsWithStatusOne) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     ProgramFolder folder;
     folder.write("level1.txt", "1,1,1,0\n");
     fs::copy_file(ZEFFIK3D_PATH, folder.path() / "zeffik3d");

@@ -54,12 +54,14 @@ TEST_F(GameWindow, ItsClientAreaIsAnOpenGLSurfaceForTheGame) {
 }
 
 TEST_F(GameWindow, IsCentredOnTheScreen) {
+    ZK_SKIP_UNLESS_X11(kNoPlacement);
     const QRect area = widget()->screen()->availableGeometry();
     const QPoint offset = widget()->frameGeometry().center() - area.center();
     EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
 }
 
 TEST_F(GameWindow, StaysOutOfTheTaskBar) {
+    ZK_SKIP_UNLESS_X11(kNoTaskbarHint);
     const std::vector<std::string> states = netWmState(widget()->windowHandle());
     EXPECT_NE(std::find(states.begin(), states.end(), "_NET_WM_STATE_SKIP_TASKBAR"), states.end());
     // Nothing else changes: it is an ordinary window.
@@ -67,6 +69,7 @@ TEST_F(GameWindow, StaysOutOfTheTaskBar) {
 }
 
 TEST_F(GameWindow, StaysOutOfTheTaskBarWhenShownAgain) {
+    ZK_SKIP_UNLESS_X11(kNoTaskbarHint);
     game.Hide();
     // The server has taken the window off the screen.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !surface()->isExposed(); }, 5000));

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(pad.plugged());
         showAndWaitForResize(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+        ASSERT_TRUE(activate(window.widget()));
         runEventLoop(50);  // the pad is seen plugged in
         window.events.clear();
     }
@@ -57,6 +57,7 @@ TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
 // The game window's OpenGL surface may have the focus rather than the window
 // itself; the pad goes to the window all the same.
 TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     window.surface()->requestActivate();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.surface(); }, 3000));
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
@@ -131,6 +132,7 @@ TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
 
 // "You Win" waits for its OK, which the south button presses.
 TEST(PadMessageBox, TheSouthButtonPressesOk) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
     runEventLoop(50);
@@ -168,7 +170,7 @@ TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
         {
             FailingWindow window;
             showAndWaitForResize(window);
-            if (!QTest::qWaitForWindowActive(window.widget())) std::exit(4);
+            if (!activate(window.widget())) std::exit(4);
             VirtualPad pad;
             runEventLoop(50);
             answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });

@@ -162,7 +162,7 @@ TEST_F(LauncherTest, TheListHasTheFocusAndEnterStartsTheSelectedLevel) {
     open();
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->focusWidget(), list);
-    if (QTest::qWaitForWindowActive(widget())) {
+    if (activate(widget())) {
         EXPECT_EQ(QApplication::focusWidget(), list);
     }
     EXPECT_EQ(launcher->List1.ListIndex(), -1);
@@ -217,7 +217,7 @@ TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
     open();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget()));
+    ASSERT_TRUE(activate(widget()));
     const auto press = [&](SDL_GameControllerButton button) {
         pad.button(button, true);
         runEventLoop(60);

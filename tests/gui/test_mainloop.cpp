@@ -137,6 +137,7 @@ TEST_F(MainLoopTest, RenderTargetCoversTheDeviceAndTheFirstFramesShowTheScene) {
               (std::array{0, 0, 800, 600}));
     // Two frames were drawn and presented; the origin shows at client pixel (400, 300).
     EXPECT_EQ(game.lasttick, 5000);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage image = shown();
     saveScreenshot(image, "mainloop_first_frames");
     const LitArea lit = litArea(image);
@@ -198,18 +199,20 @@ TEST_F(MainLoopTest, CentringOverflowEndsTheHandlerBeforeTheFirstFrame) {
 TEST_F(MainLoopTest, FailingUpdateDoesNotStopTheFrames) {
     game.walkclock = std::numeric_limits<int32_t>::max();
     game.keystate[vbKeyUp] = kTrue;
+    int firstFrameLit = 0;
     toolkit.actions[2] = [&] { ticks += 10; };
     toolkit.actions[3] = [&] {
         ticks += 10;
         // The first frame was presented although its update failed.
-        const LitArea lit = litArea(shown());
-        EXPECT_GT(lit.count, 0);
+        if (onX11()) firstFrameLit = litArea(shown()).count;
     };
     runUntilStep(4);
     EXPECT_EQ(game.walkclock, std::numeric_limits<int32_t>::max());
     // Three updates moved the player 0.5 units a millisecond, then failed.
     EXPECT_FLOAT_EQ(game.player->GetPosition(game.world.get()).z, 0.5f * (5000 + 10 + 10));
     EXPECT_EQ(toolkit.maxDepth, 1);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    EXPECT_GT(firstFrameLit, 0);
 }
 
 // A resize that arrives in a message step makes a new render target before the
@@ -224,6 +227,7 @@ TEST_F(MainLoopTest, SecondResizeRecreatesTheRenderTargetInTheRunningLoop) {
     runUntilStep(5);
     EXPECT_NE(game.device, first);
     EXPECT_EQ(toolkit.maxDepth, 1);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const LitArea lit = litArea(shown());
     EXPECT_NEAR(lit.x, 399.5, 1.0);
     EXPECT_NEAR(lit.y, 299.5, 1.0);
@@ -247,6 +251,7 @@ TEST_F(MainLoopTest, AResizeInTheRenderTargetsMessageStepRecreatesItInTheLoop) {
     runUntilStep(4);
     EXPECT_NE(game.device, first);
     EXPECT_EQ(toolkit.maxDepth, 1);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const LitArea lit = litArea(shown());
     EXPECT_NEAR(lit.x, 399.5, 1.0);
     EXPECT_NEAR(lit.y, 299.5, 1.0);
@@ -289,6 +294,7 @@ TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     game.Show();
     toolkit.stopAfter = 6;
     EXPECT_THROW(game.Form_Resize(), LoopStopped);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     QCoreApplication::processEvents();
     const QImage image =
         toolkit.surface->screen()->grabWindow(toolkit.surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);

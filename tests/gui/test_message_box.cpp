@@ -72,6 +72,7 @@ TEST(MsgBox, ComesBackOnceOkIsPressedOverAWindow) {
 // the box has the keyboard is released for the window once, when the box
 // takes the keyboard; after OK the window has the keyboard again.
 TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProbeWindow window;

@@ -26,6 +26,7 @@
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
+#include "x11_only.h"
 
 namespace zk::test {
 namespace {
@@ -100,6 +101,7 @@ void handOver(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const std::vector<LevelFile> levels{{"a-first.txt", "First\n1,-3,0,0\n"},
                                         {"b-second.txt", "Second\n3,-3,0,0\n2,2,3,0\n4,-2,4,1\n"},
                                         {"c-third.txt", "Third\n0,2,0,0\n0,3,0,0\n"}};
@@ -143,6 +145,7 @@ void walkWhileUpIsHeld(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, HoldingUpWalksZeffikForwardUntilItIsReleased) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), kSessionDone);
 }
 
@@ -218,6 +221,7 @@ void slideTheCamera(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, ALeftDragSlidesTheCameraInItsOwnAxes) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), kSessionDone);
 }
 
@@ -302,6 +306,7 @@ void landOnTheBlockInFront(PlaySession& s, const Outcome& outcome) {
 class OutcomeDeathTest : public ::testing::TestWithParam<Outcome> {};
 
 TEST_P(OutcomeDeathTest, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const Outcome outcome = GetParam();
     const std::string level = "Outcome\n" + std::to_string(outcome.blocktype) + ",0,1,0\n";
     const auto script = [outcome](PlaySession& s) { landOnTheBlockInFront(s, outcome); };
@@ -357,6 +362,7 @@ void releaseRightWhileTheBoxIsOpen(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
     EXPECT_EXIT(playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen), ExitedWithCode(0), kSessionDone);
 }
 
@@ -482,6 +488,7 @@ void checkEveryBlockType(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), kSessionDone);
 }
 
@@ -539,6 +546,7 @@ void jumpOnTheGrandTour(PlaySession& s) {
 }
 
 TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
 }
 
@@ -560,18 +568,21 @@ void firstFrameIsTheKeptOne(PlaySession& s, const std::string& level) {
             "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
         const QSize size(qRound(643 * ratio), qRound(586 * ratio));
         const QImage seen = s.drawn().copy(QRect(QPoint(0, 0), size));
-        const QImage shown = s.shown();
         saveShot(seen, name);
-        ASSERT_EQ(shown.size(), size);
-        // The window is centred on the screen; at twice the pixels it reaches
-        // past the screen's edges, where nothing is shown.
-        const QRect screen = s.surface()->screen()->geometry().translated(-s.surface()->mapToGlobal(QPoint(0, 0)));
-        const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
-                             QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
-        const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
-        for (int y = compared.top(); y <= compared.bottom(); ++y)
-            for (int x = compared.left(); x <= compared.right(); ++x)
-                ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
+        // Wayland gives no picture of the window; there the image alone is compared.
+        if (onX11()) {
+            const QImage shown = s.shown();
+            ASSERT_EQ(shown.size(), size);
+            // The window is centred on the screen; at twice the pixels it reaches
+            // past the screen's edges, where nothing is shown.
+            const QRect screen = s.surface()->screen()->geometry().translated(-s.surface()->mapToGlobal(QPoint(0, 0)));
+            const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
+                                 QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
+            const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
+            for (int y = compared.top(); y <= compared.bottom(); ++y)
+                for (int x = compared.left(); x <= compared.right(); ++x)
+                    ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
+        }
 
         const QString file = QStringLiteral(ZEFFIK_FIRST_FRAMES_DIR "/") + QString::fromStdString(level).chopped(4) +
                              (ratio > 1.5 ? "@2x.png" : ".png");
@@ -649,6 +660,7 @@ QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotoo
 // xdotool presses keys through the XTEST extension: the keyboard focus is the
 // window system's, as a player's would be.
 TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProgramFolder folder;
     copyGameData(folder.path());
@@ -753,6 +765,13 @@ public:
         tool.waitForFinished(10000);
     }
 
+    // Started with that environment, on a display the test has no view of.
+    bool startWith(const QProcessEnvironment& environment) {
+        game.setProcessEnvironment(environment);
+        game.start(QString::fromStdString((folder_.path() / "zeffik3d").string()), {});
+        return game.waitForStarted();
+    }
+
     // True when the program ended by itself within a few seconds.
     bool ends() {
         if (game.waitForFinished(10000)) return true;
@@ -783,6 +802,7 @@ class WindowDestroyedFromOutside : public ::testing::TestWithParam<Phase> {};
 // Another client destroys the shown window: the program ends as when the
 // window is closed.
 TEST_P(WindowDestroyedFromOutside, EndsTheProgramWithStatusZero) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProgramOnADisplay program({}, nullptr);
     const ProcessWindow window =
@@ -802,6 +822,7 @@ class DisplayLost : public ::testing::TestWithParam<Phase> {};
 // The X server goes away under the program: it ends with status 1 and says
 // why on standard error, in its own words and nothing else's.
 TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     PrivateDisplay display;
     if (display.name().isEmpty()) GTEST_SKIP() << "needs Xvfb";
@@ -819,6 +840,39 @@ TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayLost, kPhases, [](const auto& info) { return std::string(info.param.name); });
+
+// The Wayland compositor goes away under the program in its launcher (the
+// keys that would bring on the game window need a seat, which the headless
+// compositor has not): it ends as when the X server goes.
+TEST(CompositorLost, EndsTheProgramWithStatusOneAndItsMessage) {
+    if (onX11()) GTEST_SKIP() << "needs Wayland";
+    PrivateCompositor compositor;
+    if (compositor.name().isEmpty()) GTEST_SKIP() << "needs weston";
+    ProgramOnADisplay program({}, nullptr);
+    // The client's requests on standard error, each line behind a time stamp,
+    // show when the launcher has its title.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("WAYLAND_DISPLAY", compositor.name());
+    environment.insert("WAYLAND_DEBUG", "client");
+    ASSERT_TRUE(program.startWith(environment));
+    QByteArray log;
+    const bool titled = QTest::qWaitFor(
+        [&] {
+            log += program.game.readAllStandardError();
+            return log.contains(".set_title(\"Zeffik3D");
+        },
+        10000);
+    ASSERT_TRUE(titled) << log.right(2000).toStdString();
+    QTest::qWait(300);
+    compositor.kill();
+    ASSERT_TRUE(program.ends()) << "the program went on without its compositor";
+    EXPECT_EQ(program.game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.game.exitCode(), 1);
+    std::string said;
+    for (const QByteArray& line : program.game.readAllStandardError().split('\n'))
+        if (!line.isEmpty() && !line.startsWith('[')) said += line.toStdString() + "\n";
+    EXPECT_EQ(said, "Zeffik3D: the connection to the display " + compositor.name().toStdString() + " was lost\n");
+}
 
 }  // namespace
 }  // namespace zk::test

@@ -37,12 +37,13 @@ void addMarker(frmZeffik& game, float px, float py) {
 TEST_F(RenderTest, FirstFrameOfAnEmptySceneIsBlack) {
     createTarget();
     const QImage image = drawFrame();
-    const QImage shown = grabWindow();
     saveScreenshot(image, "empty_device");
-    saveScreenshot(shown, "empty_window");
     EXPECT_EQ(image.size(), QSize(800, 600));
-    EXPECT_EQ(shown.size(), QSize(643, 586));
     EXPECT_EQ(litArea(image).count, 0);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const QImage shown = grabWindow();
+    saveScreenshot(shown, "empty_window");
+    EXPECT_EQ(shown.size(), QSize(643, 586));
     EXPECT_EQ(litArea(shown).count, 0);
 }
 
@@ -50,9 +51,7 @@ TEST_F(RenderTest, WorldOriginLandsAtTheImageCentreAndClientPixel400x300) {
     place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
     createTarget();
     const QImage image = drawFrame();
-    const QImage shown = grabWindow();
     saveScreenshot(image, "origin_device");
-    saveScreenshot(shown, "origin_window");
 
     // Pixel (400, 300) is the one right of and below the exact centre.
     const LitArea inImage = litArea(image);
@@ -61,6 +60,9 @@ TEST_F(RenderTest, WorldOriginLandsAtTheImageCentreAndClientPixel400x300) {
     EXPECT_NEAR(inImage.x, 399.5, 1.0);
     EXPECT_NEAR(inImage.y, 299.5, 1.0);
     EXPECT_FALSE(isBlack(image.pixel(400, 300)));
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const QImage shown = grabWindow();
+    saveScreenshot(shown, "origin_window");
     const LitArea inWindow = litArea(shown);
     EXPECT_EQ(inWindow.count, inImage.count);
     EXPECT_NEAR(inWindow.x, 399.5, 1.0);
@@ -74,8 +76,12 @@ TEST_F(RenderTest, ClientAreaCutsOffTheRightmost157ColumnsAndBottom14Rows) {
     addMarker(game, 400, 593);  // in the rows cut off
     createTarget();
     const QImage image = drawFrame();
-    const QImage shown = grabWindow();
     saveScreenshot(image, "cutoff_device");
+    // What no one sees is never drawn: the image has only the background there.
+    EXPECT_EQ(image.pixel(720, 300), kRed);
+    EXPECT_EQ(image.pixel(400, 593), kRed);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const QImage shown = grabWindow();
     saveScreenshot(shown, "cutoff_window");
 
     // The window shows the image's top-left 643 x 586 pixels, up to its edges.
@@ -87,10 +93,8 @@ TEST_F(RenderTest, ClientAreaCutsOffTheRightmost157ColumnsAndBottom14Rows) {
     for (int y = 0; y < 586; ++y)
         for (int x = 0; x < 643; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y)) << x << "," << y;
 
-    // What no one sees is never drawn: the image has only the background there.
+    // The image's only marker is the one the window shows.
     EXPECT_EQ(countOf(image, kGreen), marker);
-    EXPECT_EQ(image.pixel(720, 300), kRed);
-    EXPECT_EQ(image.pixel(400, 593), kRed);
 }
 
 TEST_F(RenderTest, LargerClientAreaShowsTheWholeImageTopLeftOnBlack) {
@@ -100,11 +104,12 @@ TEST_F(RenderTest, LargerClientAreaShowsTheWholeImageTopLeftOnBlack) {
     addMarker(game, 400, 593);
     createTarget();
     const QImage image = drawFrame();
+    EXPECT_EQ(countOf(image, kRed) + countOf(image, kGreen), 800 * 600);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const QImage shown = grabWindow();
     saveScreenshot(shown, "larger_window");
 
     ASSERT_EQ(shown.size(), QSize(900, 700));
-    EXPECT_EQ(countOf(image, kRed) + countOf(image, kGreen), 800 * 600);
     for (int y = 0; y < 600; ++y)
         for (int x = 0; x < 800; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y)) << x << "," << y;
     EXPECT_EQ(shown.pixel(720, 300), kGreen);
@@ -128,16 +133,17 @@ TEST_F(RenderTest, ImageIsTheFrameAsDrawnBeforeAndAfterItIsPresented) {
     game.device->Update();
     const QImage presented = qimageOf(game.device->image());
     EXPECT_EQ(presented, drawn);
-    EXPECT_EQ(litArea(presented).count, litArea(grabWindow()).count);
     EXPECT_GT(litArea(presented).count, 16);
+    // Wayland gives no picture of the window: there the image alone is checked.
+    if (onX11()) EXPECT_EQ(litArea(presented).count, litArea(grabWindow()).count);
 
     game.scene->SetSceneBackground(0x00ff0000);
     game.viewport->Clear();
     const QImage next = qimageOf(game.device->image());
     EXPECT_EQ(countOf(next, kRed), 800 * 600);
-    EXPECT_TRUE(isBlack(grabWindow().pixel(10, 10)));
+    if (onX11()) EXPECT_TRUE(isBlack(grabWindow().pixel(10, 10)));
     game.device->Update();
-    EXPECT_EQ(grabWindow().pixel(10, 10), kRed);
+    if (onX11()) EXPECT_EQ(grabWindow().pixel(10, 10), kRed);
     EXPECT_EQ(qimageOf(game.device->image()), next);
 }
 
@@ -260,15 +266,16 @@ TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
     place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
     createTarget();
     const QImage image = drawFrame();
-    const QImage shown = grabWindow();
     saveScreenshot(image, "hidpi_device");
-    saveScreenshot(shown, "hidpi_window");
 
     ASSERT_EQ(image.size(), QSize(1600, 1200));
-    ASSERT_EQ(shown.size(), QSize(1000, 800));
     const LitArea lit = litArea(image);
     EXPECT_NEAR(lit.x, 799.5, 1.0);
     EXPECT_NEAR(lit.y, 599.5, 1.0);
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const QImage shown = grabWindow();
+    saveScreenshot(shown, "hidpi_window");
+    ASSERT_EQ(shown.size(), QSize(1000, 800));
     EXPECT_EQ(litArea(shown).count, lit.count);
     for (int y = 580; y < 620; ++y)
         for (int x = 780; x < 820; ++x) ASSERT_EQ(shown.pixel(x, y), image.pixel(x, y) | 0xff000000u);

@@ -27,6 +27,7 @@
 #include "platform/scene/mesh_builder.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
+#include "x11_only.h"
 
 namespace zk::test {
 

@@ -88,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Targets, Keys, ::testing::Values(KeyTarget::Surface, Ke
 // The X server itself repeats a key held down (xdotool presses it through the
 // XTEST extension); the window has the keyboard focus as a player gives it.
 TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     if (xdotool.isEmpty()) GTEST_SKIP() << "needs xdotool";
     ProbeWindow window;

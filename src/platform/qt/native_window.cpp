@@ -29,6 +29,9 @@ int pixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel));
 
 bool isKey(const QEvent* event) { return event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease; }
 
+// Qt's Wayland platform draws a child window as a sub-surface of its top level.
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 bool isMouse(const QEvent* event) {
     return event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
            event->type() == QEvent::MouseMove;
@@ -117,6 +120,7 @@ void QtNativeWindow::makeSurface() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container);
     surface_ = surface;
+    container_ = container;
 }
 
 void QtNativeWindow::show() {
@@ -129,6 +133,9 @@ void QtNativeWindow::show() {
     }
     // Mapping a window clears its states, so this is asked for at every show.
     if (!window_.ShowInTaskbar) skipTaskbar(widget_->windowHandle());
+    // On Wayland a sub-surface is exposed only when it is shown after its top
+    // level is on screen, so the surface waits for the top level's exposure.
+    if (container_ && onWayland() && !widget_->isVisible()) container_->hide();
     widget_->show();
     widget_->activateWindow();
 }
@@ -175,8 +182,15 @@ std::shared_ptr<RenderSurface> QtNativeWindow::renderSurface() {
 
 void QtNativeWindow::exposed(QWindow* which) {
     // A window drawn with OpenGL is on screen once its surface is.
-    if (surface_ && which != surface_) return;
+    if (surface_ && which != surface_) {
+        if (container_ && container_->isHidden() && which->isExposed()) container_->show();
+        return;
+    }
     if (!resizeDelivered_ && which->isExposed()) queueResize();
+    // Qt takes a visible surface off screen when the compositor sends no frame
+    // callback for it. Weston puts a new sub-surface on its output only when it
+    // next repaints for another reason: a commit of the top level is one.
+    if (surface_ && !which->isExposed() && widget_->isVisible() && onWayland()) widget_->update();
 }
 
 void QtNativeWindow::queueResize() {
@@ -197,8 +211,9 @@ void QtNativeWindow::deliverResize() {
 
 void QtNativeWindow::key(QKeyEvent* event) {
     const bool down = event->type() == QEvent::KeyPress;
-    // X11 releases a held key before each repeated press; the handlers see
-    // the repeats as further presses only.
+    // X11 releases a held key before each repeated press, and Qt's Wayland
+    // platform makes its repeats the same way; the handlers see the repeats
+    // as further presses only.
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;

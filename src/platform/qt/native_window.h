@@ -17,6 +17,8 @@
 //   right stick as a mouse drag (pad_drag.h);
 // - closing the window from its title bar ends the program (End(0)), and so
 //   does another client destroying the shown window.
+// On Wayland the OpenGL client area is a sub-surface of the window: it is
+// shown once the window is on screen, and kept on it (see exposed()).
 // An error escaping a handler ends the program with its message.
 
 #include <memory>
@@ -94,6 +96,8 @@ private:
     Window& window_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWindow> surface_;
+    // The widget that holds the surface in the client area.
+    QPointer<QWidget> container_;
     bool shownOnce_ = false;
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;

@@ -10,6 +10,7 @@
 
 #include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/wayland.h"
 #include "platform/qt/x11.h"
 
 namespace zk {
@@ -17,6 +18,7 @@ namespace zk {
 QtToolkit::QtToolkit() : gamepads_(std::make_unique<GamepadLink>()) {
     reportRepeatsAsPressesOnly();
     endWhenTheDisplayIsLost();
+    endWhenTheCompositorIsLost();
 }
 
 QtToolkit::~QtToolkit() = default;
