@@ -1,7 +1,8 @@
 // The game window's resize handler: it binds the render target to the window
 // and then runs the game's main loop, which never returns. Each pass updates
-// the player, steps the scene, clears, renders and presents one frame, then
-// handles the pending window messages; it never waits.
+// the player and the overlays on top of the scene (shadow, floor, following
+// view), steps the scene, clears, renders and presents one frame, then handles
+// the pending window messages; it never waits.
 
 #include "world/main_loop.h"
 
@@ -14,6 +15,7 @@
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
 #include "platform/window/toolkit.h"
+#include "world/overlays.h"
 
 namespace zk {
 
@@ -73,12 +75,14 @@ void frmZeffik::Form_Resize() {
 
     // From here on a failing statement is skipped and the next one runs.
     const LoopScope scope(this);
+    Overlays overlays;
     for (;;) {
         if (running.newtarget) {
             running.newtarget = false;
             makerendertarget(*this);
         }
         resumeNext([&] { doanimation(); });
+        resumeNext([&] { overlays.update(*this); });
         resumeNext([&] { scene->Move(1.0f); });
         resumeNext([&] { viewport->Clear(); });
         resumeNext([&] { viewport->Render(scene.get()); });

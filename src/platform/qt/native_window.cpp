@@ -15,6 +15,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/window.h"
 
 namespace zk {
@@ -189,6 +190,7 @@ void QtNativeWindow::key(QKeyEvent* event) {
     if (code < 0) return;
     const auto keyCode = static_cast<int16_t>(code);
     const int16_t shift = shiftMask(event->modifiers());
+    if (down && !event->isAutoRepeat()) countkeypress(code);
     runHandler([&] {
         if (down)
             window_.Form_KeyDown(keyCode, shift);
