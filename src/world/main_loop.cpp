@@ -71,11 +71,12 @@ void frmZeffik::Form_Resize() {
         running.newtarget = true;
         return;
     }
+    // Presses of F2, F3 and F4 from here on switch the overlays.
+    Overlays overlays;
     makerendertarget(*this);
 
     // From here on a failing statement is skipped and the next one runs.
     const LoopScope scope(this);
-    Overlays overlays;
     for (;;) {
         if (running.newtarget) {
             running.newtarget = false;
