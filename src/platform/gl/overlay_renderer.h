@@ -1,6 +1,6 @@
 #pragma once
 // Draws a scene's overlay (platform/scene/overlay.h) over its solid meshes:
-// the floor grid, then Zeffik's shadow on it or on a block top. Both are
+// the floor grid as lines, then Zeffik's shadow on it or on a block top. Both are
 // tested against the depth of what is drawn, so faces in front cover them;
 // the shadow is pulled toward the eye by a depth offset so that it lies on
 // its surface without flicker. The device's context must be current.
@@ -26,14 +26,16 @@ public:
     void draw(const SceneOverlay& overlay, const glm::mat4& viewProjection, const glm::vec3& eye);
 
 private:
-    void square(int mode, const glm::vec3& centre, float reach);
+    // Sets where the next shape stands: mode 0 the floor, 1 the shadow.
+    void place(int mode, const glm::vec3& centre, float reach);
 
     QOpenGLExtraFunctions& gl_;
     GLuint program_ = 0;
-    GLuint vertexArray_ = 0;
-    GLuint corners_ = 0;
+    GLuint squareArray_ = 0, squareBuffer_ = 0;
+    GLuint floorArray_ = 0, floorBuffer_ = 0;
+    GLsizei floorVertices_ = 0;
     struct {
-        GLint viewProjection, centre, reach, mode, eye, cell, offset, darkness;
+        GLint viewProjection, centre, reach, mode, eye, darkness;
     } uniforms_{};
 };
 

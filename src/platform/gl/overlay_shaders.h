@@ -1,15 +1,15 @@
 #pragma once
-// The shader of what is drawn over the scene's meshes (platform/scene/overlay.h):
-// a square on a level plane, y = centre.y, reaching `reach` each way from centre,
-// coloured by its fragment's place on it. Floor mode draws faint grid lines on
-// black that fade out with the distance from the eye; shadow mode a black disc
-// of the square's size, darkest in its middle and soft at its rim. Both are
+// The shader of what is drawn over the scene's meshes (platform/scene/overlay.h),
+// all of it on a level plane: a vertex at (x, y) stands at centre + reach *
+// (x, 0, y). Floor mode draws the grid's lines, faint on black and fading out
+// with the distance from the eye; shadow mode fills a square with a black
+// disc of its size, darkest in its middle and soft at its rim. Both are
 // blended over what is drawn; neither writes depth.
 
 namespace zk {
 
 inline constexpr const char* kOverlayVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 corner;  // -1 to 1 each way
+layout(location = 0) in vec2 corner;
 
 uniform mat4 viewProjection;
 uniform vec3 centre;
@@ -30,8 +30,6 @@ uniform int mode;  // 0 the floor, 1 the shadow
 uniform vec3 centre;
 uniform float reach;
 uniform vec3 eye;
-uniform float cell;
-uniform float offset;
 uniform float darkness;
 
 out vec4 fragment;
@@ -46,16 +44,7 @@ void main() {
         fragment = vec4(0.0, 0.0, 0.0, darkness * (1.0 - smoothstep(0.35, 1.0, r)));
         return;
     }
-    // Lines at offset + k * cell, about one pixel wide whatever the distance.
-    vec2 grid = (place.xz - offset) / cell;
-    vec2 width = fwidth(grid);
-    vec2 apart = abs(fract(grid + 0.5) - 0.5) / max(width, vec2(1e-6));
-    vec2 line = 1.0 - smoothstep(0.0, 1.0, apart);
-    // Far off, where lines would crowd into a haze, they thin out.
-    line *= 1.0 - smoothstep(0.1, 0.35, width);
-    float strength = max(line.x, line.y);
-    float fade = 1.0 - smoothstep(fadeFrom, fadeTo, distance(place, eye));
-    fragment = vec4(lineColour, strength * fade);
+    fragment = vec4(lineColour, 1.0 - smoothstep(fadeFrom, fadeTo, distance(place, eye)));
 }
 )";
 
