@@ -3,7 +3,8 @@
 // pass (update, scene step, clear, render, present, message step). Reports
 // frames per second and the process's CPU time per frame, OpenGL's threads
 // included: with the overlays off, with the shadow and the floor, and with
-// all three (shadow, floor, following view). Run it under a display, e.g. with llvmpipe on two cores:
+// all three (shadow, floor, following view). Run it under a display, e.g.
+// with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
 #include <benchmark/benchmark.h>
