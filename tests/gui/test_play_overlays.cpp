@@ -171,7 +171,13 @@ void walkFarToTheRight(PlaySession& s, bool follow) {
     s.waitForFirstFrames();
     s.switchOff(Qt::Key_F3);
     if (follow) {
-        s.then("F4", [&s] { s.tap(Qt::Key_F4); });
+        // The key table has F4 as it has every key; no rule reads it.
+        s.then("F4", [&s] {
+            s.press(Qt::Key_F4);
+            EXPECT_EQ(s.game().keystate[vbKeyF4], -1);
+            s.release(Qt::Key_F4);
+            EXPECT_EQ(s.game().keystate[vbKeyF4], 0);
+        });
         s.waitUntil("following is on", [&s] { return s.game().scene->overlay().follow; });
     }
     s.then("hold Right", [&s] { s.press(Qt::Key_Right); });
