@@ -13,8 +13,9 @@ namespace zk {
 namespace {
 
 // The floor's lines reach this many cells each way round the line crossing
-// nearest below the eye: past the shader's fade (7000 units at 300 a cell).
-constexpr int kFloorCells = 25;
+// nearest below the eye: just past the shader's fade (5000 units at 300 a
+// cell). Every line costs its pixels, the faded ones too.
+constexpr int kFloorCells = 18;
 
 // How far the shadow is pulled toward the eye: a few steps of the depth
 // buffer, more where its plane is seen at a slant.
@@ -68,7 +69,6 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
     gl_.glUseProgram(program_);
     gl_.glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl_.glDisable(GL_CULL_FACE);
-    gl_.glEnable(GL_BLEND);
     gl_.glDepthMask(GL_FALSE);
 
     if (floor) {
@@ -80,6 +80,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         gl_.glBindVertexArray(floorArray_);
         gl_.glDrawArrays(GL_LINES, 0, floorVertices_);
     }
+    gl_.glEnable(GL_BLEND);
     if (shadow) {
         gl_.glUniform1f(uniforms_.darkness, overlay.shadowDarkness);
         gl_.glEnable(GL_POLYGON_OFFSET_FILL);

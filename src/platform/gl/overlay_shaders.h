@@ -2,9 +2,10 @@
 // The shader of what is drawn over the scene's meshes (platform/scene/overlay.h),
 // all of it on a level plane: a vertex at (x, y) stands at centre + reach *
 // (x, 0, y). Floor mode draws the grid's lines, faint on black and fading out
-// with the distance from the eye; shadow mode fills a square with a black
-// disc of its size, darkest in its middle and soft at its rim. Both are
-// blended over what is drawn; neither writes depth.
+// with the distance from the eye, toward black (the background they lie on),
+// so they need no blending; shadow mode fills a square with a black disc of
+// its size, darkest in its middle and soft at its rim, blended over what is
+// drawn. Neither writes depth.
 
 namespace zk {
 
@@ -36,7 +37,7 @@ out vec4 fragment;
 
 const vec3 lineColour = vec3(0.22, 0.27, 0.32);
 const float fadeFrom = 1500.0;
-const float fadeTo = 7000.0;
+const float fadeTo = 5000.0;
 
 void main() {
     if (mode == 1) {
@@ -44,7 +45,7 @@ void main() {
         fragment = vec4(0.0, 0.0, 0.0, darkness * (1.0 - smoothstep(0.35, 1.0, r)));
         return;
     }
-    fragment = vec4(lineColour, 1.0 - smoothstep(fadeFrom, fadeTo, distance(place, eye)));
+    fragment = vec4(lineColour * (1.0 - smoothstep(fadeFrom, fadeTo, distance(place, eye))), 1.0);
 }
 )";
 
