@@ -3,7 +3,9 @@
 // pass (update, scene step, clear, render, present, message step), unpaced:
 // presenting never waits for the screen. Reports
 // frames per second and the process's CPU time per frame, OpenGL's threads
-// included. Run it under a display, e.g. with llvmpipe on two cores:
+// included: with the overlays off, with the shadow and the floor, and with
+// all three (shadow, floor, following view). Run it under a display, e.g.
+// with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
 #include <benchmark/benchmark.h>
@@ -28,6 +30,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/device.h"
+#include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
 
@@ -120,9 +123,17 @@ private:
 CountingToolkit* counting = nullptr;
 BenchGame* game = nullptr;
 
+// Which overlays a run has on, added up: 1 Zeffik's shadow, 2 the floor,
+// 4 the following view. overlays:0 is the written game's frame.
+enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4 };
+
 // The first message step, before the first pass, starts the clock; every
 // later one ends a pass.
 void BM_MainLoopPass(benchmark::State& state) {
+    SceneOverlay& overlay = game->scene->overlay();
+    overlay.shadow = (state.range(0) & shadowOn) != 0;
+    overlay.floor = (state.range(0) & floorOn) != 0;
+    overlay.follow = (state.range(0) & followOn) != 0;
     counting->state = &state;
     try {
         game->frmZeffik::Form_Resize();
@@ -131,7 +142,15 @@ void BM_MainLoopPass(benchmark::State& state) {
     counting->state = nullptr;
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_MainLoopPass)->Iterations(3000)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MainLoopPass)
+    ->ArgName("overlays")
+    ->Arg(0)
+    ->Arg(shadowOn | floorOn)
+    ->Arg(shadowOn | floorOn | followOn)
+    ->Iterations(3000)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk

@@ -1,13 +1,11 @@
 // Solid blocks and the outcome of a level. Every block is the same box around
-// its stored position, whatever its mesh looks like:
-//   footprint  x and z within +-280 of the block (edges included),
-//   band       by - 200 < y < by + 359 (the player is inside the block),
-//   top        by + 360.
-// Bounds are worked out in double and rounded to float before comparing; the
-// top alone is compared in double and only the kept highest top is rounded.
+// its stored position, whatever its mesh looks like (game/blockbox.h): a
+// footprint of +-280 in x and z, a band from by - 200 to by + 359 and a top at
+// by + 360. The top alone is compared in double and only the kept highest top
+// is rounded to float.
 
+#include "game/blockbox.h"
 #include "game/frmZeffik.h"
-#include "platform/runtime/arith.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 
@@ -32,14 +30,12 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
     bool insideblock = false;
     for (int16_t i = 0; i < blockcount; ++i) {
         const double bx = blockx[i], by = blocky[i], bz = blockz[i];
-        const float left = toFloat(bx - 280), right = toFloat(bx + 280);
-        const float back = toFloat(bz - 280), front = toFloat(bz + 280);
-        if (!(left <= x1 && x1 <= right && back <= z1 && z1 <= front)) continue;
+        if (!onfootprint(bx, bz, x1, z1)) continue;
         overblock = true;
-        if (toFloat(by - 200) < y1 && y1 < toFloat(by + 359)) insideblock = true;
+        if (insideband(by, y1)) insideblock = true;
         // Ties keep the earlier block. Two tops closer than a float step
         // still pick the higher one.
-        const double top = by + 360;
+        const double top = blocktop(by);
         if (top > highesttop) {
             highesttop = toFloat(top);
             topblock = i;

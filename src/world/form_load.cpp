@@ -1,6 +1,7 @@
 // The game window's load handler: the tuning constants, the renderer, the frame
 // hierarchy with the camera, the two lights and the player's animated model,
-// the scene options, and last the level the launcher chose.
+// the scene options with the overlays drawn on top, and last the level the
+// launcher chose.
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/program_folder.h"
@@ -8,6 +9,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/light.h"
 #include "platform/scene/renderer.h"
+#include "world/overlays.h"
 
 namespace zk {
 
@@ -55,6 +57,8 @@ void frmZeffik::Form_Load() {
     scene->SetSceneBackground(0);
     scene->SetZbufferMode(D3DRMZBUFFER_ENABLE);
     scene->SetSortMode(D3DRMSORT_BACKTOFRONT);
+    // On top of the written scene: Zeffik's shadow and the floor (world/overlays.h).
+    startoverlays(*this);
     loadmap(launcher_.Tag);
 }
 

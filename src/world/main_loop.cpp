@@ -1,8 +1,9 @@
 // The game window's resize handler: it binds the render target to the window
 // and then runs the game's main loop, which never returns. Each pass updates
-// the player, steps the scene, clears, renders and presents one frame, then
-// handles the pending window messages. Only presenting waits, for the
-// screen's next refresh; the update measures the time that passed.
+// the player and the overlays on top of the scene (shadow, floor, following
+// view), steps the scene, clears, renders and presents one frame, then handles
+// the pending window messages. Only presenting waits, for the screen's next
+// refresh; the update measures the time that passed.
 
 #include "world/main_loop.h"
 
@@ -15,6 +16,7 @@
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
 #include "platform/window/toolkit.h"
+#include "world/overlays.h"
 
 namespace zk {
 
@@ -73,6 +75,8 @@ void frmZeffik::Form_Resize() {
     // Marked before the render target is made: a resize that its message
     // step dispatches is one for the running loop too.
     const LoopScope scope(this);
+    // Presses of F2, F3 and F4 from here on switch the overlays.
+    Overlays overlays;
     makerendertarget(*this);
 
     // From here on a failing statement is skipped and the next one runs.
@@ -82,6 +86,7 @@ void frmZeffik::Form_Resize() {
             makerendertarget(*this);
         }
         resumeNext([&] { doanimation(); });
+        resumeNext([&] { overlays.update(*this); });
         resumeNext([&] { scene->Move(1.0f); });
         resumeNext([&] { viewport->Clear(); });
         resumeNext([&] { viewport->Render(scene.get()); });

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
@@ -172,6 +173,25 @@ void PlaySession::press(Qt::Key key) { QTest::keyPress(surface(), key); }
 
 void PlaySession::release(Qt::Key key) { QTest::keyRelease(surface(), key); }
 
+void PlaySession::tap(Qt::Key key) { QTest::keyClick(surface(), key); }
+
+void PlaySession::switchOff(Qt::Key key) {
+    const auto shown = [this, key] {
+        const SceneOverlay& overlay = game().scene->overlay();
+        return key == Qt::Key_F2 ? overlay.shadow : overlay.floor;
+    };
+    then("tap the key", [this, key, shown] {
+        EXPECT_TRUE(shown());
+        tap(key);
+    });
+    auto tick = std::make_shared<int32_t>();
+    waitUntil("the overlay is off", [this, shown, tick] {
+        *tick = game().lasttick;
+        return !shown();
+    });
+    waitUntil("a frame drawn without it", [this, tick] { return game().lasttick != *tick; });
+}
+
 QImage PlaySession::shown() const {
     return surface()->screen()->grabWindow(surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -184,7 +204,9 @@ QImage PlaySession::drawn() const { return qimageOf(game().device->image()).conv
 
 QPointF PlaySession::onScreen(glm::vec3 point) const {
     const frmZeffik& g = game();
-    const glm::vec4 c = glm::inverse(g.camera->worldTransform()) * g.world->worldTransform() * glm::vec4(point, 1);
+    const glm::mat4 view =
+        glm::translate(glm::mat4(1.0f), g.scene->overlay().viewShift) * g.camera->worldTransform();
+    const glm::vec4 c = glm::inverse(view) * g.world->worldTransform() * glm::vec4(point, 1);
     const double width = g.viewport->GetWidth(), height = g.viewport->GetHeight();
     const double field = g.viewport->GetField();
     const double x = c.x / c.z / (field * width / height);

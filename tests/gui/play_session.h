@@ -77,6 +77,13 @@ public:
     // Keys and the mouse on the game window's client area.
     void press(Qt::Key key);
     void release(Qt::Key key);
+    // A press and its release at once, as a quick tap.
+    void tap(Qt::Key key);
+
+    // Steps that tap F2 (the shadow) or F3 (the floor) and wait until a frame
+    // has been drawn without it, so that what the frames show is the written
+    // game's picture.
+    void switchOff(Qt::Key key);
 
     // What the client area shows on the screen, and the whole screen.
     QImage shown() const;
@@ -85,7 +92,8 @@ public:
     QImage drawn() const;
 
     // Where a point of the world appears in the device's image while the
-    // viewport keeps its size and field.
+    // viewport keeps its size and field, seen from the view: the camera
+    // frame's pose moved by the shift of the following view.
     QPointF onScreen(glm::vec3 point) const;
 
     D3DVECTOR playerPosition() const;

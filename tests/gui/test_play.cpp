@@ -25,6 +25,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/overlay.h"
 #include "play_session.h"
 #include "x11_only.h"
 
@@ -113,6 +114,8 @@ TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
 
 void walkWhileUpIsHeld(PlaySession& s) {
     s.waitForFirstFrames();
+    // Without the floor, nothing but Zeffik is drawn near him.
+    s.switchOff(Qt::Key_F3);
     s.then("hold Up", [&s] { s.press(Qt::Key_Up); });
     s.waitUntil("Zeffik has walked 300 units", [&s] { return s.playerPosition().z > 300; });
     auto stoppedAt = kept<float>();
@@ -179,6 +182,8 @@ TEST(PlayDeathTest, SpaceMakesZeffikJumpForwardAndComeBackToTheGround) {
 // pixels down are 15 points: 150 units forward along its line of sight.
 void slideTheCamera(PlaySession& s) {
     s.waitForFirstFrames();
+    // Without the floor, nothing but Zeffik is drawn near him.
+    s.switchOff(Qt::Key_F3);
     s.then("drag with the left button", [&s] {
         QWindow* w = s.surface();
         const glm::vec3 start = vec(s.cameraPosition());
@@ -419,6 +424,8 @@ double brightness(QColor c) { return c.red() + c.green() + c.blue(); }
 
 void checkEveryBlockType(PlaySession& s) {
     s.waitForFirstFrames();
+    // The written game's picture: the floor off, the blocks and Zeffik on black.
+    s.switchOff(Qt::Key_F3);
     s.then("look at the first frame", [&s] {
         const QImage shown = s.shown();
         const QImage drawn = s.drawn();
@@ -562,6 +569,17 @@ TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
 
 void firstFrameIsTheKeptOne(PlaySession& s, const std::string& level) {
     s.waitForFirstFrames();
+    // The kept frames show the written picture: the shadow and the floor off.
+    // The clock stands still, so frames are counted by message steps.
+    s.then("switch the shadow and the floor off", [&s] {
+        s.tap(Qt::Key_F2);
+        s.tap(Qt::Key_F3);
+    });
+    auto steps = kept<int>();
+    s.waitUntil("a frame drawn without them", [&s, steps] {
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        return !overlay.shadow && !overlay.floor && ++*steps >= 2;
+    });
     s.then("compare the frame with the kept one", [&s, level] {
         const qreal ratio = s.surface()->devicePixelRatio();
         const std::string name =
@@ -691,8 +709,16 @@ TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
     const auto shown = [&] {
         return QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    // Zeffik's feet at the world's origin, shown at row 300.
+    // Once the game's loop draws, F3 takes the floor away; then Zeffik's feet
+    // at the world's origin are the lowest thing shown there, at row 300.
     ASSERT_TRUE(QTest::qWaitFor([&] { return feetOf(shown()) >= 295; }, 10000));
+    QProcess::execute(xdotool(), {"key", "F3"});
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const int feet = feetOf(shown());
+            return feet >= 295 && feet <= 300;
+        },
+        10000));
     EXPECT_LE(feetOf(shown()), 300);
 
     // Walking away from the camera, Zeffik's feet rise in the picture.

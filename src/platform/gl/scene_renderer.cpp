@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/matrix.hpp>
 
@@ -12,7 +13,7 @@
 
 namespace zk {
 
-GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl) {
+GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl), overlays_(gl) {
     program_ = buildGlProgram(gl_, kSceneVertexShader, kSceneFragmentShader);
     const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
     uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),
@@ -62,7 +63,8 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
 
 void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
                            const glm::mat4& projection) {
-    const glm::mat4 cameraToWorld = camera.worldTransform();
+    const SceneOverlay& overlay = scene.overlay();
+    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), overlay.viewShift) * camera.worldTransform();
     eye_ = glm::vec3(cameraToWorld[3]);
     lineOfSight_ = glm::normalize(glm::vec3(cameraToWorld[2]));
 
@@ -88,7 +90,10 @@ void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame
     // their texturing; then see-through ones farthest first, blended.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     for (const DrawItem& item : opaque_) drawItem(item, false);
+    // The floor and the shadow over the solid surfaces, under see-through ones.
+    overlays_.draw(overlay, viewProjection, eye_);
     if (!translucent_.empty()) {
+        gl_.glUseProgram(program_);
         std::sort(translucent_.begin(), translucent_.end(),
                   [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
         gl_.glEnable(GL_BLEND);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a frame hierarchy with OpenGL: every mesh visual of the scene root and
 // of the frames beneath it, lit by the ambient and directional lights found
-// among them, seen from a camera frame. The draw lists are kept between
+// among them, seen from a camera frame moved by the scene's view shift, with
+// the scene's overlay (floor, shadow) over its solid meshes. The draw lists are kept between
 // frames so that a frame allocates nothing; meshes and textures are uploaded
 // once (GlMeshCache). The device's context must be current.
 
@@ -15,6 +16,7 @@
 #include <QOpenGLExtraFunctions>
 
 #include "platform/gl/mesh_cache.h"
+#include "platform/gl/overlay_renderer.h"
 #include "platform/gl/scene_shaders.h"
 #include "platform/scene/d3drm_types.h"
 
@@ -53,6 +55,7 @@ private:
 
     QOpenGLExtraFunctions& gl_;
     GlMeshCache meshes_;
+    GlOverlayRenderer overlays_;
     GLuint program_ = 0;
     Uniforms uniforms_{};
 

@@ -19,6 +19,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/window.h"
 
 namespace zk {
@@ -217,6 +218,7 @@ void QtNativeWindow::key(QKeyEvent* event) {
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;
+    if (down && !event->isAutoRepeat()) countkeypress(code);
     deliverKey(KeySource::Keyboard, static_cast<int16_t>(code), down, shiftMask(event->modifiers()));
 }
 

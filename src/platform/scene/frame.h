@@ -15,6 +15,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "platform/scene/d3drm_types.h"
+#include "platform/scene/overlay.h"
 
 namespace zk {
 
@@ -56,6 +57,9 @@ public:
     uint32_t sceneBackground() const { return background_; }
     D3DRMZBUFFERMODE zbufferMode() const { return zbufferMode_; }
     D3DRMSORTMODE sortMode() const { return sortMode_; }
+    // What is drawn over the scene and how the view is shifted (overlay.h).
+    SceneOverlay& overlay() { return overlay_; }
+    const SceneOverlay& overlay() const { return overlay_; }
 
     // Advances the scene by delta. The game sets no velocities or callbacks,
     // so nothing moves by itself.
@@ -85,6 +89,7 @@ private:
     uint32_t background_ = 0;
     D3DRMZBUFFERMODE zbufferMode_ = D3DRMZBUFFER_FROMPARENT;
     D3DRMSORTMODE sortMode_ = D3DRMSORT_FROMPARENT;
+    SceneOverlay overlay_;
 };
 
 }  // namespace zk

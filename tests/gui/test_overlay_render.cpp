@@ -1,0 +1,216 @@
+// The overlays drawn over the game's scene in a real window under real
+// OpenGL: Zeffik's shadow on a block top and on the floor, smaller and fainter
+// high in a jump, lying flat without flicker where it reaches past the top's
+// visible edge; the floor's lines between the blocks' grid places, fading
+// with distance and covered by the faces in front of them.
+
+#include <algorithm>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/window/key_presses.h"
+#include "test_render_fixture.h"
+#include "world/overlays.h"
+
+namespace zk::test {
+namespace {
+
+int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+class OverlayRenderTest : public RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        startoverlays(game);
+    }
+
+    // A block as the level loader makes it: its record at grid (gx, gz) and
+    // height gh, its frame there, and a white box showing 150 each way across
+    // from 60 above its stored height up to its top, 360 above.
+    void addBlock(double gx, double gz, double gh) {
+        const int16_t n = game.blockcount++;
+        game.blocktype[n] = 1;
+        game.blockx[n] = gx;
+        game.blockz[n] = gz;
+        game.blocky[n] = gh;
+        const D3DVECTOR at = game.gridtoworld(n);
+        place(boxMesh({150, 150, 150}, matte({1, 1, 1})), at.x, at.y + 210, at.z);
+    }
+
+    void stand(float x, float y, float z) { game.player->SetPosition(game.world.get(), x, y, z); }
+
+    // The camera orbited higher up, 0.8 radians above the ground in all, as
+    // a drag can put it: a block top shows large.
+    void lookDown() { game.camera->AddRotation(D3DRMCOMBINE_AFTER, 1, 0, 0, 0.6f); }
+
+    // One frame as the main loop runs it: the overlays brought up to date,
+    // then drawn.
+    QImage frame() {
+        overlays.update(game);
+        return drawFrame();
+    }
+    QImage frameWithout(int16_t key) {
+        countkeypress(key);
+        const QImage image = frame();
+        countkeypress(key);
+        overlays.update(game);
+        return image;
+    }
+
+    // Where a point of the world lands in the device's image.
+    QPointF pixelOf(glm::vec3 point) const {
+        const glm::mat4 view = glm::translate(glm::mat4(1.0f), game.scene->overlay().viewShift) *
+                               game.camera->worldTransform();
+        const glm::vec4 c = glm::inverse(view) * glm::vec4(point, 1);
+        const double field = game.viewport->GetField(), w = 800, h = 600;
+        return {(c.x / c.z / (field * w / h) + 1) * w / 2, (1 - c.y / c.z / field) * h / 2};
+    }
+    QRgb at(const QImage& image, glm::vec3 point) const { return image.pixel(pixelOf(point).toPoint()); }
+    // The brightest pixel within two of where point lands.
+    int brightestNear(const QImage& image, glm::vec3 point) const {
+        const QPoint p = pixelOf(point).toPoint();
+        int best = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) best = std::max(best, brightness(image.pixel(p.x() + dx, p.y() + dy)));
+        return best;
+    }
+
+    Overlays overlays;
+};
+
+TEST_F(OverlayRenderTest, ShadowDarkensTheBlockTopBelowZeffikAndF2TakesItAway) {
+    addBlock(0, 0, 0);  // top at 300
+    stand(0, 300, 0);
+    lookDown();
+    createTarget();
+    const QImage withShadow = frame();
+    const QImage without = frameWithout(vbKeyF2);
+    saveScreenshot(withShadow, "overlay_shadow_on_top");
+    saveScreenshot(without, "overlay_shadow_off");
+
+    const int bare = brightness(at(without, {0, 300, 0}));
+    ASSERT_GT(bare, 300);
+    EXPECT_LT(brightness(at(withShadow, {0, 300, 0})), bare * 0.45);
+    EXPECT_LT(brightness(at(withShadow, {40, 300, 20})), bare * 0.6);
+    // Beyond its rim the top is as bright as ever.
+    EXPECT_EQ(at(withShadow, {0, 300, 130}), at(without, {0, 300, 130}));
+    EXPECT_EQ(at(withShadow, {-130, 300, 0}), at(without, {-130, 300, 0}));
+}
+
+// On the black floor the shadow shows where it crosses a line.
+TEST_F(OverlayRenderTest, ShadowDarkensTheFloorLinesBelowZeffik) {
+    stand(150, 0, 300);  // on the line x = 150, a cell's width in front
+    createTarget();
+    const QImage withShadow = frame();
+    const QImage without = frameWithout(vbKeyF2);
+    saveScreenshot(withShadow, "overlay_shadow_on_floor");
+
+    const glm::vec3 feet(150, 0, 300);
+    ASSERT_GT(brightestNear(without, feet), 60);
+    EXPECT_LT(brightestNear(withShadow, feet), brightestNear(without, feet) * 0.5);
+    EXPECT_EQ(brightestNear(withShadow, {150, 0, 600}), brightestNear(without, {150, 0, 600}));
+}
+
+TEST_F(OverlayRenderTest, ShadowIsSmallerAndFainterHighInAJump) {
+    addBlock(0, 0, 0);
+    lookDown();
+    createTarget();
+    const QImage bare = frameWithout(vbKeyF2);
+    // The shadowed pixels of the top, and how dark the darkest one is.
+    const auto shadowOf = [&](float height) {
+        stand(0, 300 + height, 0);
+        const QImage image = frame();
+        int count = 0, darkest = 1000;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int b = brightness(image.pixel(x, y)), before = brightness(bare.pixel(x, y));
+                if (before < 150) continue;  // not on the top
+                if (b < before * 0.9) ++count;
+                darkest = std::min(darkest, b * 100 / before);
+            }
+        return std::pair{count, darkest};
+    };
+    const auto [standing, standingDarkest] = shadowOf(0);
+    const auto [jumping, jumpingDarkest] = shadowOf(350);
+    EXPECT_GT(standing, 200);
+    EXPECT_GT(jumping, 20);
+    EXPECT_LT(jumping, standing * 0.6);
+    // Percent of the bare top's brightness left in the shadow's middle.
+    EXPECT_LT(standingDarkest, 40);
+    EXPECT_GT(jumpingDarkest, standingDarkest + 25);
+}
+
+// Standing near the top's front edge, his shadow reaches past it: the top is
+// shadowed in full frame after frame however he moves, with no speckles of
+// the bare top, and the part past the edge is drawn at the top's height.
+TEST_F(OverlayRenderTest, ShadowPastTheVisibleEdgeLiesFlatWithoutFlicker) {
+    addBlock(0, 0, 0);
+    lookDown();
+    createTarget();
+    const QImage bare = frameWithout(vbKeyF2);
+    for (int i = 0; i < 24; ++i) {
+        const float x = -40 + float(i) * 3.37f, z = -120 - float(i) * 0.41f;
+        stand(x, 300, z);
+        const QImage image = frame();
+        if (i == 0) saveScreenshot(image, "overlay_shadow_past_edge");
+        for (float dx = -25; dx <= 25; dx += 5)
+            for (float dz = -25; dz <= 25; dz += 5) {
+                const glm::vec3 p(x + dx, 300, z + dz);
+                if (p.z < -140) continue;  // the top ends at -150
+                ASSERT_LT(brightness(at(image, p)), brightness(at(bare, p)) * 0.6)
+                    << "frame " << i << " at " << p.x << ", " << p.z;
+            }
+        // Past the edge it darkens the front face it lies in front of.
+        const glm::vec3 past(x, 300, -165);
+        ASSERT_LT(brightness(at(image, past)), brightness(at(bare, past)) * 0.8) << "frame " << i;
+    }
+}
+
+TEST_F(OverlayRenderTest, FloorLinesRunBetweenTheGridPlacesAndFadeWithDistance) {
+    stand(0, 0, -5000);  // his shadow out of sight
+    createTarget();
+    const QImage floor = frame();
+    const QImage none = frameWithout(vbKeyF3);
+    saveScreenshot(floor, "overlay_floor");
+    EXPECT_EQ(litArea(none).count, 0);
+
+    // Lines at 150 + 300 k, both ways; cells and the blocks' places between.
+    for (const glm::vec3 line : {glm::vec3(150, 0, 0), glm::vec3(-150, 0, 300), glm::vec3(450, 0, 300),
+                                 glm::vec3(0, 0, 150), glm::vec3(300, 0, -150)})
+        EXPECT_GT(brightestNear(floor, line), 60) << line.x << ", " << line.z;
+    for (const glm::vec3 place : {glm::vec3(0, 0, 0), glm::vec3(300, 0, 300), glm::vec3(-300, 0, 0)})
+        EXPECT_TRUE(isBlack(at(floor, place))) << place.x << ", " << place.z;
+    // Faint: well below the brightness of a lit face.
+    EXPECT_LT(brightestNear(floor, {150, 0, 0}), 3 * 110);
+    // Farther is fainter, and far enough off there is none.
+    EXPECT_LT(brightestNear(floor, {150, 0, 3000}), brightestNear(floor, {150, 0, 0}) * 0.8);
+    EXPECT_EQ(brightestNear(floor, {150, 0, 7500}), 0);
+}
+
+TEST_F(OverlayRenderTest, FacesInFrontCoverTheFloorLines) {
+    addBlock(0, 0, 0);
+    addBlock(-1, 1, -1);  // sunk to its top: the floor cuts through it
+    stand(0, 0, -5000);
+    createTarget();
+    const QImage floor = frame();
+    const QImage none = frameWithout(vbKeyF3);
+    saveScreenshot(floor, "overlay_floor_behind_block");
+
+    // The block's front face: the lines behind it do not show through.
+    int covered = 0;
+    for (float x = -140; x <= 140; x += 10)
+        for (float y = 10; y <= 290; y += 10) {
+            const glm::vec3 p(x, y, -150);
+            EXPECT_EQ(at(floor, p), at(none, p)) << x << ", " << y;
+            ++covered;
+        }
+    EXPECT_GT(covered, 500);
+    // Lines beside it still show; so do those over the sunk block's top,
+    // which the floor lies on.
+    EXPECT_GT(brightestNear(floor, {450, 0, 0}), 60);
+    EXPECT_GT(brightestNear(floor, {-450, 0, 300}), 60);
+}
+
+}  // namespace
+}  // namespace zk::test

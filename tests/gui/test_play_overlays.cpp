@@ -1,0 +1,258 @@
+// The overlays in the real game as a player meets them: the floor's lines on
+// the black, Zeffik's shadow on the block he stands on, F2 and F3 switching
+// them off, and F4's following view keeping him in the visible part of the
+// window on a long walk to the right, which the written camera does not.
+//
+// Each game runs in a process of its own and ends with Escape (play_session.h).
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <glm/geometric.hpp>
+
+#include "platform/scene/frame.h"
+#include "play_session.h"
+#include "world/overlays.h"
+#include "x11_only.h"
+
+namespace zk::test {
+namespace {
+
+using ::testing::ExitedWithCode;
+
+void playLevel(const std::string& text, const std::function<void(PlaySession&)>& script) {
+    PlaySession session({{"level.txt", text}});
+    script(session);
+    session.play("level.txt");
+}
+
+glm::vec3 vec(const D3DVECTOR& v) { return {v.x, v.y, v.z}; }
+
+bool isDrawn(QColor c) { return c.red() > 8 || c.green() > 8 || c.blue() > 8; }
+
+int brightness(QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); }
+
+// The part of the window below the ground line at the start, where only the
+// floor is drawn.
+const QRect kBelowTheGroundLine(0, 340, 643, 246);
+
+// What the player sees of the window.
+const QRect kVisible(0, 0, 643, 586);
+
+template <typename T>
+std::shared_ptr<T> kept(T value = {}) {
+    return std::make_shared<T>(value);
+}
+
+void waitForAFrame(PlaySession& s, const std::string& what) {
+    auto tick = kept<int32_t>();
+    s.then("note the clock", [&s, tick] { *tick = s.game().lasttick; });
+    s.waitUntil(what, [&s, tick] { return s.game().lasttick != *tick; });
+}
+
+// ---------------------------------------------------------------------------
+// The floor
+
+void lookAtTheFloor(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("the floor's lines below the ground line", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_floor");
+        EXPECT_GT(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.01);
+        // Faint lines on black: most of it stays black, nothing is bright.
+        EXPECT_LT(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.3);
+        EXPECT_EQ(shareOf(shown, kBelowTheGroundLine, [](QColor c) { return c.value() > 120; }), 0.0);
+        // A line runs under Zeffik's feet across the picture: z = 150.
+        const QPointF line = s.onScreen({-600, 0, 150});
+        EXPECT_GT(shareOf(shown, QRect(int(line.x()) - 3, int(line.y()) - 2, 7, 5), isDrawn), 0.1);
+    });
+    s.switchOff(Qt::Key_F3);
+    s.then("F3 took it away", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_floor_off");
+        EXPECT_EQ(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.0);
+    });
+    s.then("F3 again", [&s] { s.tap(Qt::Key_F3); });
+    waitForAFrame(s, "a frame");
+    s.waitUntil("the floor is back", [&s] { return shareOf(s.shown(), kBelowTheGroundLine, isDrawn) > 0.01; });
+}
+
+TEST(PlayOverlaysDeathTest, TheFloorShowsItsLinesOnTheBlackAndF3SwitchesIt) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", lookAtTheFloor), ExitedWithCode(0), kSessionDone);
+}
+
+// ---------------------------------------------------------------------------
+// The shadow on a block top
+
+// Points of the block top just in front of Zeffik's feet (toward the camera,
+// so below his feet in the picture, where his figure does not cover them),
+// and how bright they are shown. From the written camera, nearly level with
+// the top, it is a band a few pixels high.
+int brightnessInFront(PlaySession& s, const QImage& image) {
+    const glm::vec3 feet = vec(s.playerPosition());
+    int sum = 0;
+    for (float dx = -30; dx <= 30; dx += 10)
+        for (float dz = -60; dz <= -30; dz += 10) {
+            const QPoint p = s.onScreen(feet + glm::vec3(dx, 0, dz)).toPoint();
+            sum += brightness(image.pixel(p));
+        }
+    return sum;
+}
+
+// The grass block stands right in front of the start, as in the landing test:
+// its top at 300, its footprint from z 20 to 580.
+void shadowOnTheBlock(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space", [&s] { s.release(Qt::Key_Space); });
+    s.waitUntil("Zeffik stands on the block", [&s] {
+        return s.game().playerstate == walking && s.playerPosition().y == 300.0f;
+    });
+    // He lands near the far side of the footprint, which reaches past the
+    // box; walking back brings him over the middle of its top.
+    s.then("hold Down", [&s] { s.press(Qt::Key_Down); });
+    s.waitUntil("Zeffik is over the middle of the top", [&s] { return s.playerPosition().z < 320; });
+    s.then("release Down", [&s] {
+        s.release(Qt::Key_Down);
+        EXPECT_EQ(s.playerPosition().y, 300.0f);
+    });
+    waitForAFrame(s, "a frame of him standing");
+    auto lit = kept<int>();
+    s.then("his shadow lies in front of his feet", [&s] {
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        EXPECT_EQ(overlay.shadowCentre, vec(s.playerPosition()));
+        const QImage shown = s.shown();
+        saveShot(shown, "play_shadow_on_block");
+        const QPoint feet = s.onScreen(vec(s.playerPosition())).toPoint();
+        saveShot(shown.copy(feet.x() - 60, feet.y() - 20, 120, 40).scaled(720, 240), "play_shadow_on_block_zoomed");
+    });
+    s.switchOff(Qt::Key_F2);
+    s.then("without it the top is brighter there", [&s, lit] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_shadow_off");
+        const QPoint feet = s.onScreen(vec(s.playerPosition())).toPoint();
+        saveShot(shown.copy(feet.x() - 60, feet.y() - 20, 120, 40).scaled(720, 240), "play_shadow_off_zoomed");
+        *lit = brightnessInFront(s, shown);
+        s.tap(Qt::Key_F2);
+    });
+    waitForAFrame(s, "a frame with the shadow again");
+    s.then("compare", [&s, lit] {
+        const QImage shown = s.shown();
+        EXPECT_TRUE(s.game().scene->overlay().shadow);
+        EXPECT_GT(*lit, 0);
+        // At least a fifth darker: from the written camera the top is a thin
+        // band, and where he stops on it varies with the frame rate.
+        EXPECT_LT(brightnessInFront(s, shown), *lit * 0.8) << *lit;
+    });
+}
+
+TEST(PlayOverlaysDeathTest, ZeffiksShadowLiesOnTheBlockHeStandsOnAndF2SwitchesIt) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    EXPECT_EXIT(playLevel("On top\n1,0,1,0\n", shadowOnTheBlock), ExitedWithCode(0), kSessionDone);
+}
+
+// ---------------------------------------------------------------------------
+// Following
+
+struct Following {
+    const char* name;
+    bool on;
+};
+
+void PrintTo(const Following& f, std::ostream* out) { *out << f.name; }
+
+// Where Zeffik's figure is in the picture: the rectangle above his feet.
+QRect figureAt(PlaySession& s) {
+    const QPointF feet = s.onScreen(vec(s.playerPosition()));
+    return QRect(int(feet.x()) - 10, int(feet.y()) - 45, 20, 45);
+}
+
+// He turns right, to face +x, and walks 1500 units; the floor is off so that
+// every drawn pixel is his.
+void walkFarToTheRight(PlaySession& s, bool follow) {
+    s.waitForFirstFrames();
+    s.switchOff(Qt::Key_F3);
+    if (follow) {
+        // The key table has F4 as it has every key; no rule reads it.
+        s.then("F4", [&s] {
+            s.press(Qt::Key_F4);
+            EXPECT_EQ(s.game().keystate[vbKeyF4], -1);
+            s.release(Qt::Key_F4);
+            EXPECT_EQ(s.game().keystate[vbKeyF4], 0);
+        });
+        s.waitUntil("following is on", [&s] { return s.game().scene->overlay().follow; });
+    }
+    s.then("hold Right", [&s] { s.press(Qt::Key_Right); });
+    s.waitUntil("Zeffik faces right", [&s] {
+        D3DVECTOR direction, up;
+        s.game().player->GetOrientation(s.game().world.get(), direction, up);
+        return direction.x > 0.999f;
+    });
+    s.then("release Right, hold Up", [&s] {
+        s.release(Qt::Key_Right);
+        s.press(Qt::Key_Up);
+    });
+    s.waitUntil("Zeffik has walked 1500 to the right", [&s, follow] {
+        // With following on he never leaves the visible part on the way.
+        if (follow) {
+            EXPECT_TRUE(kVisible.contains(s.onScreen(vec(s.playerPosition())).toPoint()));
+        }
+        return s.playerPosition().x > 1500;
+    });
+    s.then("release Up", [&s] { s.release(Qt::Key_Up); });
+    auto tick = kept<int32_t>();
+    s.then("note the clock", [&s, tick] { *tick = s.game().lasttick; });
+    s.waitUntil("half a second later", [&s, tick] { return s.game().lasttick > *tick + 500; });
+    s.then("where Zeffik is shown", [&s, follow] {
+        const QImage shown = s.shown();
+        saveShot(shown, follow ? "play_follow_on" : "play_follow_off");
+        const QPointF feet = s.onScreen(vec(s.playerPosition()));
+        if (follow) {
+            EXPECT_TRUE(kVisible.contains(feet.toPoint())) << feet.x() << ", " << feet.y();
+            EXPECT_GT(shareOf(shown, figureAt(s), isDrawn), 0.3);
+            // The view settled where it began: he stands where he started in
+            // the picture, about the middle of the image.
+            EXPECT_NEAR(feet.x(), 400, 8);
+            EXPECT_NEAR(feet.y(), 300, 8);
+        } else {
+            EXPECT_GT(feet.x(), 643);
+            EXPECT_EQ(shareOf(shown, kVisible, isDrawn), 0.0);
+        }
+        EXPECT_EQ(s.game().scene->overlay().follow, follow);
+    });
+    if (!follow) return;
+    auto camera = kept<glm::vec3>();
+    s.then("F4 again", [&s, camera] {
+        *camera = vec(s.cameraPosition());
+        s.tap(Qt::Key_F4);
+    });
+    s.waitUntil("the view is back at the camera frame's pose",
+                [&s] { return s.game().scene->overlay().viewShift == glm::vec3(0); });
+    waitForAFrame(s, "a frame from there");
+    s.then("Zeffik is out of sight", [&s, camera] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_follow_ended");
+        EXPECT_EQ(vec(s.cameraPosition()), *camera);
+        EXPECT_GT(s.onScreen(vec(s.playerPosition())).x(), 643);
+        EXPECT_EQ(shareOf(shown, kVisible, isDrawn), 0.0);
+    });
+}
+
+class FollowingDeathTest : public ::testing::TestWithParam<Following> {};
+
+TEST_P(FollowingDeathTest, ALongWalkToTheRight) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const bool on = GetParam().on;
+    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", [on](PlaySession& s) { walkFarToTheRight(s, on); }),
+                ExitedWithCode(0), kSessionDone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Overlays, FollowingDeathTest,
+                         ::testing::Values(Following{"following", true}, Following{"written_camera", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zk::test
