@@ -10,10 +10,10 @@
 #include "platform/qt/toolkit.h"
 
 int main(int argc, char** argv) {
-    // Under X11 (XWayland too) the game window can be centred and kept out of
+    // Qt picks the desktop's own window system: a native Wayland client under
+    // a Wayland desktop, X11 otherwise. QT_QPA_PLATFORM=xcb asks for X11
+    // through XWayland, where the game window can be centred and kept out of
     // the task bar, which Wayland does not let a program ask for.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
     // game, paced to the screen, draws its frame in a small part of the
     // refresh period with two, and every further thread costs wake-ups each
