@@ -17,11 +17,6 @@ struct Image {
     std::vector<uint8_t> rgba;
 
     bool isNull() const { return width <= 0 || height <= 0; }
-    // The pixel at column x, row y (from the top-left corner), as 0xRRGGBB.
-    uint32_t rgb(int x, int y) const {
-        const uint8_t* p = &rgba[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4];
-        return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
-    }
 };
 
 }  // namespace zk

@@ -9,10 +9,6 @@ Control::~Control() = default;
 NativeWindow* Control::nativeWindowOf(Window& form) { return form.nativeWindow(); }
 
 void Control::Move(int Left, int Top, int Width, int Height) {
-    left_ = Left;
-    top_ = Top;
-    width_ = Width;
-    height_ = Height;
     if (native_) native_->move(Left, Top, Width, Height);
 }
 

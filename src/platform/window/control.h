@@ -1,8 +1,9 @@
 #pragma once
 // The base of the controls a window holds (labels, list boxes, image boxes,
 // push buttons), placed in twips from the client area's top-left corner. A
-// control keeps what the game sets on it. On screen the toolkit gives it a
-// native side that shows it; headless it has none and only keeps its values.
+// control keeps what the game reads back from it (a caption, the list's
+// entries). On screen the toolkit gives it a native side that shows it;
+// headless it has none and only keeps those values.
 
 #include <memory>
 
@@ -27,10 +28,6 @@ public:
 
     // Position and size in twips.
     void Move(int Left, int Top, int Width, int Height);
-    int Left() const { return left_; }
-    int Top() const { return top_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
 
     // The toolkit's side; nullptr when headless.
     NativeControl* native() const { return native_; }
@@ -44,7 +41,6 @@ protected:
 
 private:
     NativeControl* native_ = nullptr;
-    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
 }  // namespace zk
