@@ -10,18 +10,19 @@
 cmake_minimum_required(VERSION 3.25)
 
 # The folders a folder may include from, itself included.
+set(allowed_keys     keys)
 set(allowed_runtime  runtime)
 set(allowed_files    runtime files)
 set(allowed_xfile    runtime xfile)
 set(allowed_window   runtime files window)
 set(allowed_scene    runtime files xfile window scene)
 set(allowed_gl       runtime files xfile window scene gl)
-set(allowed_gamepad  gamepad)
-set(allowed_qt       runtime files xfile window scene gl gamepad qt)
-set(allowed_game     runtime files xfile window scene game)
-set(allowed_input    runtime files xfile window scene game input)
-set(allowed_world    runtime files xfile window scene game world)
-set(allowed_launcher runtime files xfile window scene game launcher)
+set(allowed_gamepad  keys gamepad)
+set(allowed_qt       keys runtime files xfile window scene gl gamepad qt)
+set(allowed_game     keys runtime files xfile window scene game)
+set(allowed_input    keys runtime files xfile window scene game input)
+set(allowed_world    keys runtime files xfile window scene game world)
+set(allowed_launcher keys runtime files xfile window scene game launcher)
 
 # Libraries' headers, and where they may appear: Qt in the rooms that wrap it
 # (files and xfile only in their .cpp files, so their headers stay plain),

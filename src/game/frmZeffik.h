@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/keys/keys.h"
 #include "platform/runtime/checked_array.h"
 #include "platform/scene/d3drm_types.h"
 #include "platform/window/window.h"
@@ -21,17 +22,6 @@ enum PlayerState : int16_t {
     landing = 4,
     shiftactiona = 5,
     shiftactionb = 6,
-};
-
-// Key codes the update reads (Windows virtual-key codes).
-enum KeyCodes : int16_t {
-    vbKeyShift = 16,
-    vbKeyEscape = 27,
-    vbKeySpace = 32,
-    vbKeyLeft = 37,
-    vbKeyUp = 38,
-    vbKeyRight = 39,
-    vbKeyDown = 40,
 };
 
 constexpr int kLastBlock = 50;  // blocks 0..50: 51 of them

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/surfacebelow.h"
+#include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"

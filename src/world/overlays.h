@@ -19,13 +19,6 @@
 
 namespace zk {
 
-// The keys that switch the overlays (Windows virtual-key codes).
-enum OverlayKeys : int16_t {
-    vbKeyF2 = 113,  // the shadow
-    vbKeyF3 = 114,  // the floor
-    vbKeyF4 = 115,  // following
-};
-
 // How the shadow looks on the surface, and how it shrinks and fades with
 // Zeffik's height above it.
 constexpr float kShadowRadius = 100.0f;

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeyCase{"South", true, SDL_CONTROLLER_BUTTON_A, 0, 32},
                       KeyCase{"West", true, SDL_CONTROLLER_BUTTON_X, 0, 16},
                       KeyCase{"Back", true, SDL_CONTROLLER_BUTTON_BACK, 0, 27},
+                      KeyCase{"Start", true, SDL_CONTROLLER_BUTTON_START, 0, 'R'},
                       KeyCase{"DpadLeft", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 37},
                       KeyCase{"DpadUp", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 38},
                       KeyCase{"DpadRight", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 39},
@@ -97,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(GamepadsTest, OtherButtonsAndASlightLeanOfTheStickHoldNothing) {
     VirtualPad pad;
     poll();
-    for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_START,
-                   SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
+    for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
         pad.button(b, true);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 15000);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -15000);

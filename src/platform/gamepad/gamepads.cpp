@@ -30,13 +30,14 @@ bool holds(const Pad& pad, int16_t code) {
     const auto& b = pad.buttons;
     const auto& a = pad.axes;
     switch (code) {
-    case 16: return b[SDL_CONTROLLER_BUTTON_X];
-    case 27: return b[SDL_CONTROLLER_BUTTON_BACK];
-    case 32: return b[SDL_CONTROLLER_BUTTON_A];
-    case 37: return b[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || a[SDL_CONTROLLER_AXIS_LEFTX] <= -kStickKeyThreshold;
-    case 38: return b[SDL_CONTROLLER_BUTTON_DPAD_UP] || a[SDL_CONTROLLER_AXIS_LEFTY] <= -kStickKeyThreshold;
-    case 39: return b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] || a[SDL_CONTROLLER_AXIS_LEFTX] >= kStickKeyThreshold;
-    case 40: return b[SDL_CONTROLLER_BUTTON_DPAD_DOWN] || a[SDL_CONTROLLER_AXIS_LEFTY] >= kStickKeyThreshold;
+    case vbKeyShift: return b[SDL_CONTROLLER_BUTTON_X];
+    case vbKeyEscape: return b[SDL_CONTROLLER_BUTTON_BACK];
+    case vbKeySpace: return b[SDL_CONTROLLER_BUTTON_A];
+    case vbKeyLeft: return b[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || a[SDL_CONTROLLER_AXIS_LEFTX] <= -kStickKeyThreshold;
+    case vbKeyUp: return b[SDL_CONTROLLER_BUTTON_DPAD_UP] || a[SDL_CONTROLLER_AXIS_LEFTY] <= -kStickKeyThreshold;
+    case vbKeyRight: return b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] || a[SDL_CONTROLLER_AXIS_LEFTX] >= kStickKeyThreshold;
+    case vbKeyDown: return b[SDL_CONTROLLER_BUTTON_DPAD_DOWN] || a[SDL_CONTROLLER_AXIS_LEFTY] >= kStickKeyThreshold;
+    case kPadStartKey: return b[SDL_CONTROLLER_BUTTON_START];
     default: return false;
     }
 }

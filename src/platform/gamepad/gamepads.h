@@ -2,10 +2,10 @@
 // The gamepads plugged in, read through SDL's game controller API. Every pad
 // plugged in counts (SDL's mapping database knows which is which button); a
 // pad can come and go at any time. poll() reports, in the game's terms:
-// - keys: the D-pad and the left stick are the arrow keys (37 left, 38 up,
-//   39 right, 40 down), the south face button (A) is Space (32), the west
-//   face button Shift (16), Back/Select Escape (27). A key goes down when the
-//   first pad input holding it does and up when the last lets go;
+// - keys (platform/keys/keys.h): the D-pad and the left stick are the arrow
+//   keys, the south face button (A) is Space, the west face button Shift,
+//   Back/Select Escape, Start the restart key (kPadStartKey). A key goes down
+//   when the first pad input holding it does and up when the last lets go;
 // - the right stick as pointer motion for dragging the camera, in logical
 //   pixels, and when it comes back to rest.
 // Without SDL's game controller support (no such subsystem on the machine)
@@ -14,6 +14,8 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+
+#include "platform/keys/keys.h"
 
 namespace zk {
 
@@ -47,7 +49,8 @@ public:
 
     // The keys the pads hold, and how far the right stick moves the pointer:
     // logical pixels a second at full tilt.
-    static constexpr int16_t kKeys[] = {16, 27, 32, 37, 38, 39, 40};
+    static constexpr int16_t kKeys[] = {vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft,
+                                        vbKeyUp,    vbKeyRight,  vbKeyDown,  kPadStartKey};
     static constexpr double kLookPixelsPerSecond = 200;
 
 private:

@@ -16,6 +16,7 @@
 
 #include "platform/gl/render_driver.h"
 #include "platform/gl/surface_format.h"
+#include "platform/keys/keys.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
@@ -271,12 +272,12 @@ void QtNativeWindow::padKey(int16_t code, bool down) {
     // The controls: up and down as the arrow keys in the list, the south
     // button as Enter.
     if (!down) return;
-    if (code == 38 || code == 40) {
+    if (code == vbKeyUp || code == vbKeyDown) {
         if (auto* list = widget_->findChild<QListWidget*>()) {
-            QKeyEvent arrow(QEvent::KeyPress, code == 38 ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
+            QKeyEvent arrow(QEvent::KeyPress, code == vbKeyUp ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(list, &arrow);
         }
-    } else if (code == 32) {
+    } else if (code == vbKeySpace) {
         pressDefaultButton();
     }
 }
