@@ -7,7 +7,7 @@
 #include "launcher/Form1.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
-#include "platform/qt/toolkit.h"
+#include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
     // Qt picks the desktop's own window system: a native Wayland client under

@@ -25,7 +25,7 @@
 #include "platform/files/level_reader.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
-#include "platform/qt/toolkit.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
@@ -124,7 +124,7 @@ CountingToolkit* counting = nullptr;
 BenchGame* game = nullptr;
 
 // Which overlays a run has on, added up: 1 Zeffik's shadow, 2 the floor,
-// 4 the following view. overlays:0 is the written game's frame.
+// 4 the following view. overlays:0 draws the game with all of them off.
 enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4 };
 
 // The first message step, before the first pass, starts the clock; every

@@ -57,7 +57,7 @@ void frmZeffik::Form_Load() {
     scene->SetSceneBackground(0);
     scene->SetZbufferMode(D3DRMZBUFFER_ENABLE);
     scene->SetSortMode(D3DRMSORT_BACKTOFRONT);
-    // On top of the written scene: Zeffik's shadow and the floor (world/overlays.h).
+    // Drawn over the level: Zeffik's shadow and the floor grid (world/overlays.h).
     startoverlays(*this);
     loadmap(launcher_.Tag);
 }

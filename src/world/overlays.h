@@ -1,10 +1,11 @@
 #pragma once
-// The helps drawn and moved on top of the written game, brought up to date
-// once a frame by the main loop, after the update: F2 switches Zeffik's shadow
-// off and on, F3 the floor grid, F4 the following view. The shadow lies on
-// the surface the rules would put him on; following moves the view by a
-// smoothed copy of his displacement since it began, and switched off the view
-// glides back to the camera frame's own pose.
+// The shadow, the floor grid and the following view, drawn over the game's
+// own picture without changing it, brought up to date once a frame by the
+// main loop, after the update: F2 switches Zeffik's shadow off and on, F3 the
+// floor grid, F4 the following view. The shadow lies on the surface the rules
+// would put him on; following moves the view by a smoothed copy of his
+// displacement since it began, and switched off the view glides back to the
+// camera frame's own pose.
 //
 // Everything here lives in the scene's overlay (platform/scene/overlay.h) and
 // in this object: no field of the game window, no rule and no camera move

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "gui_fixture.h"
-#include "platform/qt/toolkit.h"
+#include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

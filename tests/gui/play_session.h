@@ -81,8 +81,8 @@ public:
     void tap(Qt::Key key);
 
     // Steps that tap F2 (the shadow) or F3 (the floor) and wait until a frame
-    // has been drawn without it, so that what the frames show is the written
-    // game's picture.
+    // has been drawn without it, so that what the frames show is the game's
+    // own picture, without the overlays.
     void switchOff(Qt::Key key);
 
     // What the client area shows on the screen, and the whole screen.

@@ -45,7 +45,7 @@ TEST(FramePacer, FramesInStepWithTheScreenAreNeverHeldBack) {
     // At 60 Hz: presenting that waits for the screen, and a loop slower than it.
     for (const Case c : {Case{"in step", 16667us}, Case{"slower", 30ms}}) {
         PacedLoop loop(60.0);
-        for (int i = 0; i < 5 * FramePacer::kRun; ++i) loop.frame(c.work);
+        for (int i = 0; i < 5 * FramePacer::kFramesPerCheck; ++i) loop.frame(c.work);
         EXPECT_FALSE(loop.pacer.waits()) << c.what;
         EXPECT_TRUE(loop.sleeps.empty()) << c.what;
     }
@@ -54,13 +54,13 @@ TEST(FramePacer, FramesInStepWithTheScreenAreNeverHeldBack) {
 TEST(FramePacer, FasterFramesAreHeldToTheRefreshPeriodOnASteadyBeat) {
     PacedLoop loop(60.0);
     int frames = 0;
-    while (!loop.pacer.waits() && frames < 10 * FramePacer::kRun) {
+    while (!loop.pacer.waits() && frames < 10 * FramePacer::kFramesPerCheck) {
         loop.frame(2ms);
         ++frames;
     }
     ASSERT_TRUE(loop.pacer.waits());
     // One run to start counting, one to count.
-    EXPECT_EQ(frames, FramePacer::kRun + 1);
+    EXPECT_EQ(frames, FramePacer::kFramesPerCheck + 1);
     const std::size_t first = loop.presentedAt.size();
     for (int i = 0; i < 60; ++i) loop.frame(i % 7 == 0 ? 9ms : 2ms);
     for (std::size_t i = first + 1; i < loop.presentedAt.size(); ++i)
@@ -69,7 +69,7 @@ TEST(FramePacer, FasterFramesAreHeldToTheRefreshPeriodOnASteadyBeat) {
 
 TEST(FramePacer, ALongFrameStartsANewBeatWithoutABurst) {
     PacedLoop loop(50.0);
-    for (int i = 0; i <= FramePacer::kRun; ++i) loop.frame(1ms);
+    for (int i = 0; i <= FramePacer::kFramesPerCheck; ++i) loop.frame(1ms);
     ASSERT_TRUE(loop.pacer.waits());
     loop.frame(1ms);
     // A message box held the loop for two seconds.

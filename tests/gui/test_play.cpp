@@ -424,7 +424,7 @@ double brightness(QColor c) { return c.red() + c.green() + c.blue(); }
 
 void checkEveryBlockType(PlaySession& s) {
     s.waitForFirstFrames();
-    // The written game's picture: the floor off, the blocks and Zeffik on black.
+    // The game's own picture, without the overlays: the floor off, the blocks and Zeffik on black.
     s.switchOff(Qt::Key_F3);
     s.then("look at the first frame", [&s] {
         const QImage shown = s.shown();
@@ -569,7 +569,7 @@ TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
 
 void firstFrameIsTheKeptOne(PlaySession& s, const std::string& level) {
     s.waitForFirstFrames();
-    // The kept frames show the written picture: the shadow and the floor off.
+    // The kept frames show the game's own picture: the shadow and the floor off.
     // The clock stands still, so frames are counted by message steps.
     s.then("switch the shadow and the floor off", [&s] {
         s.tap(Qt::Key_F2);

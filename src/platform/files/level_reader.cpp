@@ -13,11 +13,11 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A value as the player wrote it, for a message: at most 24 bytes, anything
 // unprintable shown as '?'.
-std::string shown(std::string_view value) {
-    constexpr std::size_t kMost = 24;
+std::string quotedForMessage(std::string_view value) {
+    constexpr std::size_t kMostBytesQuoted = 24;
     std::string text = "\"";
-    for (char c : value.substr(0, kMost)) text += (c >= 0x20 && c <= 0x7e) ? c : '?';
-    if (value.size() > kMost) text += "...";
+    for (char c : value.substr(0, kMostBytesQuoted)) text += (c >= 0x20 && c <= 0x7e) ? c : '?';
+    if (value.size() > kMostBytesQuoted) text += "...";
     return text + "\"";
 }
 
@@ -55,7 +55,7 @@ std::string_view withoutLeadingZeros(std::string_view digits) {
 }  // namespace
 
 // Bytes taken from the source at a time.
-constexpr std::size_t kPiece = 64 * 1024;
+constexpr std::size_t kBytesPerRead = 64 * 1024;
 
 LevelReader::LevelReader(ByteSource source, std::string fileName)
     : source_(std::move(source)), fileName_(std::move(fileName)) {
@@ -67,15 +67,15 @@ LevelReader::LevelReader(std::string bytes, std::string fileName)
     skipByteOrderMark();
 }
 
-bool LevelReader::have(std::size_t k) {
-    while (pos_ + k >= buffer_.size()) {
+bool LevelReader::hasByteAhead(std::size_t ahead) {
+    while (pos_ + ahead >= buffer_.size()) {
         if (!source_) return false;
         // What was read goes; what is left moves to the front.
         buffer_.erase(0, pos_);
         pos_ = 0;
         const std::size_t kept = buffer_.size();
-        buffer_.resize(kept + kPiece);
-        const std::size_t got = source_(buffer_.data() + kept, kPiece);
+        buffer_.resize(kept + kBytesPerRead);
+        const std::size_t got = source_(buffer_.data() + kept, kBytesPerRead);
         buffer_.resize(kept + got);
         if (got == 0) {
             source_ = nullptr;
@@ -87,11 +87,11 @@ bool LevelReader::have(std::size_t k) {
 
 // Some editors start a file with a UTF-8 byte order mark.
 void LevelReader::skipByteOrderMark() {
-    if (have(2) && std::string_view(buffer_).substr(pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
+    if (hasByteAhead(2) && std::string_view(buffer_).substr(pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
 }
 
 bool LevelReader::atLineBreak() {
-    return have() && (buffer_[pos_] == '\r' || buffer_[pos_] == '\n');
+    return hasByteAhead() && (buffer_[pos_] == '\r' || buffer_[pos_] == '\n');
 }
 
 // CR, LF and CRLF are one line break each.
@@ -101,13 +101,13 @@ std::string_view LevelReader::skipLineBreak() {
         ++pos_;
         return "\n";
     }
-    const bool crlf = have(1) && buffer_[pos_ + 1] == '\n';
+    const bool crlf = hasByteAhead(1) && buffer_[pos_ + 1] == '\n';
     pos_ += crlf ? 2 : 1;
     return crlf ? "\r\n" : "\r";
 }
 
 void LevelReader::skipBlanksAndLineBreaks() {
-    while (have()) {
+    while (hasByteAhead()) {
         if (isBlank(buffer_[pos_])) ++pos_;
         else if (atLineBreak()) skipLineBreak();
         else break;
@@ -115,14 +115,14 @@ void LevelReader::skipBlanksAndLineBreaks() {
 }
 
 void LevelReader::skipSeparator() {
-    if (!have()) return;
+    if (!hasByteAhead()) return;
     if (buffer_[pos_] == ',') ++pos_;
     else if (atLineBreak()) skipLineBreak();
 }
 
 bool LevelReader::atEnd() {
     skipBlanksAndLineBreaks();
-    return !have();
+    return !hasByteAhead();
 }
 
 void LevelReader::failValue(ErrorKind kind, std::string_view field, std::string_view why) const {
@@ -134,7 +134,7 @@ void LevelReader::failValue(ErrorKind kind, std::string_view field, std::string_
 // with the blanks behind it trimmed.
 void LevelReader::appendToFieldEnd(std::string& text) {
     const std::size_t start = text.size();
-    while (have() && buffer_[pos_] != ',' && !atLineBreak()) text += buffer_[pos_++];
+    while (hasByteAhead() && buffer_[pos_] != ',' && !atLineBreak()) text += buffer_[pos_++];
     std::size_t end = text.size();
     while (end > start && isBlank(text[end - 1])) --end;
     text.resize(end);
@@ -142,7 +142,7 @@ void LevelReader::appendToFieldEnd(std::string& text) {
 
 std::string_view LevelReader::nextValue(std::string_view field) {
     skipBlanksAndLineBreaks();
-    if (!have()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
+    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
     valueLine_ = line_;
     value_.clear();
     appendToFieldEnd(value_);
@@ -153,12 +153,12 @@ std::string_view LevelReader::nextValue(std::string_view field) {
 
 std::string LevelReader::readText(std::string_view field) {
     skipBlanksAndLineBreaks();
-    if (!have()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
+    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
     std::string text;
     if (buffer_[pos_] == '"') {
         ++pos_;
         for (;;) {
-            if (!have())
+            if (!hasByteAhead())
                 raise(ErrorKind::InputPastEndOfFile,
                       fileName_ + ": " + std::string(field) + ": the closing quote is missing");
             if (buffer_[pos_] == '"') break;
@@ -182,7 +182,7 @@ double LevelReader::readDouble(std::string_view field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
     // from_chars reads the same digits but knows no plus sign.
     const std::string_view digits = value.front() == '+' ? value.substr(1) : value;
     double number = 0.0;
@@ -191,10 +191,10 @@ double LevelReader::readDouble(std::string_view field) {
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range with a non-zero whole part means too large; else too small.
         if (!withoutLeadingZeros(parts.whole).empty())
-            failValue(ErrorKind::Overflow, field, shown(value) + " is too large");
+            failValue(ErrorKind::Overflow, field, quotedForMessage(value) + " is too large");
         number = parts.negative ? -0.0 : 0.0;
     } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
     }
     return number;
 }
@@ -203,9 +203,9 @@ int16_t LevelReader::readInt16(std::string_view field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
     if (parts.fraction.find_first_not_of('0') != std::string_view::npos)
-        failValue(ErrorKind::TypeMismatch, field, shown(value) + " is not a whole number");
+        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + " is not a whole number");
     const std::string_view whole = withoutLeadingZeros(parts.whole);
     // Six digits or more never fit; five fit a 32-bit value for the range check.
     int32_t magnitude = 0;
@@ -214,7 +214,7 @@ int16_t LevelReader::readInt16(std::string_view field) {
         for (char c : whole) magnitude = magnitude * 10 + (c - '0');
     const int32_t number = parts.negative ? -magnitude : magnitude;
     if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max())
-        failValue(ErrorKind::Overflow, field, shown(value) + " is outside -32768..32767");
+        failValue(ErrorKind::Overflow, field, quotedForMessage(value) + " is outside -32768..32767");
     return static_cast<int16_t>(number);
 }
 

@@ -63,9 +63,9 @@ public:
     bool atEnd();
 
 private:
-    // True when the byte k places after the current one is there, taking more
-    // bytes from the source when the buffer holds too few.
-    bool have(std::size_t k = 0);
+    // True when the byte `ahead` places after the current one is there, taking
+    // more bytes from the source when the buffer holds too few.
+    bool hasByteAhead(std::size_t ahead = 0);
     void skipByteOrderMark();
     // The value of the next number field, blanks trimmed; raises when there is none.
     std::string_view nextValue(std::string_view field);

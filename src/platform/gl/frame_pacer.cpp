@@ -31,10 +31,10 @@ void FramePacer::presented() {
     if (runFrames_ < 0) {
         runStart_ = now;
         runFrames_ = 0;
-    } else if (++runFrames_ == kRun) {
+    } else if (++runFrames_ == kFramesPerCheck) {
         // Presenting in step with the screen never comes much faster than
         // its period; these frames did.
-        if (now - runStart_ < kRun * period_ * 4 / 5) waits_ = true;
+        if (now - runStart_ < kFramesPerCheck * period_ * 4 / 5) waits_ = true;
         runStart_ = now;
         runFrames_ = 0;
     }

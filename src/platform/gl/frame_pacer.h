@@ -30,8 +30,9 @@ public:
     bool waits() const { return waits_; }
     Clock::duration period() const { return period_; }
 
-    // Frames are counted in runs of this many to tell whether presenting waits.
-    static constexpr int kRun = 30;
+    // Frames are counted in runs of this many to tell whether presenting waits
+    // for the screen.
+    static constexpr int kFramesPerCheck = 30;
 
 private:
     Clock::duration period_;

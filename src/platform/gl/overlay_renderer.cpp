@@ -27,7 +27,7 @@ constexpr float kShadowUnitsOffset = -4.0f;
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     program_ = buildGlProgram(gl_, kOverlayVertexShader, kOverlayFragmentShader);
     const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
-    uniforms_ = {at("viewProjection"), at("centre"), at("reach"), at("mode"), at("eye"), at("darkness")};
+    uniforms_ = {at("viewProjection"), at("centre"), at("reach"), at("shape"), at("eye"), at("darkness")};
 
     // The shadow's square, two triangles wound either way round: it is drawn
     // from above and below alike.
@@ -55,8 +55,8 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     gl_.glBindVertexArray(0);
 }
 
-void GlOverlayRenderer::place(int mode, const glm::vec3& centre, float reach) {
-    gl_.glUniform1i(uniforms_.mode, mode);
+void GlOverlayRenderer::setShape(Shape shape, const glm::vec3& centre, float reach) {
+    gl_.glUniform1i(uniforms_.shape, GLint(shape));
     gl_.glUniform3fv(uniforms_.centre, 1, glm::value_ptr(centre));
     gl_.glUniform1f(uniforms_.reach, reach);
 }
@@ -76,7 +76,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         const float cell = overlay.floorCell, offset = overlay.floorOffset;
         const auto nearest = [&](float x) { return offset + std::round((x - offset) / cell) * cell; };
         gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
-        place(0, glm::vec3(nearest(eye.x), 0.0f, nearest(eye.z)), cell);
+        setShape(Shape::floorLines, glm::vec3(nearest(eye.x), 0.0f, nearest(eye.z)), cell);
         gl_.glBindVertexArray(floorArray_);
         gl_.glDrawArrays(GL_LINES, 0, floorVertices_);
     }
@@ -85,7 +85,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         gl_.glUniform1f(uniforms_.darkness, overlay.shadowDarkness);
         gl_.glEnable(GL_POLYGON_OFFSET_FILL);
         gl_.glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);
-        place(1, overlay.shadowCentre, overlay.shadowRadius);
+        setShape(Shape::shadowDisc, overlay.shadowCentre, overlay.shadowRadius);
         gl_.glBindVertexArray(squareArray_);
         gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
         gl_.glDisable(GL_POLYGON_OFFSET_FILL);

@@ -26,8 +26,11 @@ public:
     void draw(const SceneOverlay& overlay, const glm::mat4& viewProjection, const glm::vec3& eye);
 
 private:
-    // Sets where the next shape stands: mode 0 the floor, 1 the shadow.
-    void place(int mode, const glm::vec3& centre, float reach);
+    // What the overlay shader draws: its `shape` uniform holds one of these.
+    enum class Shape : GLint { floorLines = 0, shadowDisc = 1 };
+    // Sets the next shape to draw, centred on centre and reaching reach each
+    // way along x and z.
+    void setShape(Shape shape, const glm::vec3& centre, float reach);
 
     QOpenGLExtraFunctions& gl_;
     GLuint program_ = 0;
@@ -35,7 +38,7 @@ private:
     GLuint floorArray_ = 0, floorBuffer_ = 0;
     GLsizei floorVertices_ = 0;
     struct {
-        GLint viewProjection, centre, reach, mode, eye, darkness;
+        GLint viewProjection, centre, reach, shape, eye, darkness;
     } uniforms_{};
 };
 

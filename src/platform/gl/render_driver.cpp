@@ -110,7 +110,7 @@ QRect GlRenderDriver::visibleRect() const {
     return QRect(0, 0, width_, height_).intersected(QRect(QPoint(0, 0), window_->size()));
 }
 
-void GlRenderDriver::target(const ImageRect& imageRect) {
+void GlRenderDriver::setViewportAndScissor(const ImageRect& imageRect) {
     beginDrawing();
     QOpenGLExtraFunctions& gl = *gl_;
     const QRect rect(imageRect.x, imageRect.y, imageRect.width, imageRect.height);
@@ -124,7 +124,7 @@ void GlRenderDriver::target(const ImageRect& imageRect) {
 }
 
 void GlRenderDriver::clear(const ImageRect& rect, uint32_t colour) {
-    target(rect);
+    setViewportAndScissor(rect);
     QOpenGLExtraFunctions& gl = *gl_;
     // A clear that covers the whole window clears the whole buffer at once:
     // a scissored part is filled pixel by pixel, which costs far more (Mesa's
@@ -146,7 +146,7 @@ void GlRenderDriver::clear(const ImageRect& rect, uint32_t colour) {
 
 void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
                             const glm::mat4& projection, const ImageRect& rect, bool depthTest) {
-    target(rect);
+    setViewportAndScissor(rect);
     if (depthTest)
         gl_->glEnable(GL_DEPTH_TEST);
     else

@@ -66,7 +66,7 @@ private:
     void probeSwap();
     // Sets the viewport to rect and the scissor to the part of it the window
     // shows: only that part is rasterised.
-    void target(const ImageRect& rect);
+    void setViewportAndScissor(const ImageRect& rect);
     int toPixels(int imagePixels) const;
     // The window's framebuffer size in its pixels.
     QSize framebufferSize() const;

@@ -1,4 +1,4 @@
-#include "platform/qt/toolkit.h"
+#include "platform/qt/qt_toolkit.h"
 
 #include <cstdio>
 #include <cstdlib>
