@@ -1,11 +1,11 @@
 // Solid blocks and the outcome of a level. Every block is the same box around
-// its stored position, whatever its mesh looks like (game/blockbox.h): a
-// footprint of +-280 in x and z, a band from by - 200 to by + 359 and a top at
-// by + 360. The top alone is compared in double and only the kept highest top
-// is rounded to float.
+// its stored position, whatever its mesh looks like (game/blockbox.h: its
+// footprint, its band and its top). The top alone is compared in double and
+// only the kept highest top is rounded to float.
 
 #include "game/blockbox.h"
 #include "game/frmZeffik.h"
+#include "game/motion.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 
@@ -67,8 +67,8 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
 
     // Standing still in the air with no block under the player: fall straight down.
     if (vspeed == 0 && y1 > highesttop && !overblock) {
-        vspeed = 1.0f;
-        jumpforward = 0.0f;
+        vspeed = kFallStartSpeed;
+        jumpforward = kFallForward;
         playerstate = airborne;
     }
 }

@@ -4,6 +4,7 @@
 // done before it stays.
 
 #include "game/frmZeffik.h"
+#include "game/motion.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
@@ -15,9 +16,41 @@ namespace {
 // A clock advanced by dt, stored back as a 32-bit whole number.
 int32_t advance(int32_t clock, double dt) { return toInt32(double(clock) + dt); }
 
+// A run of the model's animation frames: the first, how many the run cycles
+// through and how many milliseconds of its clock each lasts.
+struct FrameRun {
+    int32_t first;
+    int32_t count;
+    int32_t step;
+};
+
+// Walking and the Shift action move at 40 ms a frame, the jump at 80.
+constexpr int32_t kQuickFrameMs = 40;
+constexpr int32_t kJumpFrameMs = 80;
+// The runs of each state. The take-off and the landing would cycle through
+// six frames but end at kTakeoffEnd and kLandingEnd; the Shift action's
+// halves end at the tenth frame.
+constexpr FrameRun kWalkFrames{1, 20, kQuickFrameMs};
+constexpr FrameRun kTakeoffFrames{21, 6, kJumpFrameMs};
+constexpr FrameRun kRisingFrames{26, 4, kJumpFrameMs};
+constexpr FrameRun kFallingFrames{30, 6, kJumpFrameMs};
+constexpr FrameRun kLandingFrames{36, 6, kJumpFrameMs};
+constexpr FrameRun kShiftFramesA{41, 10, kQuickFrameMs};
+constexpr FrameRun kShiftFramesB{51, 10, kQuickFrameMs};
+// The frame at which a state is over: reached, the next update moves on.
+constexpr int16_t kTakeoffEnd = 25;
+constexpr int16_t kLandingEnd = 40;
+constexpr int16_t kShiftEndA = 50;
+constexpr int16_t kShiftEndB = 60;
+
 // Animation frame first + ((clock div step) mod count).
-int16_t frameOf(int32_t clock, int32_t step, int32_t count, int32_t first) {
-    return narrow16(add32(imod(idiv(clock, step), count), first));
+int16_t frameOf(int32_t clock, const FrameRun& run) {
+    return narrow16(add32(imod(idiv(clock, run.step), run.count), run.first));
+}
+
+// The walking cycle played backwards: count down to 1.
+int16_t backwardFrameOf(int32_t clock, const FrameRun& run) {
+    return narrow16(sub32(run.count, imod(idiv(clock, run.step), run.count)));
 }
 }  // namespace
 
@@ -45,13 +78,12 @@ void frmZeffik::doanimation() {
         if (keystate[vbKeyUp]) {
             player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, 0, toFloat(walkspeed * dt));
             walkclock = advance(walkclock, dt);
-            animframe = frameOf(walkclock, 40, 20, 1);
+            animframe = frameOf(walkclock, kWalkFrames);
         }
         if (keystate[vbKeyDown]) {
             player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, 0, toFloat(-walkspeed * dt));
             walkclock = advance(walkclock, -dt);
-            // Walking back plays the cycle backwards: 20 down to 1.
-            animframe = narrow16(sub32(20, imod(idiv(walkclock, 40), 20)));
+            animframe = backwardFrameOf(walkclock, kWalkFrames);
         }
         if (keystate[vbKeySpace]) {
             playerstate = takeoff;
@@ -65,57 +97,57 @@ void frmZeffik::doanimation() {
         break;
 
     case takeoff:
-        if (animframe >= 25) {
+        if (animframe >= kTakeoffEnd) {
             playerstate = airborne;
             stateclock = 0;
-            vspeed = -20.0f;
-            jumpforward = 1.0f;
+            vspeed = kTakeoffSpeed;
+            jumpforward = kJumpForward;
         } else {
             stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, 80, 6, 21);
+            animframe = frameOf(stateclock, kTakeoffFrames);
         }
         break;
 
     case airborne: {
         // Gravity is tied to the walking speed; a negative vspeed moves up.
-        vspeed = toFloat(vspeed + (walkspeed * dt) * 0.1);
-        const float rise = toFloat((-double(vspeed) * dt) * 0.1);
-        const float forward = toFloat(((walkspeed * dt) * 2) * jumpforward);
+        vspeed = toFloat(vspeed + (walkspeed * dt) * kSpeedTenths);
+        const float rise = toFloat((-double(vspeed) * dt) * kSpeedTenths);
+        const float forward = toFloat(((walkspeed * dt) * kJumpForwardTimes) * jumpforward);
         player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, rise, forward);
         stateclock = advance(stateclock, dt);
-        animframe = vspeed < 0 ? frameOf(stateclock, 80, 4, 26) : frameOf(stateclock, 80, 6, 30);
+        animframe = vspeed < 0 ? frameOf(stateclock, kRisingFrames) : frameOf(stateclock, kFallingFrames);
         break;
     }
 
     case landing:
-        if (animframe >= 40) {
+        if (animframe >= kLandingEnd) {
             playerstate = walking;
             stateclock = 0;
             animframe = 0;
             vspeed = 0.0f;
         } else {
             stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, 80, 6, 36);
+            animframe = frameOf(stateclock, kLandingFrames);
         }
         break;
 
     case shiftactiona:
-        if (animframe >= 50) {
+        if (animframe >= kShiftEndA) {
             playerstate = shiftactionb;
             stateclock = 0;
         } else {
             stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, 40, 10, 41);
+            animframe = frameOf(stateclock, kShiftFramesA);
         }
         break;
 
     case shiftactionb:
-        if (animframe >= 60) {
+        if (animframe >= kShiftEndB) {
             playerstate = walking;
             animframe = 0;
         } else {
             stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, 40, 10, 51);
+            animframe = frameOf(stateclock, kShiftFramesB);
         }
         break;
 

@@ -4,6 +4,7 @@
 // launcher chose.
 
 #include "game/frmZeffik.h"
+#include "game/motion.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
@@ -14,9 +15,9 @@
 namespace zk {
 
 void frmZeffik::storeconstants() {
-    walkspeed = 0.5f;
-    turnrate = 0.002f;
-    walkclock = 100000;
+    walkspeed = kWalkSpeed;
+    turnrate = kTurnRate;
+    walkclock = kWalkClockStart;
     devicewidth = 800;
     deviceheight = 600;
     viewportwidth = 800;

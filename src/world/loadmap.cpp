@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/blockbox.h"
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
 #include "platform/files/text_file.h"
@@ -35,7 +36,7 @@ std::string detailOf(const RuntimeError& error) {
 // started with: it works out x, y and z in double, then rounds them to float,
 // and stops at the first that does not fit.
 std::string fieldTooFarOut(double x, double y, double z) {
-    const double world[] = {x * 300, y * 300 - 60, z * 300};
+    const double world[] = {x * kGridStep, y * kGridStep - kBlockDrop, z * kGridStep};
     const char* const names[] = {"x", "y", "z"};
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(world[i])) return names[i];
@@ -46,13 +47,12 @@ std::string fieldTooFarOut(double x, double y, double z) {
 
 }  // namespace
 
-// One grid step is 300 world units on every axis; height level 0 puts a
-// block's origin 60 units below the ground. Worked out in double, placed as
-// floats.
+// Grid steps to world units (game/blockbox.h): height level 0 puts a block's
+// origin kBlockDrop below the ground. Worked out in double, placed as floats.
 D3DVECTOR frmZeffik::gridtoworld(int16_t n) {
-    blockx[n] = checkedDouble(blockx[n] * 300);
-    blocky[n] = checkedDouble(blocky[n] * 300 - 60);
-    blockz[n] = checkedDouble(blockz[n] * 300);
+    blockx[n] = checkedDouble(blockx[n] * kGridStep);
+    blocky[n] = checkedDouble(blocky[n] * kGridStep - kBlockDrop);
+    blockz[n] = checkedDouble(blockz[n] * kGridStep);
     return {toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n])};
 }
 
@@ -104,7 +104,7 @@ void frmZeffik::loadmap(const std::string& file) {
         }
         mesh->SetTexture(texture);
         blockframes[n]->AddVisual(mesh);
-        blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, 3, 3, 3);
+        blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, kBlockScale, kBlockScale, kBlockScale);
 
         D3DVECTOR at;
         const double gridx = blockx[n], gridy = blocky[n], gridz = blockz[n];
