@@ -33,6 +33,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
+#include "world/main_loop.h"
 
 namespace zk {
 namespace {
@@ -78,8 +79,8 @@ std::string biggestLevel(const std::string& folder) {
     return best;
 }
 
-// The game window, whose resize handler the benchmark runs itself, outside
-// the toolkit's event dispatch: the toolkit's resize only says it is on screen.
+// The game window, whose main loop the benchmark steps itself, outside the
+// toolkit's event dispatch: the toolkit's resize only says it is on screen.
 class BenchGame : public frmZeffik {
 public:
     using frmZeffik::frmZeffik;
@@ -87,59 +88,25 @@ public:
     bool onscreen = false;
 };
 
-// The real toolkit, with each message step also counting one pass for the
-// benchmark; once the benchmark has its passes the loop is left by throwing.
-struct PassesDone {};
-
-class CountingToolkit : public Toolkit {
-public:
-    explicit CountingToolkit(Toolkit& real) : real_(real) {}
-    std::unique_ptr<NativeWindow> createWindow(Window& window) override { return real_.createWindow(window); }
-    void doEvents() override {
-        real_.doEvents();
-        // The benchmark draws as fast as it can: its device never waits for
-        // the screen. The first message step comes before the first frame.
-        if (game && game->device.get() != unpaced) {
-            unpaced = game->device.get();
-            unpaced->driver().setPaced(false);
-        }
-        if (state && !state->KeepRunning()) throw PassesDone{};
-    }
-    void MsgBox(const std::string& text) override { real_.MsgBox(text); }
-    void Beep() override { real_.Beep(); }
-    [[noreturn]] void End(int status) override {
-        real_.End(status);
-        std::abort();
-    }
-
-    benchmark::State* state = nullptr;
-    frmZeffik* game = nullptr;
-
-private:
-    IDirect3DRMDevice2* unpaced = nullptr;
-    Toolkit& real_;
-};
-
-CountingToolkit* counting = nullptr;
 BenchGame* game = nullptr;
 
 // Which overlays a run has on, added up: 1 Zeffik's shadow, 2 the floor,
 // 4 the following view. overlays:0 draws the game with all of them off.
 enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4 };
 
-// The first message step, before the first pass, starts the clock; every
-// later one ends a pass.
+// Each run makes its render target as the resize handler does; each
+// iteration is one pass.
 void BM_MainLoopPass(benchmark::State& state) {
     SceneOverlay& overlay = game->scene->overlay();
     overlay.shadow = (state.range(0) & shadowOn) != 0;
     overlay.floor = (state.range(0) & floorOn) != 0;
     overlay.follow = (state.range(0) & followOn) != 0;
-    counting->state = &state;
-    try {
-        game->frmZeffik::Form_Resize();
-    } catch (const PassesDone&) {
-    }
-    counting->state = nullptr;
+    MainLoop loop(*game);
+    loop.makerendertarget();
+    // The benchmark draws as fast as it can: its device never waits for the
+    // screen.
+    game->device->driver().setPaced(false);
+    for (auto _ : state) loop.runpass();
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainLoopPass)
@@ -164,16 +131,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
 
     QtToolkit qt;
-    CountingToolkit countingToolkit(qt);
-    setToolkit(&countingToolkit);
-    counting = &countingToolkit;
+    setToolkit(&qt);
 
     setProgramFolder(gameFolder());
     Window launcher;
     launcher.Tag = biggestLevel(programFolder());
     BenchGame benchGame(launcher);
     game = &benchGame;
-    countingToolkit.game = &benchGame;
     runHandler([&] { benchGame.Show(); });
     while (!benchGame.onscreen) DoEvents();
     // Zeffik turns on the spot all the time, so his frame moves every pass.

@@ -1,9 +1,66 @@
 #pragma once
-// The arithmetic of the game window's resize handler.
+// The game's main loop, one pass at a time. The game window's resize handler
+// makes a MainLoop, its render target, and then runs one pass after another
+// for ever (Form_Resize never returns; Escape or a fatal error ends the
+// program). Tests, benchmarks and tools make a MainLoop of their own and run
+// as many passes as they need.
+//
+// One pass: a new render target if a resize asked for one, then the update
+// (doanimation, which reads the clock), the overlays, the scene step, clear,
+// render, present, and the message step (DoEvents), where the handlers of the
+// window's pending events run. From the update on, a failing statement is
+// skipped and the next one runs.
+//
+// A recorder or a replayer needs no more than this: every clock reading of a
+// pass goes through GetTickCount, whose source can be replaced
+// (platform/runtime/clock.h), and the running loop's passnumber() says in
+// which pass a key or mouse event reaches its handler (in the pass's message
+// step, or while a message box of its update is open). Events come from the
+// toolkit's doEvents, which a replayer can stand in for.
 
 #include <cstdint>
 
+#include "game/frmZeffik.h"
+#include "world/overlays.h"
+
 namespace zk {
+
+class MainLoop {
+public:
+    // The running loop of game until it is destroyed: a resize of game from
+    // now on asks it for a new render target (see Form_Resize). Presses of
+    // F2, F3 and F4 from now on switch the overlays.
+    explicit MainLoop(frmZeffik& game);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // A clipper bound to the window, an 800 x 600 device drawing for it, and
+    // a viewport through the camera centred on the device, then a message
+    // step. Errors here are not handled.
+    void makerendertarget();
+    // A new render target before the next pass: the window was resized.
+    void requestrendertarget() { newtarget_ = true; }
+
+    // One pass of the loop, as above.
+    void runpass();
+
+    // The number of the pass running now, or of the last one run: 0 before
+    // the first pass, 1 in the first.
+    uint64_t passnumber() const { return passes_; }
+
+    frmZeffik& game() const { return game_; }
+
+private:
+    frmZeffik& game_;
+    MainLoop* outer_;
+    Overlays overlays_;
+    bool newtarget_ = false;
+    uint64_t passes_ = 0;
+};
+
+// The loop running for game, or nullptr.
+MainLoop* runningloop(const frmZeffik& game);
 
 // Where a viewport of viewportsize starts so that it sits centred on a device
 // of devicesize: the 16-bit difference (Overflow when it does not fit), as a

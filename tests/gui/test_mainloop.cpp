@@ -1,12 +1,14 @@
-// The game window's resize handler in a real window: the render target it
-// makes, the centring arithmetic, the endless loop that goes on after errors,
-// and a second resize while the loop runs.
+// The game's main loop in a real window: the render target it makes, the
+// centring arithmetic, passes that go on after errors, a second resize while
+// the loop runs, and the resize handler's endless loop, which only Escape
+// ends.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
 #include <map>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,9 +34,8 @@
 namespace zk::test {
 namespace {
 
-// Thrown by the toolkit to leave the endless loop; not a run-time error, so
-// the loop does not skip it.
-struct LoopStopped {};
+// Thrown by the toolkit's End; not a run-time error, so the loop does not
+// skip it.
 struct ProgramEnded {
     int status;
 };
@@ -59,8 +60,8 @@ public:
 };
 
 // Runs the loop's message steps: each one handles Qt's events, then runs the
-// step's scripted action (numbered from 1; step 1 is the one before the first
-// frame), and stops the loop after the last step asked for.
+// step's scripted action (numbered from 1; step 1 is the render target's,
+// before the first pass).
 class LoopToolkit : public HeadlessToolkit {
 public:
     std::unique_ptr<NativeWindow> createWindow(Window&) override {
@@ -75,13 +76,11 @@ public:
         QCoreApplication::processEvents();
         if (auto it = actions.find(steps); it != actions.end()) it->second();
         --depth;
-        if (steps >= stopAfter) throw LoopStopped{};
     }
     [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
 
     QWindow* surface = nullptr;
     int steps = 0;
-    int stopAfter = 1;
     int depth = 0;
     int maxDepth = 0;
     std::map<int, std::function<void()>> actions;
@@ -108,10 +107,12 @@ protected:
         setTickSource({});
     }
 
-    // Runs the resize handler until the message step stopAfter.
-    void runUntilStep(int stopAfter) {
-        toolkit.stopAfter = stopAfter;
-        EXPECT_THROW(game.Form_Resize(), LoopStopped);
+    // Makes the render target as the resize handler does, then runs passes.
+    void runPasses(int passes) {
+        MainLoop loop(game);
+        loop.makerendertarget();
+        for (int i = 0; i < passes; ++i) loop.runpass();
+        EXPECT_EQ(loop.passnumber(), uint64_t(passes));
     }
 
     QImage shown() {
@@ -126,7 +127,7 @@ protected:
 };
 
 TEST_F(MainLoopTest, RenderTargetCoversTheDeviceAndTheFirstFramesShowTheScene) {
-    runUntilStep(3);
+    runPasses(2);
     ASSERT_TRUE(game.clipper && game.device && game.viewport);
     EXPECT_EQ(game.device->GetWidth(), 800);
     EXPECT_EQ(game.device->GetHeight(), 600);
@@ -158,7 +159,7 @@ TEST_P(CentringTest, ViewportIsCentredOnTheDevice) {
     const Centring c = GetParam();
     game.viewportwidth = int16_t(800 - c.difference);
     game.viewportheight = int16_t(600 - c.difference);
-    runUntilStep(1);
+    runPasses(0);
     EXPECT_EQ(game.viewport->GetX(), c.offset);
     EXPECT_EQ(game.viewport->GetY(), c.offset);
     EXPECT_EQ(game.viewport->GetWidth(), 800 - c.difference);
@@ -206,7 +207,7 @@ TEST_F(MainLoopTest, FailingUpdateDoesNotStopTheFrames) {
         // The first frame was presented although its update failed.
         if (onX11()) firstFrameLit = litArea(shown()).count;
     };
-    runUntilStep(4);
+    runPasses(3);
     EXPECT_EQ(game.walkclock, std::numeric_limits<int32_t>::max());
     // Three updates moved the player 0.5 units a millisecond, then failed.
     EXPECT_FLOAT_EQ(game.player->GetPosition(game.world.get()).z, 0.5f * (5000 + 10 + 10));
@@ -224,7 +225,7 @@ TEST_F(MainLoopTest, SecondResizeRecreatesTheRenderTargetInTheRunningLoop) {
         game.Form_Resize();
     };
     toolkit.actions[3] = [&] { EXPECT_NE(game.device, first); };
-    runUntilStep(5);
+    runPasses(4);
     EXPECT_NE(game.device, first);
     EXPECT_EQ(toolkit.maxDepth, 1);
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
@@ -248,7 +249,7 @@ TEST_F(MainLoopTest, AResizeInTheRenderTargetsMessageStepRecreatesItInTheLoop) {
         EXPECT_NE(game.device, first);
         EXPECT_EQ(game.lasttick, 0) << "the new render target comes before the first frame";
     };
-    runUntilStep(4);
+    runPasses(3);
     EXPECT_NE(game.device, first);
     EXPECT_EQ(toolkit.maxDepth, 1);
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
@@ -257,9 +258,19 @@ TEST_F(MainLoopTest, AResizeInTheRenderTargetsMessageStepRecreatesItInTheLoop) {
     EXPECT_NEAR(lit.y, 299.5, 1.0);
 }
 
+// Each message step belongs to a pass, and the running loop says which: the
+// render target's comes before the first. Once the loop is gone, none runs.
+TEST_F(MainLoopTest, MessageStepsKnowTheirPass) {
+    std::vector<uint64_t> seen;
+    for (int step = 1; step <= 4; ++step)
+        toolkit.actions[step] = [&] { seen.push_back(runningloop(game) ? runningloop(game)->passnumber() : 99); };
+    runPasses(3);
+    EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3}));
+    EXPECT_EQ(runningloop(game), nullptr);
+}
+
 TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
     toolkit.actions[3] = [&] { game.Form_KeyDown(vbKeyEscape, 0); };
-    toolkit.stopAfter = 10;
     try {
         game.Form_Resize();
         FAIL() << "the loop went on";
@@ -292,8 +303,9 @@ protected:
 
 TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     game.Show();
-    toolkit.stopAfter = 6;
-    EXPECT_THROW(game.Form_Resize(), LoopStopped);
+    MainLoop loop(game);
+    loop.makerendertarget();
+    for (int pass = 0; pass < 5; ++pass) loop.runpass();
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     QCoreApplication::processEvents();
     const QImage image =

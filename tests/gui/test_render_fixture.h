@@ -20,7 +20,7 @@
 
 #include "../qimage_of.h"
 #include "game/frmZeffik.h"
-#include "platform/gl/render_driver.h"
+#include "platform/gl/gl_render_driver.h"
 #include "platform/scene/clipper.h"
 #include "platform/scene/device.h"
 #include "platform/scene/frame.h"

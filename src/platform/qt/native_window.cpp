@@ -14,7 +14,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "platform/gl/render_driver.h"
+#include "platform/gl/gl_render_driver.h"
 #include "platform/gl/surface_format.h"
 #include "platform/keys/keys.h"
 #include "platform/qt/controls.h"

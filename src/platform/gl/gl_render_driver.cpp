@@ -1,4 +1,4 @@
-#include "platform/gl/render_driver.h"
+#include "platform/gl/gl_render_driver.h"
 
 #include <algorithm>
 #include <cstring>
