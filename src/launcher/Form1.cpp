@@ -11,6 +11,9 @@ Form1::Form1() {
     Caption = "Zeffik3D";
     ClientWidth = 3780;
     ClientHeight = 5160;
+    // The controls keep their places, so the window keeps its size.
+    BorderStyle = vbFixedSingle;
+    MaxButton = false;
     // Small enough for the two texts to fit their labels.
     FontSize = 7;
 
@@ -26,6 +29,7 @@ Form1::Form1() {
                       "sidways while the right button will rotate the camera.");
 
     List1.Move(2295, 2835, 1470, 1815);
+    List1.onDblClick = [this] { List1_DblClick(); };
 
     Command1.Move(2310, 4725, 1455, 270);
     Command1.setCaption("Play Level");
@@ -51,6 +55,9 @@ void Form1::Command1_Click() {
     if (!game_) game_ = newGameWindow();
     game_->Show();
 }
+
+// The entry under the pointer is selected by then: it plays as "Play Level".
+void Form1::List1_DblClick() { Command1_Click(); }
 
 std::unique_ptr<Window> Form1::newGameWindow() { return std::make_unique<frmZeffik>(*this); }
 

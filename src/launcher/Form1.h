@@ -2,7 +2,8 @@
 // The launcher: the title picture, two short texts on the controls of the game
 // and the list of level files in the program folder. "Play Level" hands the
 // chosen level to the game window through Tag, hides the launcher and shows
-// the game window. The launcher stays loaded, hidden, until the program ends.
+// the game window; a double click on a level does the same. The launcher
+// stays loaded, hidden, until the program ends.
 
 #include <memory>
 
@@ -21,6 +22,7 @@ public:
 
     void Form_Load() override;
     void Command1_Click();
+    void List1_DblClick();
 
     // In tab order; the image box and the labels take no focus.
     ImageBox Image1{*this};

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QWindow>
 
 #include "gui_fixture.h"
 #include "launcher/Form1.h"
@@ -200,12 +201,37 @@ TEST_F(LauncherTest, EnterWithNoSelectionDoesNothing) {
     EXPECT_EQ(game(), nullptr);
 }
 
-TEST_F(LauncherTest, DoubleClickOnAnEntryDoesNothing) {
+// Two clicks in quick succession, delivered to the window as the window
+// system's are: Qt makes the double click of them.
+void doubleClick(QListWidget* list, QPoint at) {
+    QWindow* window = list->window()->windowHandle();
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(list->viewport()->mapToGlobal(at)));
+    runEventLoop(100);
+}
+
+TEST_F(LauncherTest, DoubleClickOnAnEntryPlaysIt) {
     open();
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
-    const QRect entry = list->visualItemRect(list->item(0));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, entry.center());
-    runEventLoop(100);
+    const QRect entry = list->visualItemRect(list->item(3));
+    doubleClick(list, entry.center());
+    EXPECT_EQ(launcher->List1.ListIndex(), 3);
+    EXPECT_EQ(launcher->Tag, path(launcher->List1.List(3)));
+    EXPECT_FALSE(widget()->isVisible());
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(game()->visible());
+    EXPECT_EQ(game()->levelAtLoad, launcher->Tag);
+}
+
+// Below the last entry there is no level to play, even with one selected.
+TEST_F(LauncherTest, DoubleClickBelowTheEntriesDoesNothing) {
+    open();
+    launcher->List1.setListIndex(0);
+    QListWidget* list = widgetOf<QListWidget>(launcher->List1);
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const QPoint below(last.center().x(), last.bottom() + last.height());
+    ASSERT_LT(below.y(), list->viewport()->height());
+    ASSERT_EQ(list->itemAt(below), nullptr);
+    doubleClick(list, below);
     EXPECT_EQ(launcher->Tag, "");
     EXPECT_EQ(game(), nullptr);
     EXPECT_TRUE(widget()->isVisible());
@@ -251,10 +277,6 @@ TEST_F(LauncherTest, HasItsCaptionSizeAndTexts) {
     open();
     EXPECT_EQ(widget()->windowTitle(), "Zeffik3D");
     EXPECT_EQ(widget()->size(), QSize(252, 344));
-    // An ordinary frame: resizable, with minimise and maximise buttons.
-    EXPECT_NE(widget()->minimumSize(), widget()->maximumSize());
-    EXPECT_TRUE(widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_TRUE(widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(launcher->Label1.Caption(),
               "Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to jump on the "
               "WIN block, and avoid the red radioactive blocks.");
@@ -264,6 +286,22 @@ TEST_F(LauncherTest, HasItsCaptionSizeAndTexts) {
     EXPECT_EQ(widgetOf<QPushButton>(launcher->Command1)->text(), "Play Level");
     EXPECT_TRUE(widgetOf<QPushButton>(launcher->Command1)->isDefault());
     EXPECT_EQ(widgetOf<QListWidget>(launcher->List1)->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+// The controls keep their places, so the frame is fixed: it cannot be
+// resized or maximised, only minimised.
+TEST_F(LauncherTest, KeepsItsSize) {
+    open();
+    EXPECT_EQ(widget()->minimumSize(), QSize(252, 344));
+    EXPECT_EQ(widget()->maximumSize(), QSize(252, 344));
+    EXPECT_TRUE(widget()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
+    widget()->resize(500, 600);
+    widget()->showMaximized();
+    runEventLoop(100);
+    EXPECT_EQ(widget()->size(), QSize(252, 344));
+    EXPECT_EQ(widget()->windowHandle()->minimumSize(), QSize(252, 344));
+    EXPECT_EQ(widget()->windowHandle()->maximumSize(), QSize(252, 344));
 }
 
 TEST_F(LauncherTest, TheLabelsWrapTheirTextWithinTheirBounds) {

@@ -91,7 +91,7 @@ public:
 
 class QtListBox : public QtControl<NativeListBox, QListWidget> {
 public:
-    explicit QtListBox(QWidget* clientArea) : QtControl(new QListWidget(clientArea)) {
+    QtListBox(ListBox& list, QWidget* clientArea) : QtControl(new QListWidget(clientArea)) {
         w()->setSelectionMode(QAbstractItemView::SingleSelection);
         w()->setSortingEnabled(false);
         w()->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -102,6 +102,8 @@ public:
         // No current entry: the first arrow key selects the first entry, instead
         // of Qt making it current on focus and the arrow then skipping it.
         w()->setCurrentIndex(QModelIndex());
+        // Only a double click on an entry counts; its first click selected it.
+        QObject::connect(w(), &QListWidget::itemDoubleClicked, w(), [&list] { list.dblClick(); });
     }
     void addItem(const std::string& item) override {
         w()->addItem(new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(item))));
@@ -152,8 +154,8 @@ public:
 
 std::unique_ptr<NativeLabel> makeQtLabel(Label&, QWidget* clientArea) { return std::make_unique<QtLabel>(clientArea); }
 
-std::unique_ptr<NativeListBox> makeQtListBox(ListBox&, QWidget* clientArea) {
-    return std::make_unique<QtListBox>(clientArea);
+std::unique_ptr<NativeListBox> makeQtListBox(ListBox& list, QWidget* clientArea) {
+    return std::make_unique<QtListBox>(list, clientArea);
 }
 
 std::unique_ptr<NativeImageBox> makeQtImageBox(ImageBox&, QWidget* clientArea) {

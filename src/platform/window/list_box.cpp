@@ -30,4 +30,8 @@ std::string ListBox::List(int index) const {
     return items_[std::size_t(index)];
 }
 
+void ListBox::dblClick() {
+    if (onDblClick) runHandler(onDblClick);
+}
+
 }  // namespace zk

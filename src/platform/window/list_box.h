@@ -1,8 +1,10 @@
 #pragma once
 // A list box of text entries: single selection, kept in the order added.
 // Entries are bytes as given (file names need not be UTF-8); on screen they
-// are shown decoded as file names.
+// are shown decoded as file names. A double click on an entry selects it and
+// runs onDblClick.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ public:
     void setListIndex(int index);
     // Entry index as added; raises "Subscript out of range" outside the list.
     std::string List(int index) const;
+    // Runs onDblClick as a double click on an entry does.
+    void dblClick();
+    std::function<void()> onDblClick;
 
 private:
     std::vector<std::string> items_;
