@@ -1,5 +1,10 @@
 // Zeffik3D: the launcher opens; choosing a level starts the game window, whose
 // main loop runs until Escape ends the program.
+//
+// Qt picks the desktop's own window system: a native Wayland client under a
+// Wayland desktop, X11 otherwise. QT_QPA_PLATFORM=xcb asks for X11 through
+// XWayland, where the game window can be centred and kept out of the task
+// bar, which Wayland does not let a program ask for.
 
 #include <QApplication>
 #include <QSurfaceFormat>
@@ -10,10 +15,6 @@
 #include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
-    // Qt picks the desktop's own window system: a native Wayland client under
-    // a Wayland desktop, X11 otherwise. QT_QPA_PLATFORM=xcb asks for X11
-    // through XWayland, where the game window can be centred and kept out of
-    // the task bar, which Wayland does not let a program ask for.
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
     // game, paced to the screen, draws its frame in a small part of the
     // refresh period with two, and every further thread costs wake-ups each

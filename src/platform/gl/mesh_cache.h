@@ -49,7 +49,6 @@ public:
     const GlMesh& mesh(const std::shared_ptr<IDirect3DRMMeshBuilder>& builder);
 
     size_t meshCount() const { return meshes_.size(); }
-    size_t textureCount() const { return textures_.size(); }
 
 private:
     struct GlTexture {

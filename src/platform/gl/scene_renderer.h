@@ -2,9 +2,10 @@
 // Draws a frame hierarchy with OpenGL: every mesh visual of the scene root and
 // of the frames beneath it, lit by the ambient and directional lights found
 // among them, seen from a camera frame moved by the scene's view shift, with
-// the scene's overlay (floor, shadow) over its solid meshes. The draw lists are kept between
-// frames so that a frame allocates nothing; meshes and textures are uploaded
-// once (GlMeshCache). The device's context must be current.
+// the scene's overlay (floor, shadow) over its solid meshes. The draw lists
+// are kept between frames so that a frame allocates nothing; meshes and
+// textures are uploaded once (GlMeshCache). The device's context must be
+// current.
 
 #include <array>
 #include <vector>

@@ -57,7 +57,6 @@ inline int16_t add16(int16_t a, int16_t b) { return detail::checkedResult<int16_
 inline int16_t sub16(int16_t a, int16_t b) { return detail::checkedResult<int16_t>(int64_t(a) - b); }
 inline int32_t add32(int32_t a, int32_t b) { return detail::checkedResult<int32_t>(int64_t(a) + b); }
 inline int32_t sub32(int32_t a, int32_t b) { return detail::checkedResult<int32_t>(int64_t(a) - b); }
-inline int32_t mul32(int32_t a, int32_t b) { return detail::checkedResult<int32_t>(int64_t(a) * b); }
 
 // Integer division truncating toward zero (a div b).
 inline int32_t idiv(int32_t a, int32_t b) {

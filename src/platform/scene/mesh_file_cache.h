@@ -1,9 +1,9 @@
 #pragma once
 // The meshes of the .x files the renderer has read for mesh builders loaded
-// with D3DRMLOAD_INSTANCEBYREFERENCE: each file is checked and parsed once
-// and every builder loaded from it shares the parsed, never changed, data. A
-// file is known by its path, modification time and size, so a file written
-// again is read again. Only files that loaded are kept; the renderer holds the cache
+// with D3DRMLOAD_INSTANCEBYREFERENCE: each file is checked and parsed once and
+// every builder loaded from it shares the parsed, never changed, data. A file
+// is known by its path, modification time and size, so a file written again is
+// read again. Only files that loaded are kept; the renderer holds the cache
 // for as long as it lives (one level per run).
 
 #include <sys/types.h>

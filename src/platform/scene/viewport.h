@@ -23,7 +23,6 @@ public:
     // the front plane.
     void SetBack(float back);
     float GetBack() const { return back_; }
-    float GetFront() const { return front_; }
     float GetField() const { return field_; }
 
     // Moves the viewport to another rectangle of the device's image.
