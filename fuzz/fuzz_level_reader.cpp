@@ -1,6 +1,6 @@
 // Fuzzes the level reader: the input is a level file, read as the loader reads
-// it (the header, then records of type, x, z, y until the end test says the
-// file is done) until the end or an error.
+// it (platform/files/level_records.h: the header, then records of type, x, z,
+// y until the end test says the file is done) until the end or an error.
 //
 // Besides crashes and undefined behaviour it stops on:
 // - an error other than the reader's three kinds, or one not naming the file;
@@ -19,16 +19,15 @@
 #include <string>
 #include <vector>
 
+#include "game/blockbox.h"
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 
 namespace {
 
-struct Record {
-    int16_t type;
-    double x, z, y;
-};
+using Record = zk::LevelRecord;
 
 void expect(bool condition) {
     if (!condition) std::abort();
@@ -56,16 +55,8 @@ Outcome readLevel(const std::string& bytes, bool pieces = false) {
     try {
         zk::LevelReader level = pieces ? zk::LevelReader(zk::ByteSource(inThrees), "fuzz.txt")
                                        : zk::LevelReader(bytes, "fuzz.txt");
-        level.readText("header");
-        do {
-            const std::string record = "record " + std::to_string(records.size() + 1);
-            Record r{};
-            r.type = level.readInt16(record + ", field type");
-            r.x = level.readDouble(record + ", field x");
-            r.z = level.readDouble(record + ", field z");
-            r.y = level.readDouble(record + ", field y");
-            records.push_back(r);
-        } while (!level.atEnd());
+        zk::LevelRecords walk(level);
+        while (walk.more()) records.push_back(walk.read());
     } catch (const zk::RuntimeError& e) {
         const zk::ErrorKind kind = e.kind();
         expect(kind == zk::ErrorKind::TypeMismatch || kind == zk::ErrorKind::Overflow ||
@@ -114,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         plain += "\n";
         // The loader's conversion to world units either fits or is Overflow.
         try {
-            (void)zk::toFloat(zk::checkedDouble(r.x * 300));
-            (void)zk::toFloat(zk::checkedDouble(r.y * 300 - 60));
-            (void)zk::toFloat(zk::checkedDouble(r.z * 300));
+            (void)zk::toFloat(zk::checkedDouble(r.x * zk::kGridStep));
+            (void)zk::toFloat(zk::checkedDouble(r.y * zk::kGridStep - zk::kBlockDrop));
+            (void)zk::toFloat(zk::checkedDouble(r.z * zk::kGridStep));
         } catch (const zk::RuntimeError& e) {
             expect(e.kind() == zk::ErrorKind::Overflow);
         }

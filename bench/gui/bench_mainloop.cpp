@@ -23,6 +23,7 @@
 
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/qt_toolkit.h"
@@ -49,15 +50,9 @@ int blocksIn(const std::filesystem::path& file) {
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
         LevelReader reader(std::move(bytes), file.filename().string());
-        reader.readText("header");
+        LevelRecords records(reader);
         int blocks = 0;
-        while (!reader.atEnd()) {
-            reader.readInt16("type");
-            reader.readDouble("x");
-            reader.readDouble("z");
-            reader.readDouble("height");
-            ++blocks;
-        }
+        for (; records.more(); ++blocks) records.read();
         return blocks;
     } catch (const RuntimeError&) {
         return -1;

@@ -9,6 +9,7 @@
 #include "game/blockbox.h"
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/files/text_file.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/checked_array.h"
@@ -18,6 +19,7 @@
 #include "platform/scene/mesh_builder.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/texture.h"
+#include "world/storeblock.h"
 
 namespace zk {
 
@@ -56,6 +58,17 @@ D3DVECTOR frmZeffik::gridtoworld(int16_t n) {
     return {toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n])};
 }
 
+D3DVECTOR storeblock(frmZeffik& game, const LevelRecord& record) {
+    const int16_t n = game.blockcount;
+    game.blocktype[n] = record.type;
+    game.blockx[n] = record.x;
+    game.blockz[n] = record.z;
+    game.blocky[n] = record.y;
+    const D3DVECTOR at = game.gridtoworld(n);
+    game.blockcount = add16(game.blockcount, 1);
+    return at;
+}
+
 void frmZeffik::loadmap(const std::string& file) {
     // Slot k holds the texture of block type k; type 0 has none.
     CheckedArray<Ref<IDirect3DRMTexture>, 4> textures;
@@ -65,12 +78,11 @@ void frmZeffik::loadmap(const std::string& file) {
     blockcount = 0;
     TextFile levelFile(file);
     LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
-    level.readText("header");
+    LevelRecords records(level);
 
-    for (;;) {
+    while (records.more()) {
         const int16_t n = blockcount;
-        const std::string record = "record " + std::to_string(n + 1);
-        const std::string where = file + ": " + record;
+        const std::string where = file + ": " + records.name();
         // The block arrays hold 51 blocks; a 52nd record fails before it is read.
         try {
             (void)blocktype[n];
@@ -78,10 +90,7 @@ void frmZeffik::loadmap(const std::string& file) {
             raise(e.kind(), where + ": a level holds at most " + std::to_string(kLastBlock + 1) + " blocks");
         }
 
-        blocktype[n] = level.readInt16(record + ", field type");
-        blockx[n] = level.readDouble(record + ", field x");
-        blockz[n] = level.readDouble(record + ", field z");
-        blocky[n] = level.readDouble(record + ", field y");
+        records.read(blocktype[n], blockx[n], blockz[n], blocky[n]);
 
         auto mesh = renderer->CreateMeshBuilder();
         blockframes[n] = renderer->CreateFrame(world.get());
@@ -118,7 +127,6 @@ void frmZeffik::loadmap(const std::string& file) {
         mesh = nullptr;
 
         blockcount = add16(blockcount, 1);
-        if (level.atEnd()) break;
     }
     // The level file closes and the texture table goes when the loader
     // returns; every mesh keeps its texture.

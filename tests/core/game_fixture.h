@@ -13,6 +13,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/window/toolkit.h"
+#include "world/storeblock.h"
 
 namespace zk::test {
 
@@ -44,14 +45,7 @@ protected:
     }
 
     // A block as the level loader stores it: grid x, grid z, height level.
-    void addBlock(int16_t type, double gx, double gz, double gh) {
-        const int16_t n = game.blockcount++;
-        game.blocktype[n] = type;
-        game.blockx[n] = gx;
-        game.blockz[n] = gz;
-        game.blocky[n] = gh;
-        game.gridtoworld(n);
-    }
+    void addBlock(int16_t type, double gx, double gz, double gh) { storeblock(game, {type, gx, gz, gh}); }
     // The clock moves on by ms, then one update runs.
     void update(int32_t ms) {
         ticks += ms;

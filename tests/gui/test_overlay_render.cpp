@@ -12,6 +12,7 @@
 #include "platform/window/key_presses.h"
 #include "test_render_fixture.h"
 #include "world/overlays.h"
+#include "world/storeblock.h"
 
 namespace zk::test {
 namespace {
@@ -29,12 +30,7 @@ protected:
     // height gh, its frame there, and a white box showing 150 each way across
     // from 60 above its stored height up to its top, 360 above.
     void addBlock(double gx, double gz, double gh) {
-        const int16_t n = game.blockcount++;
-        game.blocktype[n] = 1;
-        game.blockx[n] = gx;
-        game.blockz[n] = gz;
-        game.blocky[n] = gh;
-        const D3DVECTOR at = game.gridtoworld(n);
+        const D3DVECTOR at = storeblock(game, {1, gx, gz, gh});
         place(boxMesh({150, 150, 150}, matte({1, 1, 1})), at.x, at.y + 210, at.z);
     }
 

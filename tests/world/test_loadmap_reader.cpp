@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/runtime/errors.h"
 
 namespace zk {
+
+// Found beside LevelRecord, where the test's messages look for it.
+void PrintTo(const LevelRecord& r, std::ostream* os) {
+    *os << "{" << r.type << "," << r.x << "," << r.z << "," << r.y << "}";
+}
+
 namespace {
 
-// One record as the file gives it, before any conversion.
-struct Record {
-    int16_t type;
-    double x, z, y;
-    bool operator==(const Record&) const = default;
-};
-
-void PrintTo(const Record& r, std::ostream* os) { *os << "{" << r.type << "," << r.x << "," << r.z << "," << r.y << "}"; }
+using Record = LevelRecord;
 
 struct Outcome {
     std::string header;
@@ -35,16 +35,9 @@ struct Outcome {
 Outcome readLevel(LevelReader& reader) {
     Outcome out;
     try {
-        out.header = reader.readText("header");
-        do {
-            const std::string record = "record " + std::to_string(out.records.size() + 1);
-            Record r{};
-            r.type = reader.readInt16(record + ", field type");
-            r.x = reader.readDouble(record + ", field x");
-            r.z = reader.readDouble(record + ", field z");
-            r.y = reader.readDouble(record + ", field y");
-            out.records.push_back(r);
-        } while (!reader.atEnd());
+        LevelRecords records(reader);
+        out.header = records.header();
+        while (records.more()) out.records.push_back(records.read());
     } catch (const RuntimeError& e) {
         out.error = e.kind();
         out.message = e.what();

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "game/frmZeffik.h"
-#include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
+#include "world/storeblock.h"
 #include "script.h"
 
 namespace zk::replay {
@@ -55,17 +55,6 @@ void printUpdate(long n, const frmZeffik& f) {
                 f.walkclock, f.lasttick);
 }
 
-// Stores a block as the level loader does, without a mesh.
-void storeBlock(frmZeffik& f, int16_t type, double x, double z, double y) {
-    const int16_t n = f.blockcount;
-    f.blocktype[n] = type;
-    f.blockx[n] = x;
-    f.blockz[n] = z;
-    f.blocky[n] = y;
-    f.gridtoworld(n);
-    f.blockcount = add16(f.blockcount, 1);
-}
-
 int run(const std::vector<Command>& script) {
     ReplayToolkit toolkit;
     setToolkit(&toolkit);
@@ -96,7 +85,7 @@ int run(const std::vector<Command>& script) {
         try {
             switch (c.op) {
             case Op::Level: break;
-            case Op::Block: storeBlock(game, static_cast<int16_t>(v[0]), v[1], v[2], v[3]); break;
+            case Op::Block: storeblock(game, {static_cast<int16_t>(v[0]), v[1], v[2], v[3]}); break;
             case Op::Pos: game.player->SetPosition(game.world.get(), float(v[0]), float(v[1]), float(v[2])); break;
             case Op::Tick: ticks = static_cast<int32_t>(c.whole); break;
             case Op::KeyDown: game.Form_KeyDown(whole16, 0); break;
