@@ -1,5 +1,6 @@
-// Zeffik3D: the launcher opens; choosing a level starts the game window, whose
-// main loop runs until Escape ends the program.
+// Zeffik3D: the launcher opens, or with a level file on the command line that
+// level at once; choosing a level starts the game window, whose main loop runs
+// until Escape ends the program.
 //
 // Qt picks the desktop's own window system: a native Wayland client under a
 // Wayland desktop, X11 otherwise. QT_QPA_PLATFORM=xcb asks for X11 through
@@ -12,9 +13,19 @@
 #include "launcher/Form1.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
+#include "platform/qt/command_line.h"
+#include "platform/qt/desktop_identity.h"
+#include "platform/qt/display_check.h"
+#include "platform/qt/player_files.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/runtime/program_folder.h"
 
 int main(int argc, char** argv) {
+    // Options first: --help and --version need no display.
+    const zk::StartOptions options = zk::readCommandLine(argc, argv);
+    if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);
+    zk::endUnlessADisplayAnswers();
+
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
     // game, paced to the screen, draws its frame in a small part of the
     // refresh period with two, and every further thread costs wake-ups each
@@ -23,16 +34,18 @@ int main(int argc, char** argv) {
     zk::keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zeffik3D"));
-    // The desktop entry's name, which is also the app id under Wayland.
-    QApplication::setDesktopFileName(QStringLiteral("io.github.zeffik3d.Zeffik3D"));
+    zk::presentAsTheDesktopEntry();
+    const auto kept = zk::usePlayerFiles();
     zk::QtToolkit toolkit;
     zk::setToolkit(&toolkit);
 
     std::unique_ptr<zk::Form1> launcher;
     zk::runHandler([&] {
         launcher = std::make_unique<zk::Form1>();
-        launcher->Show();
+        if (options.level.empty())
+            launcher->Show();
+        else
+            launcher->play(options.level);
     });
     return QApplication::exec();
 }

@@ -1,11 +1,19 @@
 #include "launcher/Form1.h"
 
+#include <algorithm>
+
 #include "game/frmZeffik.h"
 #include "platform/files/dir.h"
 #include "platform/files/picture.h"
+#include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
 
 namespace zk {
+
+namespace {
+// The full path of the level last started.
+const std::string kLastLevel = "launcher/level";
+}  // namespace
 
 Form1::Form1() {
     Caption = "Zeffik3D";
@@ -41,19 +49,38 @@ Form1::~Form1() = default;
 
 void Form1::Form_Load() {
     Image1.setPicture(LoadPicture(inProgramFolder("title.jpg")));
-    std::string name = Dir(inProgramFolder("*.txt"), vbNormal);
+    listlevels(programFolder());
+    if (!playerLevelFolder().empty()) listlevels(playerLevelFolder());
+    const auto last = std::find(levelpaths_.begin(), levelpaths_.end(), keptText(kLastLevel));
+    if (last != levelpaths_.end()) List1.setListIndex(int(last - levelpaths_.begin()));
+}
+
+void Form1::listlevels(const std::string& folder) {
+    const std::size_t shipped = levelpaths_.size();
+    std::string name = Dir(folder + "/*.txt", vbNormal);
     while (name != "") {
-        List1.AddItem(name);
+        bool listed = false;
+        for (std::size_t i = 0; i < shipped && !listed; ++i) listed = List1.List(int(i)) == name;
+        if (!listed) {
+            List1.AddItem(name);
+            levelpaths_.push_back(folder + "/" + name);
+        }
         name = Dir();
     }
 }
 
 void Form1::Command1_Click() {
     if (List1.ListIndex() < 0) return;
-    Tag = inProgramFolder(List1.List(List1.ListIndex()));
+    play(levelpaths_.at(std::size_t(List1.ListIndex())));
+}
+
+void Form1::play(const std::string& path) {
+    Tag = path;
     Hide();
     if (!game_) game_ = newGameWindow();
     game_->Show();
+    // Only a level that loaded counts as played.
+    keepText(kLastLevel, path);
 }
 
 // The entry under the pointer is selected by then: it plays as "Play Level".

@@ -1,11 +1,19 @@
 #pragma once
 // The launcher: the title picture, two short texts on the controls of the game
-// and the list of level files in the program folder. "Play Level" hands the
-// chosen level to the game window through Tag, hides the launcher and shows
-// the game window; a double click on a level does the same. The launcher
-// stays loaded, hidden, until the program ends.
+// and the list of level files in the program folder, then those of the
+// player's own level folder. "Play Level" hands the chosen level to the game
+// window through Tag, hides the launcher and shows the game window; a double
+// click on a level does the same. The launcher stays loaded, hidden, until
+// the program ends.
+//
+// A player's level with the name of a shipped one is not listed: the shipped
+// level, listed first, keeps the name. The level last played, when it is in
+// the list, is selected when the launcher opens; at the first start nothing
+// is.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/window/command_button.h"
 #include "platform/window/image_box.h"
@@ -23,6 +31,10 @@ public:
     void Form_Load() override;
     void Command1_Click();
     void List1_DblClick();
+    // Starts the level file at path as Play Level does: Tag, the launcher
+    // hidden, the game window shown. A level given on the command line comes
+    // here without the launcher ever being shown.
+    void play(const std::string& path);
 
     // In tab order; the image box and the labels take no focus.
     ImageBox Image1{*this};
@@ -39,7 +51,12 @@ protected:
     virtual std::unique_ptr<Window> newGameWindow();
 
 private:
+    // Appends the names in folder matching *.txt that are not listed yet.
+    void listlevels(const std::string& folder);
+
     std::unique_ptr<Window> game_;
+    // The full path of each entry of List1.
+    std::vector<std::string> levelpaths_;
 };
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 #include "game/surfacebelow.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/kept_settings.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"
 
@@ -19,9 +20,9 @@ float shadowdarkness(float height) { return kShadowDarkness * std::clamp(1.0f - 
 
 void startoverlays(frmZeffik& game) {
     SceneOverlay& overlay = game.scene->overlay();
-    overlay.shadow = true;
-    overlay.floor = true;
-    overlay.follow = false;
+    overlay.shadow = keptSwitch(kKeptShadow, true);
+    overlay.floor = keptSwitch(kKeptFloor, true);
+    overlay.follow = keptSwitch(kKeptFollow, false);
 }
 
 Overlays::Overlays() : seen_{keypresses(vbKeyF2), keypresses(vbKeyF3), keypresses(vbKeyF4)} {}
@@ -52,9 +53,9 @@ void springstep(glm::vec3& value, glm::vec3& speed, const glm::vec3& target, flo
 void Overlays::update(frmZeffik& game) {
     if (!game.scene || !game.player || !game.world) return;
     SceneOverlay& overlay = game.scene->overlay();
-    if (switched(vbKeyF2, seen_[0])) overlay.shadow = !overlay.shadow;
-    if (switched(vbKeyF3, seen_[1])) overlay.floor = !overlay.floor;
-    if (switched(vbKeyF4, seen_[2])) overlay.follow = !overlay.follow;
+    if (switched(vbKeyF2, seen_[0])) keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
+    if (switched(vbKeyF3, seen_[1])) keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
+    if (switched(vbKeyF4, seen_[2])) keepSwitch(kKeptFollow, overlay.follow = !overlay.follow);
 
     const D3DVECTOR feet = game.player->GetPosition(game.world.get());
     const glm::vec3 at(feet.x, feet.y, feet.z);

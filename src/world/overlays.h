@@ -31,8 +31,14 @@ float shadowdarkness(float height);
 // within about a third of a second.
 constexpr float kFollowRate = 0.018f;  // per millisecond
 
-// The overlays a game's scene starts with: the shadow and the floor on,
-// following off.
+// The names the switches are kept under for the next run (platform/runtime/
+// kept_settings.h).
+inline constexpr const char* kKeptShadow = "overlays/shadow";
+inline constexpr const char* kKeptFloor = "overlays/floor";
+inline constexpr const char* kKeptFollow = "overlays/follow";
+
+// The overlays a game's scene starts with: as the player left them, else the
+// shadow and the floor on, following off.
 void startoverlays(frmZeffik& game);
 
 class Overlays {

@@ -5,20 +5,47 @@
 namespace zk {
 
 namespace {
+
 std::string& folderOverride() {
     static std::string folder;
     return folder;
 }
+
+// The installed data folder when it exists, else the executable's folder.
+std::string defaultFolder() {
+    namespace fs = std::filesystem;
+    const fs::path installed = fs::path(executableFolder()) / ZEFFIK_DATA_FOLDER;
+    std::error_code ec;
+    if (fs::is_directory(installed, ec)) return installed.lexically_normal().string();
+    return executableFolder();
+}
+
 }  // namespace
 
-std::string programFolder() {
-    if (!folderOverride().empty()) return folderOverride();
+std::string executableFolder() {
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::string(".") : exe.parent_path().string();
 }
 
+std::string programFolder() {
+    if (!folderOverride().empty()) return folderOverride();
+    static const std::string folder = defaultFolder();
+    return folder;
+}
+
 void setProgramFolder(std::string folder) { folderOverride() = std::move(folder); }
+
+namespace {
+std::string& playerLevels() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+std::string playerLevelFolder() { return playerLevels(); }
+
+void setPlayerLevelFolder(std::string folder) { playerLevels() = std::move(folder); }
 
 std::string inProgramFolder(const std::string& fileName) { return programFolder() + "/" + fileName; }
 

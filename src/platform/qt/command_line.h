@@ -1,0 +1,22 @@
+#pragma once
+// The game's command line, read before any window system is opened:
+//   zeffik3d [--data DIR] [LEVEL]
+// --help and --version print and end the program with status 0; an option it
+// does not know, a missing value or a second level end it with a one-line
+// error on standard error and status 2.
+
+#include <string>
+
+namespace zk {
+
+struct StartOptions {
+    // The level to play at once, without the launcher, as an absolute path;
+    // empty for the launcher.
+    std::string level;
+    // The data folder given with --data; empty for the one found by itself.
+    std::string dataFolder;
+};
+
+StartOptions readCommandLine(int argc, char** argv);
+
+}  // namespace zk

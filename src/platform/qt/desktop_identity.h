@@ -1,0 +1,12 @@
+#pragma once
+// How the game's windows name themselves to the desktop: the desktop entry's
+// id (io.github.zeffik3d.Zeffik3D) as the Wayland app id and as the X11
+// window class (WM_CLASS, which the entry's StartupWMClass names), the
+// caption "Zeffik3D", and the game's icon on every window. Call once the
+// QApplication exists, before the first window is made.
+
+namespace zk {
+
+void presentAsTheDesktopEntry();
+
+}  // namespace zk

@@ -1,0 +1,69 @@
+#include "platform/qt/display_check.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include <QByteArray>
+#include <QList>
+#include <wayland-client.h>
+#include <xcb/xcb.h>
+
+namespace zk {
+
+namespace {
+
+bool xServerAnswers(const QByteArray& name) {
+    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
+    const bool answers = connection && xcb_connection_has_error(connection) == 0;
+    if (connection) xcb_disconnect(connection);
+    return answers;
+}
+
+// libwayland's own words on a failed connection; the game says its own.
+void quiet(const char*, va_list) {}
+
+// As Qt's Wayland platform connects: WAYLAND_DISPLAY, else wayland-0.
+bool compositorAnswers() {
+    wl_log_set_handler_client(quiet);
+    wl_display* display = wl_display_connect(nullptr);
+    if (display) wl_display_disconnect(display);
+    return display != nullptr;
+}
+
+[[noreturn]] void noDisplay(const std::string& what) {
+    std::fprintf(stderr, "Zeffik3D: no display to open (%s)\n", what.c_str());
+    std::exit(1);
+}
+
+}  // namespace
+
+void endUnlessADisplayAnswers() {
+    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    bool tryX11 = chosen.isEmpty(), tryWayland = chosen.isEmpty();
+    for (const QByteArray& entry : chosen.split(';')) {
+        const QByteArray platform = entry.split(':').front().trimmed();
+        if (platform == "xcb") tryX11 = true;
+        if (platform.startsWith("wayland")) tryWayland = true;
+    }
+    if (!tryX11 && !tryWayland) return;
+
+    const QByteArray x11Name = qgetenv("DISPLAY");
+    const QByteArray waylandName = qgetenv("WAYLAND_DISPLAY");
+    // Qt's Wayland platform tries wayland-0 without WAYLAND_DISPLAY, but only
+    // when it is asked for by name.
+    const bool x11 = tryX11 && !x11Name.isEmpty() && xServerAnswers(x11Name);
+    const bool wayland = tryWayland && (!waylandName.isEmpty() || !chosen.isEmpty()) && compositorAnswers();
+    if (chosen.isEmpty() && x11 != wayland) qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
+    if (x11 || wayland) return;
+
+    if (x11Name.isEmpty() && waylandName.isEmpty()) noDisplay("DISPLAY and WAYLAND_DISPLAY are unset");
+    std::string names;
+    if (tryX11 && !x11Name.isEmpty()) names = x11Name.toStdString();
+    if (tryWayland && !waylandName.isEmpty()) names += (names.empty() ? "" : ", ") + waylandName.toStdString();
+    if (names.empty()) names = tryWayland ? "wayland-0" : "DISPLAY is unset";
+    noDisplay(names);
+}
+
+}  // namespace zk

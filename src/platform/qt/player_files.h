@@ -1,0 +1,21 @@
+#pragma once
+// The player's own files, in the XDG base directories (through Qt's standard
+// paths):
+// - levels in $XDG_DATA_HOME/zeffik3d/levels/ (~/.local/share/...), made if
+//   missing so that the player finds where to put them;
+// - the kept switches and choices in $XDG_CONFIG_HOME/zeffik3d/zeffik3d.conf
+//   (~/.config/...), an INI file.
+// A folder that cannot be made, or a file that is missing, damaged or cannot
+// be written, never stops the game: nothing is kept then.
+
+#include <memory>
+
+#include "platform/runtime/kept_settings.h"
+
+namespace zk {
+
+// Installs the player's level folder and settings store for the run; the
+// returned store must outlive the game. Call once the QApplication exists.
+std::unique_ptr<KeptSettings> usePlayerFiles();
+
+}  // namespace zk
