@@ -9,8 +9,8 @@ packages=(
   libassimp-dev assimp-utils libglm-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool fonts-dejavu-core
-  weston qt6-wayland libegl-mesa0
+  xvfb xauth xdotool x11-utils fonts-dejavu-core
+  weston qt6-wayland libegl-mesa0 libwayland-dev
   desktop-file-utils appstream man-db
 )
 

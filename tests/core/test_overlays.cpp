@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../kept_in_memory.h"
 #include "game_fixture.h"
 #include "platform/window/key_presses.h"
 #include "world/overlays.h"
@@ -58,6 +59,25 @@ TEST_F(OverlaysTest, EachPressOfF2F3F4SwitchesItsOverlayEvenWithinOneFrame) {
     EXPECT_TRUE(overlay().floor);
     // Nothing of the game changed.
     EXPECT_EQ(game.keystate[vbKeyF2], 0);
+}
+
+// The switches are kept for the next game as the player leaves them; a kept
+// value that is not a switch is its default.
+TEST_F(OverlaysTest, TheSwitchesStartAsKeptAndArePressedIntoTheStore) {
+    KeptInMemory kept;
+    kept.values = {{kKeptShadow, "false"}, {kKeptFloor, "banana"}, {kKeptFollow, "true"}};
+    startoverlays(game);
+    step(0);
+    EXPECT_FALSE(overlay().shadow);
+    EXPECT_TRUE(overlay().floor);
+    EXPECT_TRUE(overlay().follow);
+
+    countkeypress(vbKeyF2);
+    countkeypress(vbKeyF3);
+    step(16);
+    EXPECT_EQ(kept.values[kKeptShadow], "true");
+    EXPECT_EQ(kept.values[kKeptFloor], "false");
+    EXPECT_EQ(kept.values[kKeptFollow], "true");
 }
 
 TEST_F(OverlaysTest, ShadowLiesOnTheSurfaceBelowAndShrinksAndFadesWithHeight) {

@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     zk::setToolkit(&toolkit);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     zk::test::runFolder();  // before any death test starts a child
+    // The games these tests start keep their settings and look for the
+    // player's levels here, never in the home of whoever runs the tests.
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((zk::test::runFolder() / "player-config").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((zk::test::runFolder() / "player-data").string()));
     const int result = RUN_ALL_TESTS();
     zk::test::removeRunFolder();
     return result;

@@ -1,8 +1,11 @@
 // The game's program as a player starts it: the launcher from the game folder,
-// and the two ways it ends before a level is played.
+// the two ways it ends before a level is played, a level named on the command
+// line, and the player's own files in a state that must not stop the game.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <string>
 
 #include <QProcess>
 #include <QTest>
@@ -13,6 +16,29 @@ namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The player's own folders, fresh for each test, so that nothing of the
+// machine's player is read or written.
+class PlayerHome {
+public:
+    PlayerHome() : path_(runFolder() / ("home-" + std::to_string(++count_))) {
+        fs::create_directories(path_ / "config");
+        fs::create_directories(path_ / "data");
+    }
+    ~PlayerHome() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+    void startIn(QProcess& game, const QStringList& arguments) const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((path_ / "config").string()));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString((path_ / "data").string()));
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(ZEFFIK3D_PATH), arguments);
+    }
+
+private:
+    static inline int count_ = 0;
+    fs::path path_;
+};
 
 // The first window the program maps.
 ProcessWindow firstWindow(const QProcess& game) {
@@ -55,6 +81,68 @@ TEST(GameProgram, WithoutItsTitlePictureShowsTheErrorAndEndsWithStatusOne) {
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 1);
+}
+
+// The level's own game window straight away; the launcher never shows.
+TEST(GameProgram, PlaysTheLevelNamedOnTheCommandLineWithoutTheLauncher) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    QProcess game;
+    home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/1-practice.txt")});
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow window = firstWindow(game);
+    EXPECT_EQ(window.title, "Zeffik3D");
+    EXPECT_EQ(window.size, QSize(643, 586));
+    runEventLoop(300);
+    EXPECT_EQ(windowsOf(game.processId()).size(), 1u);
+    closeFromTitleBar(window.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+}
+
+// As when the launcher hands it over: the loader's message, then status 1.
+TEST(GameProgram, ABadLevelOnTheCommandLineShowsTheLoadersMessageAndEndsWithStatusOne) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    const fs::path level = home.path() / "bad.txt";
+    std::ofstream(level) << "header\n1,one,2,0\n";
+    QProcess game;
+    home.startIn(game, {QString::fromStdString(level.string())});
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow box = firstWindow(game);
+    EXPECT_EQ(box.title, "Zeffik3D");
+    EXPECT_NE(box.size, QSize(643, 586));
+    EXPECT_NE(box.size, QSize(252, 344));
+    closeFromTitleBar(box.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 1);
+}
+
+// A settings file that is a folder, garbage in it, a level folder that
+// cannot be made: the launcher opens all the same.
+TEST(GameProgram, PlayersFilesThatCannotBeReadOrWrittenDoNotStopTheGame) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    fs::create_directories(home.path() / "config/zeffik3d/zeffik3d.conf");
+    std::ofstream(home.path() / "data/zeffik3d") << "a file where the folder would go";
+    for (const bool damaged : {false, true}) {
+        if (damaged) {
+            fs::remove_all(home.path() / "config/zeffik3d");
+            fs::create_directories(home.path() / "config/zeffik3d");
+            std::ofstream(home.path() / "config/zeffik3d/zeffik3d.conf", std::ios::binary)
+                << std::string("\0\xff[launcher\nlevel=\x01\x02\n=\n[[", 22);
+            fs::permissions(home.path() / "config/zeffik3d", fs::perms::owner_read | fs::perms::owner_exec);
+        }
+        QProcess game;
+        home.startIn(game, {});
+        ASSERT_TRUE(game.waitForStarted());
+        const ProcessWindow launcher = firstWindow(game);
+        EXPECT_EQ(launcher.size, QSize(252, 344)) << (damaged ? "damaged" : "a folder");
+        closeFromTitleBar(launcher.id);
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), 0);
+    }
+    fs::permissions(home.path() / "config/zeffik3d", fs::perms::owner_all);
 }
 
 }  // namespace

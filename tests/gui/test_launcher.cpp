@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <QLabel>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QWindow>
 
 #include "gui_fixture.h"
+#include "kept_in_memory.h"
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
 #include "virtual_pad.h"
@@ -149,6 +151,52 @@ TEST_F(LauncherTest, AnyFileNameReachesTheGameWindowAsItIs) {
     QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(launcher->Tag, (other.path() / name).string());
     EXPECT_TRUE(fs::exists(launcher->Tag));
+}
+
+// The player's own folder: listed after the shipped levels, in the listing's
+// order; a name the shipped levels have is not listed again, and the shipped
+// level keeps it. The folder need not exist.
+TEST_F(LauncherTest, ListsThePlayersLevelsAfterTheShippedOnesAndEachNameOnce) {
+    const fs::path own = runFolder() / "own-levels";
+    fs::create_directories(own);
+    for (const char* name : {"mine.txt", "a.txt", "LEVEL1.txt", "notes.md"})
+        std::ofstream(own / name) << "1,1,1,0\n";
+    setPlayerLevelFolder(own.string());
+    open();
+    setPlayerLevelFolder({});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt",
+                                                   "zz.txt", "LEVEL1.txt", "mine.txt"}));
+    launcher->List1.setListIndex(1);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
+    EXPECT_EQ(launcher->Tag, path("b.Txt"));
+    fs::remove_all(own);
+
+    Launcher again;
+    setPlayerLevelFolder((runFolder() / "no-such-folder").string());
+    again.Show();
+    setPlayerLevelFolder({});
+    EXPECT_EQ(again.List1.ListCount(), 6);
+}
+
+// The level last played is selected when the launcher opens again; nothing
+// is when none was played, or when that level is gone.
+TEST_F(LauncherTest, SelectsTheLevelLastPlayed) {
+    KeptInMemory kept;
+    open();
+    EXPECT_EQ(launcher->List1.ListIndex(), -1);
+    launcher->List1.setListIndex(3);
+    QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
+    EXPECT_EQ(kept.values["launcher/level"], path("Level2.TXT"));
+
+    Launcher again;
+    again.Show();
+    EXPECT_EQ(again.List1.ListIndex(), 3);
+    EXPECT_EQ(widgetOf<QListWidget>(again.List1)->currentRow(), 3);
+
+    fs::remove(folder.path() / "Level2.TXT");
+    Launcher gone;
+    gone.Show();
+    EXPECT_EQ(gone.List1.ListIndex(), -1);
 }
 
 TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {

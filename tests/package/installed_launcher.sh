@@ -6,8 +6,8 @@
 set -euo pipefail
 cmake=$1 build=$2 app_id=$3
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null; then
-  echo "needs an X display and xdotool" >&2
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
+  echo "needs an X display, xdotool and xprop" >&2
   exit 77
 fi
 
@@ -22,17 +22,22 @@ trap cleanup EXIT
 prefix=$scratch/prefix
 DESTDIR= "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
-for file in bin/zeffik3d lib/zeffik3d/zeffik3d lib/zeffik3d/title.jpg lib/zeffik3d/zeffik.x \
+# The Debian games layout: the command in games, its data in share/games.
+for file in games/zeffik3d share/games/zeffik3d/title.jpg share/games/zeffik3d/zeffik.x \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/zeffik3d.6; do
+            share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/zeffik3d.6 \
+            share/doc/zeffik3d/copyright; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
-ls "$prefix"/lib/zeffik3d/*.txt >/dev/null || { echo "no levels installed" >&2; exit 1; }
+ls "$prefix"/share/games/zeffik3d/*.txt >/dev/null || { echo "no levels installed" >&2; exit 1; }
+# The data folder holds the data only.
+[ -z "$(find "$prefix/share/games/zeffik3d" -type f ! -name '*.txt' ! -name '*.x' ! -name '*.bmp' ! -name '*.jpg')" ] ||
+  { echo "more than data in the data folder" >&2; exit 1; }
 
 # Another folder, which holds nothing of the game.
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
-"$prefix/bin/zeffik3d" 2>"$scratch/stderr" &
+XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data "$prefix/games/zeffik3d" 2>"$scratch/stderr" &
 pid=$!
 
 window=
@@ -52,3 +57,8 @@ done
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "252x344" ] || { echo "launcher is $geometry, not 252x344" >&2; exit 1; }
 echo "the installed launcher opened ($geometry)"
+
+# The desktop ties the window to its entry by the window class.
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+[ "$class" = "\"zeffik3d\", \"$app_id\"" ] || { echo "the window class is $class" >&2; exit 1; }
+echo "its window class is $class"
