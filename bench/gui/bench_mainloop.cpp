@@ -4,7 +4,9 @@
 // presenting never waits for the screen. Reports
 // frames per second and the process's CPU time per frame, OpenGL's threads
 // included: with the overlays off, with the shadow and the floor, and with
-// all three (shadow, floor, following view). Run it under a display, e.g.
+// all three (shadow, floor, following view); and, for comparison, with the
+// overlays off and the driver keeping a copy of each frame, as the tests'
+// drivers do. Run it under a display, e.g.
 // with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
@@ -25,6 +27,7 @@
 #include "platform/files/level_reader.h"
 #include "platform/files/level_records.h"
 #include "platform/gl/frame_memory.h"
+#include "platform/gl/gl_render_driver.h"
 #include "platform/gl/surface_format.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/runtime/arith.h"
@@ -90,8 +93,10 @@ BenchGame* game = nullptr;
 enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4 };
 
 // Each run makes its render target as the resize handler does; each
-// iteration is one pass.
+// iteration is one pass. capture:1 reads each frame back before it is
+// presented, as the tests' drivers do; the game's never does.
 void BM_MainLoopPass(benchmark::State& state) {
+    setFrameCapture(state.range(1) != 0);
     SceneOverlay& overlay = game->scene->overlay();
     overlay.shadow = (state.range(0) & shadowOn) != 0;
     overlay.floor = (state.range(0) & floorOn) != 0;
@@ -102,13 +107,15 @@ void BM_MainLoopPass(benchmark::State& state) {
     // screen.
     game->device->driver().setPaced(false);
     for (auto _ : state) loop.runpass();
+    setFrameCapture(false);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainLoopPass)
-    ->ArgName("overlays")
-    ->Arg(0)
-    ->Arg(shadowOn | floorOn)
-    ->Arg(shadowOn | floorOn | followOn)
+    ->ArgNames({"overlays", "capture"})
+    ->Args({0, 0})
+    ->Args({shadowOn | floorOn, 0})
+    ->Args({shadowOn | floorOn | followOn, 0})
+    ->Args({0, 1})
     ->Iterations(3000)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -1,11 +1,13 @@
 // The window tests run real Qt windows on a real display (Xvfb in CI), with
-// the game's Qt toolkit installed. Death tests run in a fresh copy of this
-// program, which opens its own display connection.
+// the game's Qt toolkit installed; their render drivers keep their frames for
+// the tests to look at. Death tests run in a fresh copy of this program,
+// which opens its own display connection.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include "gui_fixture.h"
+#include "platform/gl/gl_render_driver.h"
 #include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +17,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zk::QtToolkit toolkit;
     zk::setToolkit(&toolkit);
+    zk::setFrameCapture(true);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     zk::test::runFolder();  // before any death test starts a child
     // The games these tests start keep their settings and look for the

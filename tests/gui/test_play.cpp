@@ -3,9 +3,11 @@
 // move the camera, landing on the win or the radioactive block shows its
 // message and play goes on, and the first frame shows every block type.
 //
-// The game's loop never returns, so each game runs in a process of its own
-// (a death test) and ends with Escape; see play_session.h. The last test runs
-// the game's own program and plays it through the X server.
+// The game's loop never returns, so each game played through the launcher runs
+// in a process of its own (a death test) and ends with Escape; see
+// play_session.h. The first frames of the game folder's levels need no player:
+// those tests step the game's loop themselves. The last test runs the game's
+// own program and plays it through the X server.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -26,8 +28,12 @@
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/overlay.h"
+#include "platform/scene/device.h"
+#include "platform/window/toolkit.h"
 #include "play_session.h"
+#include "world/main_loop.h"
 #include "x11_only.h"
+#include "../qimage_of.h"
 
 namespace zk::test {
 namespace {
@@ -567,96 +573,109 @@ TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
 // its differing pixels in first_frame_<level>_differences.png (blue: one
 // step off, white: more).
 
-void firstFrameIsTheKeptOne(PlaySession& s, const std::string& level) {
-    s.waitForFirstFrames();
-    // The kept frames show the game's own picture: the shadow and the floor off.
-    // The clock stands still, so frames are counted by message steps.
-    s.then("switch the shadow and the floor off", [&s] {
-        s.tap(Qt::Key_F2);
-        s.tap(Qt::Key_F3);
-    });
-    auto steps = kept<int>();
-    s.waitUntil("a frame drawn without them", [&s, steps] {
-        const SceneOverlay& overlay = s.game().scene->overlay();
-        return !overlay.shadow && !overlay.floor && ++*steps >= 2;
-    });
-    s.then("compare the frame with the kept one", [&s, level] {
-        const qreal ratio = s.surface()->devicePixelRatio();
-        const std::string name =
-            "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
-        const QSize size(qRound(643 * ratio), qRound(586 * ratio));
-        const QImage seen = s.drawn().copy(QRect(QPoint(0, 0), size));
-        saveShot(seen, name);
-        // Wayland gives no picture of the window; there the image alone is compared.
-        if (onX11()) {
-            const QImage shown = s.shown();
-            ASSERT_EQ(shown.size(), size);
-            // The window is centred on the screen; at twice the pixels it reaches
-            // past the screen's edges, where nothing is shown.
-            const QRect screen = s.surface()->screen()->geometry().translated(-s.surface()->mapToGlobal(QPoint(0, 0)));
-            const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
-                                 QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
-            const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
-            for (int y = compared.top(); y <= compared.bottom(); ++y)
-                for (int x = compared.left(); x <= compared.right(); ++x)
-                    ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
-        }
+// The game window with its load handler, on the Qt toolkit as the game has
+// it, whose main loop the test steps itself: its resize handler only says
+// that the window is on screen.
+class SteppedGame : public frmZeffik {
+public:
+    using frmZeffik::frmZeffik;
+    void Form_Resize() override { onscreen = true; }
+    QWindow* surface() const { return static_cast<QtNativeWindow*>(native())->surface(); }
+    QImage shown() const {
+        return surface()->screen()->grabWindow(surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage drawn() const { return qimageOf(device->image()).convertToFormat(QImage::Format_RGB32); }
+    bool onscreen = false;
+};
 
-        const QString file = QStringLiteral(ZEFFIK_FIRST_FRAMES_DIR "/") + QString::fromStdString(level).chopped(4) +
-                             (ratio > 1.5 ? "@2x.png" : ".png");
-        const QImage kept = QImage(file).convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(kept.size(), size) << "no kept frame " << file.toStdString();
-        // The window's own buffers round a colour that falls exactly halfway
-        // between two 8-bit steps (the ambient light's 0.3 of 255 is 76.5)
-        // the other way from an image of its own, and settle a few pixels on
-        // the silhouettes of touching faces otherwise: any pixel may be one
-        // step off in a channel, and one in ten thousand more than that.
-        int offByOne = 0, offByMore = 0;
-        QImage where(size, QImage::Format_RGB32);
-        where.fill(Qt::black);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const QRgb a = kept.pixel(x, y), b = seen.pixel(x, y);
-                if (a == b) continue;
-                const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                           std::abs(qBlue(a) - qBlue(b))});
-                ++(most == 1 ? offByOne : offByMore);
-                where.setPixel(x, y, most == 1 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
-            }
-        std::printf("%s: %d pixels one step off, %d more\n", level.c_str(), offByOne, offByMore);
-        if (offByOne + offByMore) saveShot(where, name + "_differences");
-        EXPECT_LE(offByMore, size.width() * size.height() / 10000)
-            << offByMore << " pixels differ from the kept frame by more than one step";
-    });
-}
-
-// The kept frames were drawn with the clock standing at 5000 ms.
-void playStandingStill(const std::string& level) {
+// The kept frames were drawn with the clock standing at 5000 ms and show the
+// game's own picture: the shadow and the floor off.
+void firstFrameIsTheKeptOne(const std::string& level) {
     setTickSource([] { return uint32_t(5000); });
-    playLevel({{level, gameFolderLevel(level)}}, level, [level](PlaySession& s) { firstFrameIsTheKeptOne(s, level); });
+    ProgramFolder folder;
+    copyGameData(folder.path());
+    folder.write(level, gameFolderLevel(level));
+    Window launcher;
+    launcher.Tag = (folder.path() / level).string();
+    SteppedGame game(launcher);
+    runHandler([&] { game.Show(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
+    SceneOverlay& overlay = game.scene->overlay();
+    overlay.shadow = false;
+    overlay.floor = false;
+    MainLoop loop(game);
+    loop.makerendertarget();
+    for (int pass = 0; pass < 2; ++pass) loop.runpass();
+    const qreal ratio = game.surface()->devicePixelRatio();
+    const std::string name =
+        "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
+    const QSize size(qRound(643 * ratio), qRound(586 * ratio));
+    const QImage seen = game.drawn().copy(QRect(QPoint(0, 0), size));
+    saveShot(seen, name);
+    // Wayland gives no picture of the window; there the image alone is compared.
+    if (onX11()) {
+        const QImage shown = game.shown();
+        ASSERT_EQ(shown.size(), size);
+        // The window is centred on the screen; at twice the pixels it reaches
+        // past the screen's edges, where nothing is shown.
+        const QRect screen = game.surface()->screen()->geometry().translated(-game.surface()->mapToGlobal(QPoint(0, 0)));
+        const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
+                             QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
+        const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
+        for (int y = compared.top(); y <= compared.bottom(); ++y)
+            for (int x = compared.left(); x <= compared.right(); ++x)
+                ASSERT_EQ(shown.pixel(x, y), seen.pixel(x, y)) << "window and image differ at " << x << "," << y;
+    }
+
+    const QString file = QStringLiteral(ZEFFIK_FIRST_FRAMES_DIR "/") + QString::fromStdString(level).chopped(4) +
+                         (ratio > 1.5 ? "@2x.png" : ".png");
+    const QImage kept = QImage(file).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(kept.size(), size) << "no kept frame " << file.toStdString();
+    // The window's own buffers round a colour that falls exactly halfway
+    // between two 8-bit steps (the ambient light's 0.3 of 255 is 76.5)
+    // the other way from an image of its own, and settle a few pixels on
+    // the silhouettes of touching faces otherwise: any pixel may be one
+    // step off in a channel, and one in ten thousand more than that.
+    int offByOne = 0, offByMore = 0;
+    QImage where(size, QImage::Format_RGB32);
+    where.fill(Qt::black);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = kept.pixel(x, y), b = seen.pixel(x, y);
+            if (a == b) continue;
+            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                       std::abs(qBlue(a) - qBlue(b))});
+            ++(most == 1 ? offByOne : offByMore);
+            where.setPixel(x, y, most == 1 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
+        }
+    std::printf("%s: %d pixels one step off, %d more\n", level.c_str(), offByOne, offByMore);
+    if (offByOne + offByMore) saveShot(where, name + "_differences");
+    EXPECT_LE(offByMore, size.width() * size.height() / 10000)
+        << offByMore << " pixels differ from the kept frame by more than one step";
 }
 
-class FirstFrameDeathTest : public ::testing::TestWithParam<const char*> {};
+class FirstFrameTest : public ::testing::TestWithParam<const char*> {
+protected:
+    void TearDown() override { setTickSource({}); }
+};
 
-TEST_P(FirstFrameDeathTest, FirstFrameOfTheLevelIsTheKeptOne) {
-    const std::string level = GetParam();
-    EXPECT_EXIT(playStandingStill(level), ExitedWithCode(0), kSessionDone);
-}
+TEST_P(FirstFrameTest, FirstFrameOfTheLevelIsTheKeptOne) { firstFrameIsTheKeptOne(GetParam()); }
 
 std::string levelName(const ::testing::TestParamInfo<const char*>& info) {
     static const char* const names[] = {"Practice", "FirstSteps", "RadioactiveRun", "GrandTour"};
     return names[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFolder, FirstFrameDeathTest,
+INSTANTIATE_TEST_SUITE_P(GameFolder, FirstFrameTest,
                          ::testing::Values("1-practice.txt", "2-first-steps.txt", "3-radioactive-run.txt",
                                            "4-grand-tour.txt"),
                          levelName);
 
 // Run with QT_SCALE_FACTOR=2.
-TEST(HighDensityDeathTest, FirstFrameOfTheGrandTourIsTheKeptOne) {
+TEST(HighDensityFirstFrame, OfTheGrandTourIsTheKeptOne) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
-    EXPECT_EXIT(playStandingStill("4-grand-tour.txt"), ExitedWithCode(0), kSessionDone);
+    firstFrameIsTheKeptOne("4-grand-tour.txt");
+    setTickSource({});
 }
 
 // ---------------------------------------------------------------------------

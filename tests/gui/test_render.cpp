@@ -147,6 +147,24 @@ TEST_F(RenderTest, ImageIsTheFrameAsDrawnBeforeAndAfterItIsPresented) {
     EXPECT_EQ(qimageOf(game.device->image()), next);
 }
 
+// The game's driver (capture off, as the game never turns it on) reads
+// nothing back: its image is empty, and what it presents is on screen all
+// the same.
+TEST_F(RenderTest, WithoutCaptureTheDriverKeepsNoCopyOfItsFrames) {
+    struct CaptureOff {
+        CaptureOff() { setFrameCapture(false); }
+        ~CaptureOff() { setFrameCapture(true); }
+    } off;
+    place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
+    createTarget();
+    EXPECT_TRUE(drawFrame().isNull());
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const LitArea lit = litArea(grabWindow());
+    EXPECT_GT(lit.count, 16);
+    EXPECT_NEAR(lit.x, 399.5, 1.0);
+    EXPECT_NEAR(lit.y, 299.5, 1.0);
+}
+
 // A viewport over part of the device clears and draws that part only, and
 // centres its view in it.
 TEST_F(RenderTest, ViewportOverPartOfTheDeviceClearsAndDrawsOnlyThere) {

@@ -1,10 +1,11 @@
 // The render tests run real windows and real OpenGL: a Qt application around
-// GoogleTest.
+// GoogleTest, whose render drivers keep their frames for the tests to look at.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QSurfaceFormat>
 
+#include "platform/gl/gl_render_driver.h"
 #include "platform/gl/surface_format.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
     QGuiApplication app(argc, argv);
+    zk::setFrameCapture(true);
     return RUN_ALL_TESTS();
 }

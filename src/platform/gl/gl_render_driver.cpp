@@ -1,13 +1,13 @@
 #include "platform/gl/gl_render_driver.h"
 
 #include <algorithm>
-#include <cstring>
 #include <thread>
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QScreen>
 
+#include "platform/gl/capturing_driver.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/surface_format.h"
 #include "platform/runtime/errors.h"
@@ -15,8 +15,15 @@
 
 namespace zk {
 
+namespace {
+bool capturing = false;
+}  // namespace
+
+void setFrameCapture(bool on) { capturing = on; }
+
 std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height) {
     if (!window_) raise(ErrorKind::PlatformFailure, "the clipper is bound to no window");
+    if (capturing) return std::make_unique<CapturingGlRenderDriver>(window_, width, height);
     return std::make_unique<GlRenderDriver>(window_, width, height);
 }
 
@@ -64,34 +71,8 @@ void GlRenderDriver::makeCurrent() {
 
 void GlRenderDriver::beginDrawing() {
     makeCurrent();
-    // The window went to a screen of another pixel density: a new image, black.
-    if (window_->devicePixelRatio() != pixelRatio_) {
-        pixelRatio_ = window_->devicePixelRatio();
-        clears_.clear();
-    }
-    if (!swapKeepsPixels_ && window_->isExposed()) probeSwap();
-    drawnSincePresent_ = true;
-}
-
-// Swapping may hand back the buffer just shown (software drivers copy the
-// back buffer to the window) or another one (drivers that flip buffers). Two
-// frames cleared to two shades of black tell which; the window is black
-// before its first frame anyway.
-void GlRenderDriver::probeSwap() {
-    QOpenGLExtraFunctions& gl = *gl_;
-    gl.glBindFramebuffer(GL_FRAMEBUFFER, context_->defaultFramebufferObject());
-    gl.glDisable(GL_SCISSOR_TEST);
-    uint8_t pixel[4] = {0, 0, 0, 0};
-    for (int shade = 1; shade <= 2; ++shade) {
-        gl.glClearColor(0.0f, 0.0f, float(shade) / 255.0f, 1.0f);
-        gl.glClear(GL_COLOR_BUFFER_BIT);
-        context_->swapBuffers(window_);
-    }
-    gl.glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl.glReadPixels(0, framebufferSize().height() - 1, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-    swapKeepsPixels_ = pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 2;
-    gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    gl.glClear(GL_COLOR_BUFFER_BIT);
+    // The window went to a screen of another pixel density.
+    pixelRatio_ = window_->devicePixelRatio();
 }
 
 QSize GlRenderDriver::framebufferSize() const {
@@ -135,13 +116,6 @@ void GlRenderDriver::clear(const ImageRect& rect, uint32_t colour) {
                     float(colour & 0xff) / 255.0f, 1.0f);
     gl.glClearDepthf(1.0f);
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    const auto inside = [&](const Clear& c) {
-        return c.rect.x >= rect.x && c.rect.y >= rect.y && c.rect.x + c.rect.width <= rect.x + rect.width &&
-               c.rect.y + c.rect.height <= rect.y + rect.height;
-    };
-    std::erase_if(clears_, inside);
-    clears_.push_back({rect, colour});
 }
 
 void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
@@ -177,69 +151,9 @@ void GlRenderDriver::present() {
             gl.glClear(GL_COLOR_BUFFER_BIT);
         }
     }
-    if (swapKeepsPixels_ != true) {
-        presentedSize_ = shownPixels();
-        presentedFrame_ = readShown(presentedSize_);
-    }
     if (paced_) pacer_.waitForTheFrame();
     context_->swapBuffers(window_);
     if (paced_) pacer_.presented();
-    drawnSincePresent_ = false;
-}
-
-QSize GlRenderDriver::shownPixels() const {
-    const QRect shown = visibleRect();
-    return QSize(toPixels(shown.width()), toPixels(shown.height()));
-}
-
-std::vector<uint8_t> GlRenderDriver::readShown(QSize pixels) {
-    const auto rowBytes = std::size_t(pixels.width()) * 4;
-    std::vector<uint8_t> bottomUp(rowBytes * std::size_t(pixels.height()));
-    const int framebufferHeight = framebufferSize().height();
-    gl_->glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl_->glReadPixels(0, framebufferHeight - pixels.height(), pixels.width(), pixels.height(), GL_RGBA,
-                      GL_UNSIGNED_BYTE, bottomUp.data());
-    // The framebuffer's first row is the bottom one.
-    std::vector<uint8_t> rows(bottomUp.size());
-    for (int y = 0; y < pixels.height(); ++y)
-        std::memcpy(&rows[rowBytes * std::size_t(y)], &bottomUp[rowBytes * std::size_t(pixels.height() - 1 - y)],
-                    rowBytes);
-    return rows;
-}
-
-Image GlRenderDriver::image() {
-    makeCurrent();
-    if (window_->devicePixelRatio() != pixelRatio_) {
-        pixelRatio_ = window_->devicePixelRatio();
-        clears_.clear();
-    }
-    Image image;
-    image.width = toPixels(width_);
-    image.height = toPixels(height_);
-    image.pixelRatio = pixelRatio_;
-    image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
-    for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0xff;
-    // What the clears left, then the shown part over it.
-    for (const Clear& c : clears_) {
-        const uint8_t rgba[4] = {uint8_t(c.colour >> 16), uint8_t(c.colour >> 8), uint8_t(c.colour), 0xff};
-        const int right = toPixels(c.rect.x + c.rect.width), bottom = toPixels(c.rect.y + c.rect.height);
-        for (int y = toPixels(c.rect.y); y < bottom; ++y)
-            for (int x = toPixels(c.rect.x); x < right; ++x)
-                std::memcpy(&image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4], rgba, 4);
-    }
-    QSize shownSize = shownPixels();
-    std::vector<uint8_t> shown;
-    if (swapKeepsPixels_ == true || drawnSincePresent_) {
-        shown = readShown(shownSize);
-    } else {
-        shown = presentedFrame_;
-        shownSize = presentedSize_;
-    }
-    const auto rowBytes = std::size_t(shownSize.width()) * 4;
-    for (int y = 0; y < shownSize.height() && !shown.empty(); ++y)
-        std::memcpy(&image.rgba[std::size_t(y) * std::size_t(image.width) * 4], &shown[rowBytes * std::size_t(y)],
-                    rowBytes);
-    return image;
 }
 
 void GlRenderDriver::setPaced(bool paced) {

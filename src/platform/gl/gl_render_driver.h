@@ -5,11 +5,11 @@
 // reach past the window's edges, so the window cuts off the rest of the image;
 // only what the window shows is cleared and rasterised, and presenting is the
 // window's swap. The loop is paced to the screen's refresh unless a program
-// turns pacing off.
+// turns pacing off. Nothing is read back from the screen: image() answers only
+// in the capturing form of the driver (platform/gl/capturing_driver.h), which
+// tests and tools ask for.
 
 #include <memory>
-#include <optional>
-#include <vector>
 
 #include <QPointer>
 #include <QRect>
@@ -28,7 +28,8 @@ class GlSceneRenderer;
 
 // A window's client area as a surface the game's device can draw on: a
 // QWindow of surface type QSurface::OpenGLSurface (made so if it has no
-// native window yet).
+// native window yet). Its drivers capture their frames while
+// setFrameCapture(true) holds.
 class GlWindowSurface : public RenderSurface {
 public:
     explicit GlWindowSurface(QWindow* window) : window_(window) {}
@@ -50,36 +51,42 @@ public:
     void clear(const ImageRect& rect, uint32_t colour) override;
     void render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera, const glm::mat4& projection,
                 const ImageRect& rect, bool depthTest) override;
+    // Swaps, paced; nothing else.
     void present() override;
-    Image image() override;
+    // Empty: this driver keeps no copy of its frames.
+    Image image() override { return {}; }
     void setPaced(bool paced) override;
 
     GlSceneRenderer& sceneRenderer() { return *sceneRenderer_; }
 
-private:
-    void makeCurrent();
+protected:
     // Makes the context current on the window; raises when the window is gone
     // or cannot be drawn on.
+    void makeCurrent();
+    // Makes the context current and follows the window's pixel density.
     void beginDrawing();
-    // Learns whether a swap keeps the back buffer's pixels, with two frames
-    // of nearly black; the first time the window is on screen.
-    void probeSwap();
-    // Sets the viewport to rect and the scissor to the part of it the window
-    // shows: only that part is rasterised.
-    void setViewportAndScissor(const ImageRect& rect);
+    // The window is on screen: a present shows the frame.
+    bool exposed() const { return window_ && window_->isExposed(); }
+    // The image's size and the screen pixels to one of its pixels, which
+    // follows the window's screen.
+    int width() const { return width_; }
+    int height() const { return height_; }
+    qreal pixelRatio() const { return pixelRatio_; }
     int toPixels(int imagePixels) const;
     // The window's framebuffer size in its pixels.
     QSize framebufferSize() const;
+    // The part of the image that the window shows, in image pixels.
+    QRect visibleRect() const;
+    QOpenGLExtraFunctions& gl() { return *gl_; }
+
+private:
+    // Sets the viewport to rect and the scissor to the part of it the window
+    // shows: only that part is rasterised.
+    void setViewportAndScissor(const ImageRect& rect);
     // A rectangle of the image, in image pixels from its top-left corner, as a
     // rectangle of the window's framebuffer (its pixels, from its bottom-left
     // corner); it may reach past the framebuffer.
     QRect framebufferRect(const QRect& imageRect) const;
-    // The part of the image that the window shows, in image pixels.
-    QRect visibleRect() const;
-    // The size of the shown part of the image in pixels.
-    QSize shownPixels() const;
-    // The shown part of the image as the framebuffer holds it, top row first.
-    std::vector<uint8_t> readShown(QSize pixels);
     void swapInterval(int interval);
 
     QPointer<QWindow> window_;
@@ -90,22 +97,13 @@ private:
     std::unique_ptr<GlSceneRenderer> sceneRenderer_;
     qreal pixelRatio_ = 1.0;
 
-    // What image() returns. The image's part that the window cuts off is
-    // never drawn: only the clears reach it, and they are kept here (a clear
-    // drops the ones it covers). The shown part lives in the back buffer; a
-    // swap that does not keep it there keeps a copy of the presented frame.
-    struct Clear {
-        ImageRect rect;
-        uint32_t colour;
-    };
-    std::vector<Clear> clears_;
-    std::optional<bool> swapKeepsPixels_;
-    bool drawnSincePresent_ = false;
-    std::vector<uint8_t> presentedFrame_;
-    QSize presentedSize_;
-
     bool paced_ = true;
     FramePacer pacer_;
 };
+
+// While on, drivers opened from now on keep a copy of each frame for
+// image(): tests and tools turn it on to look at what was drawn; the game
+// never does. Off to begin with.
+void setFrameCapture(bool on);
 
 }  // namespace zk

@@ -34,7 +34,8 @@ public:
     void Update() { driver_->present(); }
 
     // The image as drawn so far, top row first, at the display's resolution
-    // (its pixelRatio says how many pixels it has per image pixel).
+    // (its pixelRatio says how many pixels it has per image pixel); empty
+    // unless the driver keeps a copy of its frames (see RenderDriver).
     Image image() { return driver_->image(); }
 
     // What the viewports draw with.

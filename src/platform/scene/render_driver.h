@@ -35,8 +35,10 @@ public:
     // presents no more frames than the screen shows, waiting when it must.
     virtual void present() = 0;
     // The image as drawn so far (after a present, the frame presented), at the
-    // display's resolution. The part the client area cuts off is never drawn:
-    // it holds what the clears left there.
+    // display's resolution, from a driver that keeps a copy of its frames for
+    // tests and tools; empty from one that does not (the game's). The part
+    // the client area cuts off is never drawn: it holds what the clears left
+    // there.
     virtual Image image() = 0;
     // Paced, as the game plays, present waits for the screen; unpaced, as
     // the benchmarks run, it never waits. Only code sets it; a new driver is
