@@ -1,12 +1,15 @@
-// zefbox0.x to zefbox4.x: one box per block type. The game scales a block by
-// 3 and puts its origin 60 units below its grid height, so the box runs from
-// -50 to 50 across and from 20 to 120 up: a 300-unit cube filling its grid
-// cell exactly.
+// The block meshes, one box per block type (game/block_types.h). The game
+// scales a block by kBlockScale and puts its origin kBlockDrop below its grid
+// height (game/blockbox.h), so the box runs from -50 to 50 across and from 20
+// to 120 up: a 300-unit cube filling its grid cell exactly.
 
+#include <iterator>
 #include <string>
 
 #include "box_mesh.h"
 #include "data_files.h"
+#include "game/block_types.h"
+#include "game/blockbox.h"
 #include "x_file.h"
 
 namespace zk::datagen {
@@ -22,28 +25,34 @@ struct BlockLook {
 // no texture and is sky blue. The camera looks at the faces the sun does not
 // reach, so every block glows a little by itself: the radioactive block
 // faintly red, the win block warmly gold.
-const BlockLook kLooks[5] = {
+const BlockLook kLooks[] = {
     {{0.45f, 0.75f, 1.00f}, {0.10f, 0.16f, 0.30f}},
     {{1.00f, 1.00f, 1.00f}, {0.22f, 0.22f, 0.22f}},
     {{1.00f, 1.00f, 1.00f}, {0.40f, 0.14f, 0.10f}},
     {{1.00f, 1.00f, 1.00f}, {0.22f, 0.22f, 0.22f}},
     {{1.00f, 1.00f, 1.00f}, {0.45f, 0.40f, 0.20f}},
 };
+static_assert(std::size(kLooks) == kLastBlockType + 1, "one look per block type");
+
+// The box in the mesh's own units, before the game scales it.
+constexpr float kHalfWidth = float(kGridStep) / 2 / kBlockScale;
+constexpr float kBottom = float(kBlockDrop) / kBlockScale;
+constexpr float kTop = float(kGridStep + kBlockDrop) / kBlockScale;
 
 }  // namespace
 
 void writeBlockMeshes(const std::filesystem::path& folder) {
-    for (int type = 0; type < 5; ++type) {
+    for (int type = 0; type <= kLastBlockType; ++type) {
         XMesh box;
         box.name = "ZefBox" + std::to_string(type);
         box.materials.push_back({.diffuse = glm::vec4(kLooks[type].colour, 1.0f),
                                  .power = 8.0f,
                                  .specular = glm::vec3(0.15f),
                                  .emissive = kLooks[type].glow});
-        addBox(box, {-50, 20, -50}, {50, 120, 50}, 0);
+        addBox(box, {-kHalfWidth, kBottom, -kHalfWidth}, {kHalfWidth, kTop, kHalfWidth}, 0);
         XFile file;
         file.meshes.push_back(box);
-        writeXFile(folder / ("zefbox" + std::to_string(type) + ".x"), file);
+        writeXFile(folder / blockmeshfile(type), file);
     }
 }
 

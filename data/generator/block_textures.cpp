@@ -1,5 +1,5 @@
-// txt1.bmp to txt4.bmp: the block textures, one look per block type, told
-// apart at a glance: 1 grass turf, 2 the red radioactive block with its
+// The block textures, one look per textured block type (game/block_types.h),
+// told apart at a glance: 1 grass turf, 2 the red radioactive block with its
 // warning sign, 3 stone slabs (an 8-bit palettised BMP), 4 the gold WIN block.
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <QRadialGradient>
 
 #include "data_files.h"
+#include "game/block_types.h"
 #include "image_files.h"
 #include "random.h"
 
@@ -283,10 +284,11 @@ QImage winTexture() {
 }  // namespace
 
 void writeBlockTextures(const std::filesystem::path& folder) {
-    saveBmp24(grassTexture(), folder / "txt1.bmp");
-    saveBmp24(radioactiveTexture(), folder / "txt2.bmp");
-    saveBmp8(stoneTexture(), stonePalette(), folder / "txt3.bmp");
-    saveBmp24(winTexture(), folder / "txt4.bmp");
+    static_assert(kFirstTexturedType == 1 && kLastBlockType == 4, "a texture for each textured block type");
+    saveBmp24(grassTexture(), folder / blocktexturefile(1));
+    saveBmp24(radioactiveTexture(), folder / blocktexturefile(2));
+    saveBmp8(stoneTexture(), stonePalette(), folder / blocktexturefile(3));
+    saveBmp24(winTexture(), folder / blocktexturefile(4));
 }
 
 }  // namespace zk::datagen

@@ -8,9 +8,9 @@ namespace zk::datagen {
 
 // zeffik.x: the player's model and its animation set.
 void writeZeffikModel(const std::filesystem::path& folder);
-// zefbox0.x to zefbox4.x: the block meshes, one per block type.
+// The block meshes, one per block type (game/block_types.h).
 void writeBlockMeshes(const std::filesystem::path& folder);
-// txt1.bmp to txt4.bmp: the block textures.
+// The block textures, one per textured block type.
 void writeBlockTextures(const std::filesystem::path& folder);
 // title.jpg: the launcher's title picture.
 void writeTitlePicture(const std::filesystem::path& folder);

@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include "data_files.h"
+#include "game/block_types.h"
 #include "image_files.h"
 #include "random.h"
 #include "zeffik_drawing.h"
@@ -51,9 +52,9 @@ void paintBlock(QPainter& p, const QImage& texture, QRectF front) {
     p.restore();
 }
 
-QImage texture(const std::filesystem::path& folder, const char* name) {
+QImage texture(const std::filesystem::path& folder, const std::string& name) {
     QImage img(QString::fromStdString((folder / name).string()));
-    if (img.isNull()) throw std::runtime_error("the title needs " + std::string(name) + " first");
+    if (img.isNull()) throw std::runtime_error("the title needs " + name + " first");
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -81,8 +82,8 @@ void writeTitlePicture(const std::filesystem::path& folder) {
 
     // Blocks: grass under Zeffik, a radioactive one in the dip, stone steps
     // up to the WIN block.
-    const QImage grass = texture(folder, "txt1.bmp"), hot = texture(folder, "txt2.bmp");
-    const QImage stone = texture(folder, "txt3.bmp"), win = texture(folder, "txt4.bmp");
+    const QImage grass = texture(folder, blocktexturefile(1)), hot = texture(folder, blocktexturefile(2));
+    const QImage stone = texture(folder, blocktexturefile(3)), win = texture(folder, blocktexturefile(4));
     const double b = 34;
     const double ground = kHeight - 6;
     // Left to right and bottom to top, so each face hides what it should.

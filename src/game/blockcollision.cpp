@@ -3,6 +3,7 @@
 // footprint, its band and its top). The top alone is compared in double and
 // only the kept highest top is rounded to float.
 
+#include "game/block_types.h"
 #include "game/blockbox.h"
 #include "game/frmZeffik.h"
 #include "game/motion.h"
@@ -48,16 +49,16 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
         const D3DVECTOR p = player->GetPosition(world.get());
         x1 = p.x, y1 = p.y, z1 = p.z;
         playerstate = landing;
-        switch (blocktype[topblock]) {
-        case 2:
+        switch (blockrole(blocktype[topblock])) {
+        case BlockRole::radioactive:
             Beep();
             MsgBox("Radioactive Block\rYou Lose");
             break;
-        case 4:
+        case BlockRole::win:
             Beep();
             MsgBox("You landed on the win Block!\rYou Win");
             break;
-        default:
+        case BlockRole::plain:
             break;
         }
     } else if (insideblock) {

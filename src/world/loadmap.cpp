@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/block_types.h"
 #include "game/blockbox.h"
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
@@ -70,10 +71,10 @@ D3DVECTOR storeblock(frmZeffik& game, const LevelRecord& record) {
 }
 
 void frmZeffik::loadmap(const std::string& file) {
-    // Slot k holds the texture of block type k; type 0 has none.
-    CheckedArray<Ref<IDirect3DRMTexture>, 4> textures;
-    for (int k = 1; k <= 4; ++k)
-        textures[k] = renderer->LoadTexture(inProgramFolder("txt" + std::to_string(k) + ".bmp"));
+    // Slot k holds the texture of block type k; the untextured types have none.
+    CheckedArray<Ref<IDirect3DRMTexture>, kLastBlockType> textures;
+    for (int k = kFirstTexturedType; k <= kLastBlockType; ++k)
+        textures[k] = renderer->LoadTexture(inProgramFolder(blocktexturefile(k)));
 
     blockcount = 0;
     TextFile levelFile(file);
@@ -95,7 +96,7 @@ void frmZeffik::loadmap(const std::string& file) {
         auto mesh = renderer->CreateMeshBuilder();
         blockframes[n] = renderer->CreateFrame(world.get());
         try {
-            mesh->Load(inProgramFolder("zefbox" + std::to_string(blocktype[n]) + ".x"), nullptr,
+            mesh->Load(inProgramFolder(blockmeshfile(blocktype[n])), nullptr,
                        D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
         } catch (const RuntimeError& e) {
             // A type with no mesh file is a fault of the field, not of a mesh.
@@ -109,7 +110,7 @@ void frmZeffik::loadmap(const std::string& file) {
             texture = textures[blocktype[n]];
         } catch (const RuntimeError& e) {
             raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
-                                " is not one of 0 to 4");
+                                " is not one of 0 to " + std::to_string(kLastBlockType));
         }
         mesh->SetTexture(texture);
         blockframes[n]->AddVisual(mesh);

@@ -14,6 +14,8 @@
 #include <QImageReader>
 #include <QString>
 
+#include "game/block_types.h"
+
 namespace zk::test {
 namespace {
 
@@ -60,7 +62,7 @@ double shareNear(const QImage& image, QColor colour, int tolerance) {
     return double(near) / (double(rgb.width()) * rgb.height());
 }
 
-QImage loadTexture(int slot) { return QImage(QString::fromStdString(gameFile("txt" + std::to_string(slot) + ".bmp"))); }
+QImage loadTexture(int slot) { return QImage(QString::fromStdString(gameFile(blocktexturefile(slot)))); }
 
 class Texture : public testing::TestWithParam<int> {};
 
@@ -78,12 +80,12 @@ TEST_P(Texture, IsASquareBmpOfAPowerOfTwo) {
     EXPECT_TRUE(bits == 8 || bits == 24) << bits << " bits per pixel";
 }
 
-INSTANTIATE_TEST_SUITE_P(Slots, Texture, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Slots, Texture, testing::Range(int(kFirstTexturedType), kLastBlockType + 1));
 
 TEST(Textures, OneIsPalettisedWithEightBits) {
     int palettised = 0;
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (bmpBitsPerPixel(gameFile("txt" + std::to_string(slot) + ".bmp")) != 8) continue;
+    for (int slot = kFirstTexturedType; slot <= kLastBlockType; ++slot) {
+        if (bmpBitsPerPixel(gameFile(blocktexturefile(slot))) != 8) continue;
         const QImage image = loadTexture(slot);
         EXPECT_EQ(image.format(), QImage::Format_Indexed8);
         EXPECT_LE(image.colorCount(), 256);
@@ -93,10 +95,10 @@ TEST(Textures, OneIsPalettisedWithEightBits) {
 }
 
 TEST(Textures, LookDifferentFromEachOther) {
-    Mean m[5];
-    for (int slot = 1; slot <= 4; ++slot) m[slot] = meanColour(loadTexture(slot));
-    for (int a = 1; a <= 4; ++a)
-        for (int b = a + 1; b <= 4; ++b) {
+    Mean m[kLastBlockType + 1];
+    for (int slot = kFirstTexturedType; slot <= kLastBlockType; ++slot) m[slot] = meanColour(loadTexture(slot));
+    for (int a = kFirstTexturedType; a <= kLastBlockType; ++a)
+        for (int b = a + 1; b <= kLastBlockType; ++b) {
             const double d = std::hypot(m[a].r - m[b].r, m[a].g - m[b].g, m[a].b - m[b].b);
             EXPECT_GT(d, 40) << "txt" << a << " and txt" << b << " have nearly the same colour";
         }

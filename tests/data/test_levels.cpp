@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "game/block_types.h"
 #include "headless_game.h"
 #include "platform/files/level_reader.h"
 #include "platform/files/text_file.h"
@@ -55,7 +56,7 @@ TEST_P(EachLevel, HoldsOneToFiftyOneBlocksOfKnownTypes) {
     EXPECT_LE(level.blockcount, 51);
     for (int i = 0; i < level.blockcount; ++i) {
         EXPECT_GE(level.blocktype[i], 0);
-        EXPECT_LE(level.blocktype[i], 4);
+        EXPECT_LE(level.blocktype[i], kLastBlockType);
     }
 }
 
@@ -68,7 +69,7 @@ TEST_P(EachLevel, HasAWinBlockThatCanShowItsMessage) {
     // A win block at height -1 or lower (stored below -60) has its top at or
     // below the ground and never counts as landed on.
     bool hasWin = false;
-    for (int i = 0; i < level.blockcount; ++i) hasWin = hasWin || (level.blocktype[i] == 4 && level.blocky[i] >= -60);
+    for (int i = 0; i < level.blockcount; ++i) hasWin = hasWin || (blockrole(level.blocktype[i]) == BlockRole::win && level.blocky[i] >= -60);
     EXPECT_TRUE(hasWin);
 }
 

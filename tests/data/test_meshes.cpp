@@ -25,6 +25,8 @@
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
+#include "game/block_types.h"
+
 namespace zk::test {
 namespace {
 
@@ -44,7 +46,7 @@ glm::mat4 mat(const aiMatrix4x4& m) {
 class BlockMesh : public testing::TestWithParam<int> {
 protected:
     void SetUp() override {
-        scene = importer.ReadFile(gameFile("zefbox" + std::to_string(GetParam()) + ".x"), 0);
+        scene = importer.ReadFile(gameFile(blockmeshfile(GetParam())), 0);
         ASSERT_NE(scene, nullptr) << importer.GetErrorString();
         ASSERT_EQ(scene->mNumMeshes, 1u);
         mesh = scene->mMeshes[0];
@@ -108,7 +110,7 @@ TEST_P(BlockMesh, EveryFaceFacesOutAndShowsTheWholeTexture) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, BlockMesh, testing::Values(0, 1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Types, BlockMesh, testing::Range(0, kLastBlockType + 1));
 
 TEST(BlockMeshes, UntexturedTypeHasAColourOfItsOwn) {
     Assimp::Importer importer;

@@ -17,6 +17,7 @@
 #include <glm/vec4.hpp>
 
 #include "../qimage_of.h"
+#include "game/block_types.h"
 #include "platform/scene/device.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/viewport.h"
@@ -50,8 +51,10 @@ private:
 };
 
 void copyGameData(const fs::path& to) {
-    for (const char* name : {"zeffik.x", "zefbox0.x", "zefbox1.x", "zefbox2.x", "zefbox3.x", "zefbox4.x", "txt1.bmp",
-                             "txt2.bmp", "txt3.bmp", "txt4.bmp", "title.jpg"})
+    std::vector<std::string> names = {"zeffik.x", "title.jpg"};
+    for (int type = 0; type <= kLastBlockType; ++type) names.push_back(blockmeshfile(type));
+    for (int slot = kFirstTexturedType; slot <= kLastBlockType; ++slot) names.push_back(blocktexturefile(slot));
+    for (const std::string& name : names)
         fs::copy_file(fs::path(ZEFFIK3D_DIR) / name, to / name, fs::copy_options::overwrite_existing);
 }
 

@@ -8,6 +8,7 @@
 
 #include <glm/mat3x3.hpp>
 
+#include "game/block_types.h"
 #include "model_test_support.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
@@ -120,17 +121,17 @@ TEST_F(GameData, ZeffiksLegsSwingWhileHeWalks) {
 }
 
 TEST_F(GameData, EveryBlockMeshLoads) {
-    for (int type = 0; type <= 4; ++type) {
+    for (int type = 0; type <= kLastBlockType; ++type) {
         IDirect3DRMMeshBuilder mesh;
-        mesh.Load(gameFile("zefbox" + std::to_string(type) + ".x"), nullptr, D3DRMLOAD_INSTANCEBYREFERENCE);
+        mesh.Load(gameFile(blockmeshfile(type)), nullptr, D3DRMLOAD_INSTANCEBYREFERENCE);
         EXPECT_FALSE(mesh.parts().empty()) << type;
         EXPECT_FALSE(mesh.vertices().empty()) << type;
     }
 }
 
 TEST_F(GameData, EveryBlockTextureLoads) {
-    for (int n = 1; n <= 4; ++n) {
-        IDirect3DRMTexture texture(gameFile("txt" + std::to_string(n) + ".bmp"));
+    for (int n = kFirstTexturedType; n <= kLastBlockType; ++n) {
+        IDirect3DRMTexture texture(gameFile(blocktexturefile(n)));
         EXPECT_GT(texture.width(), 0) << n;
         EXPECT_GT(texture.height(), 0) << n;
     }

@@ -20,6 +20,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "game/block_types.h"
 #include "game/frmZeffik.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
@@ -70,12 +71,12 @@ class LoadmapTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        for (int type = 0; type <= 4; ++type) writeFile("zefbox" + std::to_string(type) + ".x", boxFile(halfSizeOfType(type)));
+        for (int type = 0; type <= kLastBlockType; ++type) writeFile(blockmeshfile(type), boxFile(halfSizeOfType(type)));
         // Texture k is k pixels wide, so a texture tells its slot.
-        for (int k = 1; k <= 4; ++k) {
+        for (int k = kFirstTexturedType; k <= kLastBlockType; ++k) {
             QImage image(k, 2, QImage::Format_RGB32);
             image.fill(QColor(60 * k, 255 - 60 * k, 128));
-            ASSERT_TRUE(image.save(QString::fromStdString(path("txt" + std::to_string(k) + ".bmp")), "BMP"));
+            ASSERT_TRUE(image.save(QString::fromStdString(path(blocktexturefile(k))), "BMP"));
         }
         setProgramFolder(folder.path().toStdString());
         game.storeconstants();
