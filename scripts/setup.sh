@@ -12,6 +12,7 @@ packages=(
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   weston qt6-wayland libegl-mesa0 libwayland-dev
   desktop-file-utils appstream man-db
+  dpkg-dev fakeroot lintian
 )
 
 missing=()

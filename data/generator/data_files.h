@@ -3,6 +3,7 @@
 // folder. Every maker throws std::runtime_error when it cannot write a file.
 
 #include <filesystem>
+#include <string>
 
 namespace zk::datagen {
 
@@ -14,5 +15,8 @@ void writeBlockMeshes(const std::filesystem::path& folder);
 void writeBlockTextures(const std::filesystem::path& folder);
 // title.jpg: the launcher's title picture.
 void writeTitlePicture(const std::filesystem::path& folder);
+// NxN/apps/NAME.png for every size of the icon theme: the game's icon, into
+// an icon theme's folder (not the game folder).
+void writeAppIcons(const std::filesystem::path& folder, const std::string& name);
 
 }  // namespace zk::datagen

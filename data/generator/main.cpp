@@ -1,5 +1,6 @@
-// zeffik-datagen FOLDER: writes the game's model, block meshes, textures and
-// title picture into FOLDER. Runs headless.
+// zeffik-datagen FOLDER [ICONS NAME]: writes the game's model, block meshes,
+// textures and title picture into FOLDER, and with ICONS its icon as NAME.png
+// in every size into the icon theme folder ICONS. Runs headless.
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +12,8 @@
 #include "data_files.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: %s FOLDER [ICONS NAME]\n", argv[0]);
         return 2;
     }
     // Drawing text needs a GUI application, but never a display.
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
         zk::datagen::writeBlockMeshes(folder);
         zk::datagen::writeBlockTextures(folder);
         zk::datagen::writeTitlePicture(folder);
+        if (argc == 4) zk::datagen::writeAppIcons(argv[2], argv[3]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zeffik-datagen: %s\n", e.what());
         return 1;

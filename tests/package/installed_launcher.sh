@@ -25,7 +25,7 @@ DESTDIR= "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 # The Debian games layout: the command in games, its data in share/games.
 for file in games/zeffik3d share/games/zeffik3d/title.jpg share/games/zeffik3d/zeffik.x \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/zeffik3d.6 \
+            share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/zeffik3d.6.gz share/doc/zeffik3d/changelog.gz \
             share/doc/zeffik3d/copyright; do
   [ -e "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
@@ -62,3 +62,11 @@ echo "the installed launcher opened ($geometry)"
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
 [ "$class" = "\"zeffik3d\", \"$app_id\"" ] || { echo "the window class is $class" >&2; exit 1; }
 echo "its window class is $class"
+# A PNG file's width and height: bytes 16 to 23, big-endian.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print ($3 * 256 + $4) "x" ($7 * 256 + $8) }'; }
+for size in 16 24 32 48 64 128 256 512; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
+  [ -f "$icon" ] && [ "$(png_size "$icon")" = "${size}x${size}" ] || { echo "no ${size}x${size} icon" >&2; exit 1; }
+done
+xprop -id "$window" _NET_WM_ICON >"$scratch/icon"; grep -q 'Icon (48 x 48)' "$scratch/icon" || { echo "the launcher has no 48 x 48 icon" >&2; exit 1; }
+echo "the icons are installed in every size and the launcher carries one"

@@ -1,6 +1,8 @@
 #include "platform/qt/desktop_identity.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QIcon>
 #include <QString>
 
 namespace zk {
@@ -12,6 +14,13 @@ void presentAsTheDesktopEntry() {
     QApplication::setApplicationName(id);
     QApplication::setApplicationDisplayName(QStringLiteral("Zeffik3D"));
     QApplication::setDesktopFileName(id);
+    // Every size the game was built with (Qt resources under :/icons); the
+    // window system picks the one it shows.
+    QIcon icon;
+    QDirIterator sizes(QStringLiteral(":/icons"), {id + QStringLiteral(".png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext()) icon.addFile(sizes.next());
+    if (!icon.isNull()) QApplication::setWindowIcon(icon);
 }
 
 }  // namespace zk

@@ -1,0 +1,56 @@
+# The Debian package: cpack -G DEB in the build folder makes
+# zeffik3d_VERSION_ARCH.deb of what cmake --install puts under /usr, in the
+# Debian games layout. Its Depends come from the shared libraries the game
+# links (dpkg-shlibdeps) and Qt's platform plugins, which nothing links; it
+# recommends Qt's Wayland platform. lintian finds no fault in it
+# (tests/package/debian_package.sh).
+#
+# The files Debian wants compressed (the manual page, the changelog) are
+# compressed at build time, without a time stamp so that builds are the same.
+
+set(ZEFFIK_DEB_MAINTAINER "The Zeffik3D developers <zeffik3d@users.noreply.github.com>" CACHE STRING
+    "The Debian package's Maintainer field")
+
+find_program(GZIP gzip REQUIRED)
+set(compressed ${CMAKE_BINARY_DIR}/packaging)
+add_custom_command(
+  OUTPUT ${compressed}/zeffik3d.6.gz ${compressed}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed}
+  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/zeffik3d.6 > ${compressed}/zeffik3d.6.gz
+  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${compressed}/changelog.gz
+  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zeffik3d.6 ${PROJECT_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the manual page and the changelog"
+)
+add_custom_target(zeffik_compressed_docs ALL DEPENDS ${compressed}/zeffik3d.6.gz ${compressed}/changelog.gz)
+install(FILES ${compressed}/zeffik3d.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${compressed}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeffik3d)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zeffik3d)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Zeffik3D developers")
+set(CPACK_PACKAGE_CONTACT "${ZEFFIK_DEB_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEFFIK_DEB_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads its platform plugins at run time, so no library names them: X11's
+# comes with libqt6gui6, the others with qt6-qpa-plugins; Wayland's is wanted
+# under a Wayland desktop.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D platform game: jump from block to block onto the WIN block")
+# CPack makes the package's extended description of this, a space before
+# each line and " ." for an empty one.
+set(CPACK_PACKAGE_DESCRIPTION "Zeffik3D is a small single-player 3D platform game. You steer Zeffik, a
+little animated fellow, across a level of textured blocks: walk, turn and
+jump from block to block until you land on the golden win block. Land on a
+red radioactive block and you lose; either way, play simply goes on.
+
+The keyboard, the mouse and gamepads work. Levels are plain text files;
+the launcher lists your own after the shipped ones.
+")
+include(CPack)

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Makes the Debian package of the build as a packager would (cpack -G DEB),
+# has lintian check it, unpacks it into a scratch folder and starts the game
+# from there with one of its levels: the game finds its data beside the
+# unpacked command and shows the level's window, with the desktop id as its
+# window class and the game's icon.
+#   debian_package.sh CPACK BUILD_DIR APP_ID
+set -euo pipefail
+cpack=$1 build=$2 app_id=$3
+
+if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
+  echo "needs an X display, xdotool and xprop" >&2
+  exit 77
+fi
+for tool in lintian dpkg-deb dpkg-shlibdeps; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
+done
+
+scratch=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; exit 1; }
+deb=$(ls "$scratch"/cpack/*.deb)
+echo "made $(basename "$deb")"
+
+# No error and no warning. lintian says it prefers not to run as root,
+# which CI does.
+if ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
+  grep -v 'root privileges' "$scratch/lintian.log" >&2
+  exit 1
+fi
+echo "lintian finds no error and no warning"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Section)" = games ] || { echo "section $(field Section)" >&2; exit 1; }
+for needed in libqt6gui6 libqt6widgets6 libassimp5 libsdl2-2.0-0 qt6-qpa-plugins; do
+  field Depends | grep -qw -- "$needed" || { echo "Depends lacks $needed: $(field Depends)" >&2; exit 1; }
+done
+[ "$(field Recommends)" = qt6-wayland ] || { echo "Recommends: $(field Recommends)" >&2; exit 1; }
+
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+mkdir "$scratch/elsewhere"
+cd "$scratch/elsewhere"
+XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
+  "$root/usr/games/zeffik3d" "$root/usr/share/games/zeffik3d/1-practice.txt" 2>"$scratch/stderr" &
+pid=$!
+
+window=
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Zeffik3D$' 2>/dev/null | head -n1) || true
+  [ -n "$window" ] && break
+  if ! kill -0 "$pid" 2>/dev/null; then
+    echo "the unpacked game ended before its window opened:" >&2
+    cat "$scratch/stderr" >&2
+    exit 1
+  fi
+  sleep 0.2
+done
+[ -n "$window" ] || { echo "no game window within 20 seconds" >&2; exit 1; }
+
+geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+[ "$geometry" = "643x586" ] || { echo "the game window is $geometry, not 643x586" >&2; exit 1; }
+class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = //p')
+[ "$class" = "\"zeffik3d\", \"$app_id\"" ] || { echo "the window class is $class" >&2; exit 1; }
+xprop -id "$window" _NET_WM_ICON >"$scratch/icon"; grep -q 'Icon (48 x 48)' "$scratch/icon" || { echo "the window has no 48 x 48 icon" >&2; exit 1; }
+echo "the unpacked game plays its level ($geometry, class $class, with its icon)"
