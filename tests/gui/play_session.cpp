@@ -205,8 +205,9 @@ QImage PlaySession::screen() {
 
 QImage PlaySession::drawn() const { return qimageOf(game().device->image()).convertToFormat(QImage::Format_RGB32); }
 
-QPointF PlaySession::onScreen(glm::vec3 point) const {
-    const frmZeffik& g = game();
+QPointF PlaySession::onScreen(glm::vec3 point) const { return test::onScreen(game(), point); }
+
+QPointF onScreen(const frmZeffik& g, glm::vec3 point) {
     const glm::mat4 view =
         glm::translate(glm::mat4(1.0f), g.scene->overlay().viewShift) * g.camera->worldTransform();
     const glm::vec4 c = glm::inverse(view) * g.world->worldTransform() * glm::vec4(point, 1);

@@ -121,6 +121,10 @@ private:
     bool polling_ = false;
 };
 
+// Where a point of the world appears in the device's image of game while the
+// viewport keeps its size and field (see PlaySession::onScreen).
+QPointF onScreen(const frmZeffik& game, glm::vec3 point);
+
 // The game's data files (model, blocks, textures, title picture) copied from
 // the built game folder.
 void copyGameData(const std::filesystem::path& to);

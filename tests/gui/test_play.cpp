@@ -380,16 +380,59 @@ TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
 // ---------------------------------------------------------------------------
 // The first frame
 
+// The game window with its load handler, on the Qt toolkit as the game has
+// it, whose main loop the test steps itself: its resize handler only says
+// that the window is on screen.
+class SteppedGame : public frmZeffik {
+public:
+    using frmZeffik::frmZeffik;
+    void Form_Resize() override { onscreen = true; }
+    QWindow* surface() const { return static_cast<QtNativeWindow*>(native())->surface(); }
+    QImage shown() const {
+        return surface()->screen()->grabWindow(surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QImage drawn() const { return qimageOf(device->image()).convertToFormat(QImage::Format_RGB32); }
+    bool onscreen = false;
+};
+
+std::string gameFolderLevel(const std::string& name) {
+    std::ifstream file(fs::path(ZEFFIK3D_DIR) / name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Shows game, whose level the launcher's Tag names, and draws its first
+// frames with the clock standing at 5000 ms and the game's own picture: the
+// shadow and the floor off.
+void drawFirstFrames(SteppedGame& game) {
+    setTickSource([] { return uint32_t(5000); });
+    runHandler([&] { game.Show(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
+    SceneOverlay& overlay = game.scene->overlay();
+    overlay.shadow = false;
+    overlay.floor = false;
+    MainLoop loop(game);
+    loop.makerendertarget();
+    for (int pass = 0; pass < 2; ++pass) loop.runpass();
+}
+
+// The clock goes back to the system's.
+class FirstFrameTest : public ::testing::Test {
+protected:
+    void TearDown() override { setTickSource({}); }
+};
+
 // One block of each type in view, none in front of Zeffik or of another.
 // The two farther back stand a block lower, so that their tops show.
 const std::string kEveryBlockType = "Every type\n0,-3,0,0\n1,-1.5,0,0\n2,1.5,0,0\n3,-0.9,4,-1\n4,0.9,4,-1\n";
 
 // The screen rectangle that holds the projected points, shrunk by a share of
 // its size on each side.
-QRect screenArea(const PlaySession& s, const std::vector<glm::vec3>& corners, double shrink) {
+QRect screenArea(const frmZeffik& game, const std::vector<glm::vec3>& corners, double shrink) {
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
     for (const glm::vec3& c : corners) {
-        const QPointF p = s.onScreen(c);
+        const QPointF p = onScreen(game, c);
         left = std::min(left, p.x()), right = std::max(right, p.x());
         top = std::min(top, p.y()), bottom = std::max(bottom, p.y());
     }
@@ -400,16 +443,14 @@ QRect screenArea(const PlaySession& s, const std::vector<glm::vec3>& corners, do
 
 // A block's box runs 150 units each way across, from its stored height + 60
 // up to + 360.
-QRect frontFace(const PlaySession& s, int block) {
-    const auto x = float(s.game().blockx[block]), y = float(s.game().blocky[block]),
-               z = float(s.game().blockz[block]) - 150;
-    return screenArea(s, {{x - 150, y + 60, z}, {x + 150, y + 360, z}}, 0.15);
+QRect frontFace(const frmZeffik& game, int block) {
+    const auto x = float(game.blockx[block]), y = float(game.blocky[block]), z = float(game.blockz[block]) - 150;
+    return screenArea(game, {{x - 150, y + 60, z}, {x + 150, y + 360, z}}, 0.15);
 }
 
-QRect topFace(const PlaySession& s, int block) {
-    const auto x = float(s.game().blockx[block]), y = float(s.game().blocky[block]) + 360,
-               z = float(s.game().blockz[block]);
-    return screenArea(s, {{x - 150, y, z - 150}, {x + 150, y, z - 150}, {x - 150, y, z + 150}, {x + 150, y, z + 150}},
+QRect topFace(const frmZeffik& game, int block) {
+    const auto x = float(game.blockx[block]), y = float(game.blocky[block]) + 360, z = float(game.blockz[block]);
+    return screenArea(game, {{x - 150, y, z - 150}, {x + 150, y, z - 150}, {x - 150, y, z + 150}, {x + 150, y, z + 150}},
                       0.3);
 }
 
@@ -428,92 +469,84 @@ double spread(const QImage& image, const QRect& rect) {
 
 double brightness(QColor c) { return c.red() + c.green() + c.blue(); }
 
-void checkEveryBlockType(PlaySession& s) {
-    s.waitForFirstFrames();
-    // The game's own picture, without the overlays: the floor off, the blocks and Zeffik on black.
-    s.switchOff(Qt::Key_F3);
-    s.then("look at the first frame", [&s] {
-        const QImage shown = s.shown();
-        const QImage drawn = s.drawn();
-        saveShot(shown, "play_first_frame");
-        saveShot(drawn, "play_first_frame_device");
-        ASSERT_EQ(shown.size(), QSize(643, 586));
-        ASSERT_EQ(drawn.size(), QSize(800, 600));
-        // The device's image from the client area's top-left corner, its
-        // right and bottom cut off.
-        EXPECT_EQ(shown, drawn.copy(0, 0, 643, 586));
-        // Zeffik in the middle of the device's image: the origin at (400, 300).
-        const QPointF origin = s.onScreen({0, 0, 0});
-        EXPECT_NEAR(origin.x(), 400, 0.5);
-        EXPECT_NEAR(origin.y(), 300, 0.5);
-        EXPECT_GT(shareOf(shown, kZeffikAtStart, isDrawn), 0.4);
-        // Black wherever nothing is: above the blocks and below the ground
-        // line.
-        EXPECT_EQ(shareOf(shown, QRect(0, 0, 643, 150), isDrawn), 0.0);
-        EXPECT_EQ(shareOf(shown, QRect(0, 340, 643, 246), isDrawn), 0.0);
-
-        ASSERT_EQ(s.game().blockcount, 5);
-        for (int b = 0; b < 5; ++b) {
-            const QRect front = frontFace(s, b), top = topFace(s, b);
-            const QColor colour = meanColour(shown, front);
-            SCOPED_TRACE("block type " + std::to_string(s.game().blocktype[b]) + ", front " +
-                         colour.name().toStdString() + ", top " + meanColour(shown, top).name().toStdString() +
-                         ", spread " + std::to_string(spread(shown, front)));
-            ASSERT_TRUE(shown.rect().contains(front) && shown.rect().contains(top));
-            EXPECT_GT(front.width(), 20);
-            EXPECT_GT(top.height(), 1);
-            // Lit by the sun from above: the top is brighter than the front.
-            EXPECT_GT(brightness(meanColour(shown, top)), brightness(colour) * 1.15);
-            switch (s.game().blocktype[b]) {
-            case 0:
-                // Untextured: one flat, blue material.
-                EXPECT_LT(spread(shown, front), 2.0);
-                EXPECT_GT(colour.blue(), colour.red() + 60);
-                EXPECT_GT(colour.blue(), colour.green() + 20);
-                break;
-            case 1:
-                // Grass.
-                EXPECT_GT(spread(shown, front), 6.0);
-                EXPECT_GT(colour.green(), colour.red() + 20);
-                EXPECT_GT(colour.green(), colour.blue() + 20);
-                break;
-            case 2:
-                // Radioactive: red all round the sign.
-                EXPECT_GT(spread(shown, front), 6.0);
-                EXPECT_GT(shareOf(shown, front,
-                                  [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; }),
-                          0.3);
-                break;
-            case 3:
-                // Stone: no colour of its own stands out.
-                EXPECT_GT(spread(shown, front), 4.0);
-                EXPECT_LT(std::abs(colour.red() - colour.blue()), 40);
-                break;
-            case 4:
-                // Gold.
-                EXPECT_GT(spread(shown, front), 6.0);
-                EXPECT_GT(colour.red(), colour.blue() + 50);
-                EXPECT_GT(colour.green(), colour.blue() + 40);
-                break;
-            }
-        }
-    });
-}
-
-TEST(PlayDeathTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
+TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(kEveryBlockType, checkEveryBlockType), ExitedWithCode(0), kSessionDone);
+    ProgramFolder folder;
+    copyGameData(folder.path());
+    folder.write("level.txt", kEveryBlockType);
+    Window launcher;
+    launcher.Tag = (folder.path() / "level.txt").string();
+    SteppedGame game(launcher);
+    ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
+    // The game's own picture: the blocks and Zeffik on black.
+    const QImage shown = game.shown();
+    const QImage drawn = game.drawn();
+    saveShot(shown, "play_first_frame");
+    saveShot(drawn, "play_first_frame_device");
+    ASSERT_EQ(shown.size(), QSize(643, 586));
+    ASSERT_EQ(drawn.size(), QSize(800, 600));
+    // The device's image from the client area's top-left corner, its
+    // right and bottom cut off.
+    EXPECT_EQ(shown, drawn.copy(0, 0, 643, 586));
+    // Zeffik in the middle of the device's image: the origin at (400, 300).
+    const QPointF origin = onScreen(game, {0, 0, 0});
+    EXPECT_NEAR(origin.x(), 400, 0.5);
+    EXPECT_NEAR(origin.y(), 300, 0.5);
+    EXPECT_GT(shareOf(shown, kZeffikAtStart, isDrawn), 0.4);
+    // Black wherever nothing is: above the blocks and below the ground
+    // line.
+    EXPECT_EQ(shareOf(shown, QRect(0, 0, 643, 150), isDrawn), 0.0);
+    EXPECT_EQ(shareOf(shown, QRect(0, 340, 643, 246), isDrawn), 0.0);
+
+    ASSERT_EQ(game.blockcount, 5);
+    for (int b = 0; b < 5; ++b) {
+        const QRect front = frontFace(game, b), top = topFace(game, b);
+        const QColor colour = meanColour(shown, front);
+        SCOPED_TRACE("block type " + std::to_string(game.blocktype[b]) + ", front " +
+                     colour.name().toStdString() + ", top " + meanColour(shown, top).name().toStdString() +
+                     ", spread " + std::to_string(spread(shown, front)));
+        ASSERT_TRUE(shown.rect().contains(front) && shown.rect().contains(top));
+        EXPECT_GT(front.width(), 20);
+        EXPECT_GT(top.height(), 1);
+        // Lit by the sun from above: the top is brighter than the front.
+        EXPECT_GT(brightness(meanColour(shown, top)), brightness(colour) * 1.15);
+        switch (game.blocktype[b]) {
+        case 0:
+            // Untextured: one flat, blue material.
+            EXPECT_LT(spread(shown, front), 2.0);
+            EXPECT_GT(colour.blue(), colour.red() + 60);
+            EXPECT_GT(colour.blue(), colour.green() + 20);
+            break;
+        case 1:
+            // Grass.
+            EXPECT_GT(spread(shown, front), 6.0);
+            EXPECT_GT(colour.green(), colour.red() + 20);
+            EXPECT_GT(colour.green(), colour.blue() + 20);
+            break;
+        case 2:
+            // Radioactive: red all round the sign.
+            EXPECT_GT(spread(shown, front), 6.0);
+            EXPECT_GT(shareOf(shown, front,
+                              [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; }),
+                      0.3);
+            break;
+        case 3:
+            // Stone: no colour of its own stands out.
+            EXPECT_GT(spread(shown, front), 4.0);
+            EXPECT_LT(std::abs(colour.red() - colour.blue()), 40);
+            break;
+        case 4:
+            // Gold.
+            EXPECT_GT(spread(shown, front), 6.0);
+            EXPECT_GT(colour.red(), colour.blue() + 50);
+            EXPECT_GT(colour.green(), colour.blue() + 40);
+            break;
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------
 // The grand tour, seen from farther back and to the right, Zeffik mid-jump
-
-std::string gameFolderLevel(const std::string& name) {
-    std::ifstream file(fs::path(ZEFFIK3D_DIR) / name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // From the far side of the level, far enough back to see all of it.
 void jumpOnTheGrandTour(PlaySession& s) {
@@ -573,39 +606,15 @@ TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
 // its differing pixels in first_frame_<level>_differences.png (blue: one
 // step off, white: more).
 
-// The game window with its load handler, on the Qt toolkit as the game has
-// it, whose main loop the test steps itself: its resize handler only says
-// that the window is on screen.
-class SteppedGame : public frmZeffik {
-public:
-    using frmZeffik::frmZeffik;
-    void Form_Resize() override { onscreen = true; }
-    QWindow* surface() const { return static_cast<QtNativeWindow*>(native())->surface(); }
-    QImage shown() const {
-        return surface()->screen()->grabWindow(surface()->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
-    QImage drawn() const { return qimageOf(device->image()).convertToFormat(QImage::Format_RGB32); }
-    bool onscreen = false;
-};
-
-// The kept frames were drawn with the clock standing at 5000 ms and show the
-// game's own picture: the shadow and the floor off.
+// The kept frames were drawn as drawFirstFrames draws.
 void firstFrameIsTheKeptOne(const std::string& level) {
-    setTickSource([] { return uint32_t(5000); });
     ProgramFolder folder;
     copyGameData(folder.path());
     folder.write(level, gameFolderLevel(level));
     Window launcher;
     launcher.Tag = (folder.path() / level).string();
     SteppedGame game(launcher);
-    runHandler([&] { game.Show(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
-    SceneOverlay& overlay = game.scene->overlay();
-    overlay.shadow = false;
-    overlay.floor = false;
-    MainLoop loop(game);
-    loop.makerendertarget();
-    for (int pass = 0; pass < 2; ++pass) loop.runpass();
+    ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     const qreal ratio = game.surface()->devicePixelRatio();
     const std::string name =
         "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
@@ -654,28 +663,24 @@ void firstFrameIsTheKeptOne(const std::string& level) {
         << offByMore << " pixels differ from the kept frame by more than one step";
 }
 
-class FirstFrameTest : public ::testing::TestWithParam<const char*> {
-protected:
-    void TearDown() override { setTickSource({}); }
-};
+class KeptFirstFrameTest : public FirstFrameTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(FirstFrameTest, FirstFrameOfTheLevelIsTheKeptOne) { firstFrameIsTheKeptOne(GetParam()); }
+TEST_P(KeptFirstFrameTest, FirstFrameOfTheLevelIsTheKeptOne) { firstFrameIsTheKeptOne(GetParam()); }
 
 std::string levelName(const ::testing::TestParamInfo<const char*>& info) {
     static const char* const names[] = {"Practice", "FirstSteps", "RadioactiveRun", "GrandTour"};
     return names[info.index];
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFolder, FirstFrameTest,
+INSTANTIATE_TEST_SUITE_P(GameFolder, KeptFirstFrameTest,
                          ::testing::Values("1-practice.txt", "2-first-steps.txt", "3-radioactive-run.txt",
                                            "4-grand-tour.txt"),
                          levelName);
 
 // Run with QT_SCALE_FACTOR=2.
-TEST(HighDensityFirstFrame, OfTheGrandTourIsTheKeptOne) {
+TEST_F(FirstFrameTest, HighDensityFirstFrameOfTheGrandTourIsTheKeptOne) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     firstFrameIsTheKeptOne("4-grand-tour.txt");
-    setTickSource({});
 }
 
 // ---------------------------------------------------------------------------
