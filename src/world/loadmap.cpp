@@ -11,9 +11,9 @@
 #include "game/frmZeffik.h"
 #include "platform/files/level_reader.h"
 #include "platform/files/level_records.h"
-#include "platform/files/text_file.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/checked_array.h"
+#include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
@@ -77,7 +77,7 @@ void frmZeffik::loadmap(const std::string& file) {
         textures[k] = renderer->LoadTexture(inProgramFolder(blocktexturefile(k)));
 
     blockcount = 0;
-    TextFile levelFile(file);
+    DataFile levelFile(file, kMaxLevelFileBytes);
     LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
     LevelRecords records(level);
 

@@ -16,7 +16,7 @@
 #include "game/block_types.h"
 #include "headless_game.h"
 #include "platform/files/level_reader.h"
-#include "platform/files/text_file.h"
+#include "platform/runtime/data_file.h"
 #include "winning_keys.h"
 
 namespace zk::test {
@@ -40,7 +40,7 @@ std::string nameOf(const fs::path& level) {
 }
 
 std::string headerOf(const fs::path& level) {
-    TextFile file(level.string());
+    DataFile file(level.string(), kMaxLevelFileBytes);
     LevelReader reader([&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, level.string());
     return reader.readText("header");
 }

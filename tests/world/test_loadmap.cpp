@@ -3,17 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
-#include <csignal>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <QDir>
@@ -256,29 +253,13 @@ TEST_F(LoadmapTest, FiftySecondRecordFailsBeforeItIsRead) {
     EXPECT_EQ(framesUnderWorld(), 51u);
 }
 
-// A level that never ends: a pipe fed records for as long as it is read. The
-// loader takes only what it reads and stops at the 52nd record as it does for
-// a long file.
-TEST_F(LoadmapTest, EndlessLevelFailsAtTheFiftySecondRecord) {
-    const std::string file = path("endless.txt");
-    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
-    std::thread writer([&file] {
-        const int fd = ::open(file.c_str(), O_WRONLY);
-        if (fd < 0) return;
-        const std::string record = "1,2,0,0\n";
-        std::string piece = "Endless\n";
-        while (piece.size() < 65536) piece += record;
-        // Writing fails once the loader has closed the pipe.
-        while (::write(fd, piece.data(), piece.size()) > 0) {
-        }
-        ::close(fd);
-    });
+// A level far longer than the record holds: the loader stops at the 52nd
+// record as it does for any long file, without reading the rest.
+TEST_F(LoadmapTest, LongLevelFailsAtTheFiftySecondRecord) {
+    std::string text = "Long\n";
+    for (int n = 0; n < 100000; ++n) text += "1,2,0,0\n";
+    const std::string file = writeLevel(text);
     const auto error = load(file);
-    // Should the loader not have opened the pipe, let the writer go.
-    ::close(::open(file.c_str(), O_RDONLY | O_NONBLOCK));
-    writer.join();
-    std::signal(SIGPIPE, oldPipeSignal);
     ASSERT_TRUE(error);
     EXPECT_EQ(std::string(error->what()),
               "Subscript out of range: " + file + ": record 52: a level holds at most 51 blocks");
@@ -306,13 +287,13 @@ TEST_F(LoadmapTest, MissingLevelFileIsFileNotFound) {
     EXPECT_EQ(std::string(error->what()), "File not found: " + file);
 }
 
-TEST_F(LoadmapTest, UnreadableLevelFileIsFileNotFoundWithTheReason) {
+TEST_F(LoadmapTest, AFolderAsTheLevelFileIsNotARegularFile) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("folder.txt"));
     const std::string file = path("folder.txt");
     const auto error = load(file);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
-    EXPECT_EQ(std::string(error->what()).rfind("File not found: " + file + ": ", 0), 0u) << error->what();
+    EXPECT_EQ(error->kind(), ErrorKind::NotARegularFile);
+    EXPECT_EQ(std::string(error->what()), "Not a regular file: " + file + " is a folder");
 }
 
 TEST_F(LoadmapTest, HeaderOnlyIsInputPastEnd) {

@@ -116,7 +116,7 @@ TEST(MeshBuilder, MissingFileIsFileNotFoundNamingIt) {
 
 TEST(MeshBuilder, AFolderIsNotAModel) {
     IDirect3DRMMeshBuilder mesh;
-    EXPECT_TRUE(raises([&] { mesh.Load(ZEFFIK_TEST_DATA, nullptr, 0); }, ErrorKind::PlatformFailure,
+    EXPECT_TRUE(raises([&] { mesh.Load(ZEFFIK_TEST_DATA, nullptr, 0); }, ErrorKind::NotARegularFile,
                        {ZEFFIK_TEST_DATA, "folder"}));
 }
 

@@ -104,7 +104,7 @@ TEST_F(TextureFiles, TextIsRefused) {
 
 TEST_F(TextureFiles, AFolderIsRefused) {
     const std::string file = folder.path().toStdString();
-    EXPECT_TRUE(raises([&] { IDirect3DRMTexture texture(file); }, ErrorKind::PlatformFailure, {file}));
+    EXPECT_TRUE(raises([&] { IDirect3DRMTexture texture(file); }, ErrorKind::NotARegularFile, {file, "folder"}));
 }
 
 TEST_F(TextureFiles, TruncatedBmpIsRefused) {

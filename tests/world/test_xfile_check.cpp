@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model_test_support.h"
@@ -54,6 +55,16 @@ TEST_P(RefusedXFiles, AreRefusedNamingTheFileAndTheFault) {
     EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(refusal.text, "bad.x"); }, ErrorKind::PlatformFailure,
                        {"bad.x: ", refusal.says}));
     EXPECT_TRUE(mesh.parts().empty());
+}
+
+// Zero bytes after the text (a file cut short by a full disk) are named at
+// the line they start on, not at the header.
+TEST(XFileCheck, AZeroByteIsNamedAtTheLineItIsOn) {
+    const std::string text = triangle() + "\n\n" + std::string(64, '\0');
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    IDirect3DRMMeshBuilder mesh;
+    EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(text, "bad.x"); }, ErrorKind::PlatformFailure,
+                       {"bad.x: line " + std::to_string(lines + 1) + ": holds a zero byte"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -44,7 +44,7 @@
 namespace zk {
 
 // Where the bytes come from: fills buffer with up to size bytes and returns how
-// many, 0 at the end (TextFile::read for a level file).
+// many, 0 at the end (DataFile::read for a level file).
 using ByteSource = std::function<std::size_t(char* buffer, std::size_t size)>;
 
 class LevelReader {

@@ -1,12 +1,13 @@
 #include "platform/files/picture.h"
 
 #include <cstring>
-#include <filesystem>
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 
+#include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
 
 namespace zk {
@@ -32,30 +33,39 @@ Image toImage(QImage decoded) {
     return image;
 }
 
+// The picture file's bytes, read as every data file is.
+QByteArray fileBytes(const std::string& path) {
+    const std::string bytes = readDataFile(path, kMaxPictureFileBytes);
+    return loadingFile(path, [&] { return QByteArray(bytes.data(), qsizetype(bytes.size())); });
+}
+
 }  // namespace
 
 Image LoadPicture(const std::string& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) raise(ErrorKind::FileNotFound, path);
-    QImageReader reader(QString::fromStdString(path));
-    QImage image = reader.read();
-    if (image.isNull())
-        raise(ErrorKind::PlatformFailure, "cannot read the picture " + path + ": " + reader.errorString().toStdString());
-    return toImage(std::move(image));
+    QByteArray bytes = fileBytes(path);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return loadingFile(path, [&] {
+        QImage image = reader.read();
+        if (image.isNull())
+            raise(ErrorKind::PlatformFailure,
+                  "cannot read the picture " + path + ": " + reader.errorString().toStdString());
+        return toImage(std::move(image));
+    });
 }
 
 Image readBmpFile(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    const QFileInfo info(file);
-    if (!info.exists()) raise(ErrorKind::FileNotFound, path);
-    if (!info.isFile() || !info.isReadable()) raise(ErrorKind::PlatformFailure, path + ": cannot be read");
-    QImageReader reader(file);
+    QByteArray bytes = fileBytes(path);
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     if (reader.format() != "bmp") raise(ErrorKind::PlatformFailure, path + ": not a BMP picture");
-    QImage image = reader.read();
-    if (image.isNull())
-        raise(ErrorKind::PlatformFailure, path + ": cannot be read: " + reader.errorString().toStdString());
-    return toImage(std::move(image));
+    return loadingFile(path, [&] {
+        QImage image = reader.read();
+        if (image.isNull())
+            raise(ErrorKind::PlatformFailure, path + ": cannot be read: " + reader.errorString().toStdString());
+        return toImage(std::move(image));
+    });
 }
 
 }  // namespace zk

@@ -8,13 +8,14 @@
 
 namespace zk {
 
-// Raises "File not found" for a missing file and a platform failure for a
-// file that is not a picture Qt can read.
+// Both read a regular file of at most kMaxPictureFileBytes and raise as
+// platform/runtime/data_file.h says when it cannot be opened or read.
+//
+// A platform failure for a file that is not a picture Qt can read.
 Image LoadPicture(const std::string& path);
 
 // A BMP file. The bytes decide, not the name: a PNG called .bmp is refused.
-// Raises "File not found" when the file is missing and a platform failure
-// when it cannot be read or is not a readable BMP.
+// A platform failure when it is not a readable BMP.
 Image readBmpFile(const std::string& path);
 
 }  // namespace zk

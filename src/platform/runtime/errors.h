@@ -11,11 +11,16 @@ namespace zk {
 
 enum class ErrorKind {
     Overflow = 6,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     DivisionByZero = 11,
     TypeMismatch = 13,
     FileNotFound = 53,
     InputPastEndOfFile = 62,
+    FileTooLarge = 63,
+    PermissionDenied = 70,
+    FileAccessError = 75,
+    NotARegularFile = 76,
     PlatformFailure = 440,  // a 3D, clipper or window call that failed
 };
 

@@ -86,7 +86,12 @@ private:
 
     void checkHeader() {
         if (text_.size() < 16) fail("too short for a .x file");
-        if (std::memchr(text_.data(), 0, text_.size())) fail("holds a zero byte; only text .x files are read");
+        if (const void* zero = std::memchr(text_.data(), 0, text_.size())) {
+            // Named at the line it is on.
+            const auto before = text_.substr(0, std::size_t(static_cast<const char*>(zero) - text_.data()));
+            line_ = 1 + int(std::count(before.begin(), before.end(), '\n'));
+            fail("holds a zero byte; only text .x files are read");
+        }
         if (text_.substr(0, 4) != "xof ") fail("not a .x file (it does not start with \"xof \")");
         if (!std::all_of(text_.begin() + 4, text_.begin() + 8, isDigit)) fail("the .x header has no version");
         if (text_.substr(8, 4) != "txt ")

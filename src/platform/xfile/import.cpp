@@ -13,16 +13,15 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <new>
 
 #include <assimp/Importer.hpp>
 #include <assimp/material.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
 
+#include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/xfile/check.h"
 #include "platform/xfile/model.h"
@@ -200,21 +199,7 @@ void readAnimations(XModel& model, const aiScene& scene, const std::vector<bool>
     for (unsigned c = 0; c < set.mNumChannels; ++c) model.animations.push_back(readAnimation(*set.mChannels[c], matrixKeyed[c]));
 }
 
-}  // namespace
-
-XModel readXFile(const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) raise(ErrorKind::FileNotFound, path);
-    if (std::filesystem::is_directory(status)) raise(ErrorKind::PlatformFailure, path + ": is a folder, not a .x file");
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open()) raise(ErrorKind::PlatformFailure, path + ": cannot be opened");
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) raise(ErrorKind::PlatformFailure, path + ": cannot be read");
-    return readXFileFromMemory(bytes, path);
-}
-
-XModel readXFileFromMemory(std::string_view bytes, const std::string& name) {
+XModel readXText(std::string_view bytes, const std::string& name) {
     XModel model;
     model.name = name;
     const XFileLayout layout = checkXFileText(bytes, name);
@@ -223,15 +208,32 @@ XModel readXFileFromMemory(std::string_view bytes, const std::string& name) {
     try {
         scene = importer.ReadFileFromMemory(bytes.data(), bytes.size(), kReadSteps, "x");
         if (scene) scene = importer.ApplyPostProcessing(kNormalSteps);
+    } catch (const std::bad_alloc&) {
+        throw;
     } catch (const std::exception& e) {
         model.fail("not a valid .x file: " + shortened(e.what()));
     }
+    // Assimp's reader catches what it throws, running out of memory too, and
+    // hands back only its message.
+    if (!scene && std::string_view(importer.GetErrorString()).find("bad_alloc") != std::string_view::npos)
+        throw std::bad_alloc();
     if (!scene || !scene->mRootNode) model.fail("not a valid .x file: " + shortened(importer.GetErrorString()));
 
     model.topFrames = readTopFrames(model, *scene);
     model.hasAnimationSet = layout.hasAnimationSet;
     readAnimations(model, *scene, layout.matrixKeyed);
     return model;
+}
+
+}  // namespace
+
+XModel readXFile(const std::string& path) {
+    const std::string bytes = readDataFile(path, kMaxModelFileBytes);
+    return readXFileFromMemory(bytes, path);
+}
+
+XModel readXFileFromMemory(std::string_view bytes, const std::string& name) {
+    return loadingFile(name, [&] { return readXText(bytes, name); });
 }
 
 }  // namespace zk

@@ -88,8 +88,10 @@ struct XModel {
     [[noreturn]] void fail(const std::string& what) const;
 };
 
-// Reads the .x file at path. "File not found" when there is no such file,
-// a platform failure when it cannot be read or is not a .x file we read.
+// Reads the .x file at path, a regular file of at most kMaxModelFileBytes
+// (platform/runtime/data_file.h says how each failure to open or read it is
+// raised); a platform failure when it is not a .x file we read, "Out of
+// memory" when it does not fit the memory.
 XModel readXFile(const std::string& path);
 // The same for the bytes of a .x file; name stands for the file in errors.
 XModel readXFileFromMemory(std::string_view bytes, const std::string& name);
