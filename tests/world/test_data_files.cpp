@@ -7,11 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -186,6 +188,41 @@ TEST(DataFile, ReadsAFileOfExactlyItsLimit) {
     std::ofstream(file) << std::string(1000, 'x');
     EXPECT_EQ(readDataFile(file, 1000).size(), 1000u);
     EXPECT_THROW(readDataFile(file, 999), RuntimeError);
+}
+
+// Loads the model at file with 16 MiB of address space left, and ends the
+// process: status 0 when that raised "Out of memory".
+[[noreturn]] void loadWithLittleMemoryLeft(const std::string& file) {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    statm >> pages;
+    const rlim_t now = rlim_t(pages) * rlim_t(::sysconf(_SC_PAGESIZE));
+    const rlimit limit{now + (rlim_t(16) << 20), now + (rlim_t(16) << 20)};
+    ::setrlimit(RLIMIT_AS, &limit);
+    try {
+        IDirect3DRMAnimationSet set;
+        set.Load(file, nullptr);
+    } catch (const RuntimeError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::_Exit(e.kind() == ErrorKind::OutOfMemory ? 0 : 1);
+    }
+    std::_Exit(2);
+}
+
+// A model file that does not fit the memory left: the game says so, naming
+// the file, instead of a bare "std::bad_alloc". The memory is cut short in a
+// child process of its own (AddressSanitizer needs far more than it leaves).
+TEST(DataFileDeathTest, NotEnoughMemoryToLoadItSaysSo) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit leaves";
+#else
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("zeffik.x").toStdString();
+    std::ofstream{file};
+    fs::resize_file(file, kMaxModelFileBytes - 1);
+    EXPECT_EXIT(loadWithLittleMemoryLeft(file),
+        ::testing::ExitedWithCode(0), "^Out of memory: not enough memory to load " + file + "\n$");
+#endif
 }
 
 }  // namespace
