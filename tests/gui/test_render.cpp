@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QTemporaryDir>
 
 #include "platform/gl/scene_renderer.h"
@@ -249,6 +251,39 @@ TEST_F(RenderTest, TexturedBoxShowsItsPictureModulatedByTheLight) {
     while (edge > 0 && near(image.pixel(433, edge - 1), 77, 0, 0)) --edge;
     const QRgb top = image.pixel(433, edge - 3);
     EXPECT_TRUE(near(top, 0, int(255 * (0.3f + 1.0f / 1.5f) + 0.5f), 0)) << std::hex << top;
+}
+
+// A texture wider than the driver holds (20000 x 2, white on the left half,
+// red on the right) is drawn scaled down to fit, not left black, and the game
+// says so once on standard error, however many frames draw it.
+TEST_F(RenderTest, TextureLargerThanTheDriverHoldsIsScaledDownAndSaidOnce) {
+    QTemporaryDir folder;
+    QImage picture(20000, 2, QImage::Format_RGB32);
+    picture.fill(qRgb(255, 255, 255));
+    for (int y = 0; y < 2; ++y)
+        for (int x = 10000; x < 20000; ++x) picture.setPixel(x, y, qRgb(255, 0, 0));
+    const QString file = folder.filePath("wide.bmp");
+    ASSERT_TRUE(picture.save(file, "BMP"));
+    auto box = boxMesh({200, 200, 200}, matte({1, 1, 1}));
+    box->SetTexture(game.renderer->LoadTexture(file.toStdString()));
+    place(box, 0, 0, 0);
+    createTarget();
+    GLint most = 0;
+    QOpenGLContext::currentContext()->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    if (most >= 20000) GTEST_SKIP() << "this driver holds textures of " << most << " pixels";
+    testing::internal::CaptureStderr();
+    QImage image = drawFrame();
+    image = drawFrame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    saveScreenshot(image, "wide_texture_box");
+
+    // The front face's left half white, its right half red, in the ambient light.
+    EXPECT_TRUE(near(image.pixel(367, 313), 77, 77, 77)) << std::hex << image.pixel(367, 313);
+    EXPECT_TRUE(near(image.pixel(433, 313), 77, 0, 0)) << std::hex << image.pixel(433, 313);
+    const std::string line = file.toStdString() + " is 20000 x 2 pixels, larger than the graphics driver's largest "
+                             "texture (" + std::to_string(most) + " x " + std::to_string(most) +
+                             "); it is drawn scaled down to " + std::to_string(most) + " x 2\n";
+    EXPECT_EQ(said, "Zeffik3D: " + line);
 }
 
 TEST_F(RenderTest, MeshChangedAfterItsFirstFrameShowsItsNewColours) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/gl/texture_fit.h"
 #include "platform/scene/texture.h"
 
 namespace zk {
@@ -18,6 +19,7 @@ constexpr GLuint kPosition = 0, kNormal = 1, kUv = 2;
 }  // namespace
 
 GlMeshCache::GlMeshCache(QOpenGLExtraFunctions& gl) : gl_(gl) {
+    gl_.glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
     // Untextured meshes sample this, so one shader serves both kinds.
     const uint32_t white = 0xffffffffu;
     gl_.glGenTextures(1, &white_);
@@ -107,7 +109,8 @@ GLuint GlMeshCache::texture(const std::shared_ptr<IDirect3DRMTexture>& texture) 
 
     // Rows go up top row first, so v = 0 samples the top of the picture, as
     // the model files expect.
-    const Image& image = texture->image();
+    const Image fitted = fitTexture(*texture, maxTextureSize_);
+    const Image& image = fitted.isNull() ? texture->image() : fitted;
     GLuint name = 0;
     gl_.glGenTextures(1, &name);
     gl_.glBindTexture(GL_TEXTURE_2D, name);

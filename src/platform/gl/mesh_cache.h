@@ -62,6 +62,8 @@ private:
     void dropDead();
 
     QOpenGLExtraFunctions& gl_;
+    // The driver's largest texture, in pixels along either side.
+    GLint maxTextureSize_ = 0;
     GLuint white_ = 0;
     std::unordered_map<const IDirect3DRMMeshBuilder*, GlMesh> meshes_;
     std::unordered_map<const IDirect3DRMTexture*, GlTexture> textures_;

@@ -4,6 +4,6 @@
 
 namespace zk {
 
-IDirect3DRMTexture::IDirect3DRMTexture(const std::string& path) : image_(readBmpFile(path)) {}
+IDirect3DRMTexture::IDirect3DRMTexture(const std::string& path) : path_(path), image_(readBmpFile(path)) {}
 
 }  // namespace zk

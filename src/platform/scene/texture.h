@@ -13,10 +13,13 @@ public:
     explicit IDirect3DRMTexture(const std::string& path);
 
     const Image& image() const { return image_; }
+    // The file it was read from, as messages name it.
+    const std::string& path() const { return path_; }
     int width() const { return image_.width; }
     int height() const { return image_.height; }
 
 private:
+    std::string path_;
     Image image_;
 };
 
