@@ -7,6 +7,9 @@
 // XWayland, where the game window can be centred and kept out of the task
 // bar, which Wayland does not let a program ask for.
 
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 #include <QSurfaceFormat>
 
@@ -18,6 +21,7 @@
 #include "platform/qt/display_check.h"
 #include "platform/qt/player_files.h"
 #include "platform/qt/qt_toolkit.h"
+#include "platform/qt/scale_factor.h"
 #include "platform/runtime/program_folder.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +37,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("LP_NUM_THREADS")) qputenv("LP_NUM_THREADS", "2");
     zk::keepFreedMemoryForTheNextFrame();
     QSurfaceFormat::setDefaultFormat(zk::glSurfaceFormat());
+    // A scale factor no window can be drawn at is kept to one it can, and
+    // the player is told.
+    if (const std::string scaled = zk::limitScaleFactor(); !scaled.empty())
+        std::fprintf(stderr, "Zeffik3D: %s\n", scaled.c_str());
     QApplication app(argc, argv);
     zk::presentAsTheDesktopEntry();
     const auto kept = zk::usePlayerFiles();

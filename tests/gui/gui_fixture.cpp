@@ -219,6 +219,18 @@ void destroyFromOutside(uint32_t xWindow, xcb_connection_t* on) {
     xcb_flush(c);
 }
 
+void hideFromOutside(uint32_t xWindow) {
+    xcb_connection_t* c = connection();
+    if (xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, xWindow), nullptr)) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) xcb_unmap_window(c, children[i]);
+        std::free(tree);
+    }
+    xcb_unmap_window(c, xWindow);
+    // A round trip: the server has done it all once this answers.
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+}
+
 // -displayfd: the server writes its display number once it takes clients.
 PrivateDisplay::PrivateDisplay() {
     server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});

@@ -101,6 +101,10 @@ std::vector<ProcessWindow> windowsOf(qint64 pid, xcb_connection_t* connection = 
 
 // What another client does when it calls XDestroyWindow on a window.
 void destroyFromOutside(uint32_t xWindow, xcb_connection_t* connection = nullptr);
+// Unmaps a top-level window and every window inside it (the game window's
+// OpenGL surface) from another client: nothing of it is shown any more, as
+// when a window manager minimises it.
+void hideFromOutside(uint32_t xWindow);
 
 // An X server of the test's own (Xvfb), which it can take away while a
 // program shows windows on it.

@@ -18,6 +18,7 @@
 
 #include "../qimage_of.h"
 #include "game/block_types.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/device.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/viewport.h"
@@ -136,9 +137,16 @@ void PlaySession::play(const std::string& level) {
     finish(false);
 }
 
+void PlaySession::stepTheClock(uint32_t stepMs) {
+    clockStep_ = stepMs;
+    ticks_ = 5000;
+    setTickSource([this] { return ticks_; });
+}
+
 void PlaySession::runNextPoll() {
     if (polling_) return;
     polling_ = true;
+    ticks_ += clockStep_;
     if (current_ == steps_.size()) finish(true);
     Step& step = steps_[current_];
     if (step.poll()) {

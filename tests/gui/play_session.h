@@ -80,6 +80,12 @@ public:
     // A press and its release at once, as a quick tap.
     void tap(Qt::Key key);
 
+    // The game's clock (GetTickCount) stands at 5000 ms from the start and
+    // moves on by stepMs before each poll of the script, that is at most
+    // once between two frames: how far Zeffik walks or jumps between two
+    // polls is then the same however fast or slow the frames come.
+    void stepTheClock(uint32_t stepMs);
+
     // Steps that tap F2 (the shadow) or F3 (the floor) and wait until a frame
     // has been drawn without it, so that what the frames show is the game's
     // own picture, without the overlays.
@@ -119,6 +125,8 @@ private:
     QTimer timer_;
     bool started_ = false;
     bool polling_ = false;
+    uint32_t clockStep_ = 0;
+    uint32_t ticks_ = 0;
 };
 
 // Where a point of the world appears in the device's image of game while the

@@ -61,6 +61,49 @@ TEST(GameProgram, OpensTheLauncherAndEndsWithStatusZeroWhenItIsClosed) {
     EXPECT_EQ(game.exitCode(), 0);
 }
 
+// A scale factor no window can be drawn at: the launcher comes up at the
+// nearest one allowed (or unscaled for what is no number), the program says
+// so on standard error and ends as ever when the launcher is closed.
+struct ScaleCase {
+    const char* name;
+    const char* given;
+    double drawnAt;
+    const char* says;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
+
+class ScaleFactors : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(ScaleFactors, OutsideWhatAWindowCanBeDrawnAtAreKeptInside) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    const ScaleCase& c = GetParam();
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromUtf8(c.given));
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(ZEFFIK3D_PATH), {});
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow launcher = firstWindow(game);
+    ASSERT_NE(launcher.id, 0u) << "no window came up";
+    EXPECT_NEAR(launcher.size.width(), 252 * c.drawnAt, 3 + 2 * c.drawnAt);
+    EXPECT_NEAR(launcher.size.height(), 344 * c.drawnAt, 3 + 2 * c.drawnAt);
+    closeFromTitleBar(launcher.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    const QString said = QString::fromUtf8(game.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("Zeffik3D: QT_SCALE_FACTOR=%1 %2\n").arg(c.given, c.says))) << said.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Program, ScaleFactors,
+    ::testing::Values(ScaleCase{"zero", "0", 0.1, "is outside 0.1 to 10; the windows are drawn at 0.1 instead"},
+                      ScaleCase{"hundred", "100", 10, "is outside 0.1 to 10; the windows are drawn at 10 instead"},
+                      ScaleCase{"negative", "-2", 0.1, "is outside 0.1 to 10; the windows are drawn at 0.1 instead"},
+                      ScaleCase{"no_number", "big", 1, "is not a number; the windows are drawn unscaled"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The program finds its files beside itself, wherever it is started from.
 TEST(GameProgram, WithoutItsTitlePictureShowsTheErrorAndEndsWithStatusOne) {
     ZK_SKIP_UNLESS_X11(kX11Server);

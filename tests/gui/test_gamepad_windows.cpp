@@ -130,6 +130,40 @@ TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
     EXPECT_EQ(input.back(), "mouseup 2 0 " + std::to_string(x) + " " + std::to_string(y));
 }
 
+// A message box takes the keyboard while the keyboard holds Up and a pad
+// holds Left; both are let go while it has it. The window has them released
+// when the box comes, and they are no longer held afterwards: the same keys
+// pressed and released on the other device after the box go up again, as
+// keys that no one holds (a key left recorded as held would keep Zeffik
+// walking for ever).
+TEST_F(PadWindow, KeysHeldAcrossAMessageBoxAreReleasedAndNoLongerHeld) {
+    ZK_SKIP_UNLESS_X11(kNoSeat);
+    keyboard(true, Qt::Key_Up);
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    ASSERT_TRUE(inputEndsIn("down 37 0"));
+    Events whileShown;
+    answerNextMessageBox([&](QMessageBox& box) {
+        QTest::simulateEvent(box.windowHandle(), false, Qt::Key_Up, {}, QString(), false);
+        pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+        runEventLoop(100);
+        whileShown = window.input();
+    });
+    MsgBox("Radioactive Block\rYou Lose");
+    std::sort(whileShown.begin() + 2, whileShown.end());
+    EXPECT_EQ(whileShown, (Events{"down 38 0", "down 37 0", "up 37 0", "up 38 0"}));
+
+    ASSERT_TRUE(activate(window.widget()));
+    window.events.clear();
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    ASSERT_TRUE(inputEndsIn("down 38 0"));
+    pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    ASSERT_TRUE(inputEndsIn("up 38 0"));
+    keyboard(true, Qt::Key_Left);
+    keyboard(false, Qt::Key_Left);
+    ASSERT_TRUE(inputEndsIn("up 37 0"));
+    EXPECT_EQ(window.input(), (Events{"down 38 0", "up 38 0", "down 37 0", "up 37 0"}));
+}
+
 // "You Win" waits for its OK, which the south button presses.
 TEST(PadMessageBox, TheSouthButtonPressesOk) {
     ZK_SKIP_UNLESS_X11(kNoSeat);

@@ -10,11 +10,15 @@
 // own program and plays it through the X server.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -756,6 +760,76 @@ TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
+}
+
+// Seconds of processor time the process has used so far, all its threads
+// (Mesa's drawing threads among them) together.
+double cpuSeconds(qint64 pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // The fields after the program's name, which stands in parentheses and
+    // may hold blanks: the 14th and 15th field of the line are the user and
+    // system time, in clock ticks.
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int n = 3; n <= 15 && fields >> field; ++n)
+        if (n >= 14) ticks += std::stoull(field);
+    return double(ticks) / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core the process uses over the next few seconds.
+double coreShare(qint64 pid) {
+    constexpr int kMeasuredMs = 3000;
+    QElapsedTimer wall;
+    const double before = cpuSeconds(pid);
+    wall.start();
+    QTest::qWait(kMeasuredMs);
+    return (cpuSeconds(pid) - before) / (double(wall.elapsed()) / 1000.0);
+}
+
+// The real game at play, shown and then hidden, measured by the processor
+// time it takes, not by the wall's clock. Shown, each frame waits for the
+// screen (the pacer, told of every present, paces it where presenting does
+// not wait, as on Xvfb): about a fifth of a core. Hidden, the loop rests a
+// frame's period each pass: about a tenth. A loop that spins takes one core
+// or more either way; the bounds are far above the paced loop's, so that a
+// busy machine, which can only give the game less, never fails them.
+TEST(GameProgramPlay, TheGameIsPacedWhileShownAndRestsWhileHidden) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    constexpr double kShownMost = 0.7, kHiddenMost = 0.5;
+    ProgramFolder folder;
+    copyGameData(folder.path());
+    fs::copy_file(ZEFFIK3D_PATH, folder.path() / "zeffik3d");
+    folder.write("walk.txt", kOneBlockAside);
+    QProcess game;
+    game.start(QString::fromStdString((folder.path() / "zeffik3d").string()), {});
+    ASSERT_TRUE(game.waitForStarted());
+    ProcessWindow window{0, {}, {}};
+    const auto windowOfSize = [&](QSize size) {
+        window = {0, {}, {}};
+        for (const ProcessWindow& w : windowsOf(game.processId()))
+            if (w.size == size) window = w;
+        return window.id != 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(252, 344)); }, 10000));
+    QProcess::execute(xdotool(), {"key", "Down", "Return"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(643, 586)); }, 10000));
+    const auto shown = [&] {
+        return QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return feetOf(shown()) >= 295; }, 10000));
+
+    const double whileShown = coreShare(game.processId());
+    hideFromOutside(window.id);
+    const double whileHidden = coreShare(game.processId());
+    std::printf("a core's share: %.2f shown, %.2f hidden\n", whileShown, whileHidden);
+    EXPECT_LT(whileShown, kShownMost);
+    EXPECT_LT(whileHidden, kHiddenMost);
+    EXPECT_EQ(game.state(), QProcess::Running);
+    game.kill();
+    game.waitForFinished(10000);
 }
 
 // ---------------------------------------------------------------------------

@@ -66,6 +66,15 @@ void lookAtTheFloor(PlaySession& s) {
         // A line runs under Zeffik's feet across the picture: z = 150.
         const QPointF line = s.onScreen({-600, 0, 150});
         EXPECT_GT(shareOf(shown, QRect(int(line.x()) - 3, int(line.y()) - 2, 7, 5), isDrawn), 0.1);
+        // The floor reaches far past him, fading toward the horizon: the
+        // lines 1200 and 1500 behind him, and the ones 600 and 1500 to
+        // either side of him, run on behind him.
+        for (const glm::vec3 point : {glm::vec3(-450, 0, 1350), glm::vec3(450, 0, 1350), glm::vec3(-450, 0, 1650),
+                                      glm::vec3(-750, 0, 1000), glm::vec3(750, 0, 1000), glm::vec3(-1350, 0, 1200)}) {
+            const QPoint at = s.onScreen(point).toPoint();
+            EXPECT_GT(shareOf(shown, QRect(at.x() - 3, at.y() - 3, 7, 7), isDrawn), 0.05)
+                << "no floor at " << point.x << ", " << point.z << " (" << at.x() << ", " << at.y() << ")";
+        }
     });
     s.switchOff(Qt::Key_F3);
     s.then("F3 took it away", [&s] {
@@ -102,8 +111,11 @@ int brightnessInFront(PlaySession& s, const QImage& image) {
 }
 
 // The grass block stands right in front of the start, as in the landing test:
-// its top at 300, its footprint from z 20 to 580.
+// its top at 300, its footprint from z 20 to 580. The game's clock is the
+// script's, so he lands and stops at the same place however fast the frames
+// come.
 void shadowOnTheBlock(PlaySession& s) {
+    s.stepTheClock(10);
     s.waitForFirstFrames();
     s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
     s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
@@ -144,7 +156,7 @@ void shadowOnTheBlock(PlaySession& s) {
         EXPECT_TRUE(s.game().scene->overlay().shadow);
         EXPECT_GT(*lit, 0);
         // At least a fifth darker: from the written camera the top is a thin
-        // band, and where he stops on it varies with the frame rate.
+        // band.
         EXPECT_LT(brightnessInFront(s, shown), *lit * 0.8) << *lit;
     });
 }

@@ -11,6 +11,8 @@
 
 #include "gui_fixture.h"
 #include "platform/runtime/errors.h"
+#include "platform/keys/keys.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 
 namespace zk::test {
@@ -105,6 +107,37 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
     EXPECT_GE(std::count(input.begin(), input.end(), "down 38 0"), 3);
     EXPECT_EQ(std::count(input.begin(), input.end(), "up 38 0"), 1);
     EXPECT_EQ(std::count(input.begin(), input.end(), "down 38 0") + 1, std::ssize(input));
+}
+
+// Every switch on top of the game acts once per press of its key, however
+// long the key is held: the server's repeats, which X11 sends as a release
+// and a press at the same moment, are not presses. Each key is held for a
+// second, long enough for some twenty repeats.
+TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    if (xdotool.isEmpty()) GTEST_SKIP() << "needs xdotool";
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
+    const ServerKeyRepeat repeat(250, 50);
+    const std::pair<const char*, int16_t> switches[] = {{"F1", vbKeyF1}, {"F2", vbKeyF2}, {"F3", vbKeyF3},
+                                                        {"F4", vbKeyF4}, {"F5", vbKeyF5}, {"F11", vbKeyF11},
+                                                        {"r", vbKeyR},   {"t", vbKeyT},   {"g", vbKeyG}};
+    for (const auto& [name, code] : switches) {
+        SCOPED_TRACE(name);
+        const uint32_t before = keypresses(code);
+        const std::string up = "up " + std::to_string(code) + " 0";
+        QProcess::execute(xdotool, {"keydown", name});
+        runEventLoop(1000);
+        QProcess::execute(xdotool, {"keyup", name});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == up; }, 5000));
+        const Events input = window.input();
+        // The server did repeat it: the handlers see the repeats as presses.
+        EXPECT_GE(std::count(input.begin(), input.end(), "down " + std::to_string(code) + " 0"), 3);
+        EXPECT_EQ(keypresses(code), before + 1);
+        window.events.clear();
+    }
 }
 
 class Mouse : public ::testing::Test {

@@ -219,7 +219,9 @@ void QtNativeWindow::key(QKeyEvent* event) {
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;
-    if (down && !event->isAutoRepeat()) countkeypress(code);
+    // Only first presses switch what sits on top of the game.
+    if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) countkeypress(code);
+    if (!down) firstPresses_.release(code, event->timestamp());
     deliverKey(KeySource::Keyboard, static_cast<int16_t>(code), down, shiftMask(event->modifiers()));
 }
 
@@ -243,6 +245,7 @@ void QtNativeWindow::focusMoved(QWindow* focus) {
     QWindow* top = widget_->windowHandle();
     if (!top) return;
     if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
+    firstPresses_.releaseAll();
     for (const int code : heldKeys_.releaseAll())
         runHandler([&] { window_.Form_KeyUp(static_cast<int16_t>(code), 0); });
 }

@@ -30,6 +30,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/qt/first_presses.h"
 #include "platform/qt/held_keys.h"
 #include "platform/qt/pad_drag.h"
 #include "platform/window/toolkit.h"
@@ -104,6 +105,7 @@ private:
     QSize deliveredSize_;
     // Keys delivered pressed and not yet released, and who holds them.
     HeldKeys heldKeys_;
+    FirstPresses firstPresses_;
     PadDrag padDrag_;
 };
 
