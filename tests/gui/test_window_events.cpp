@@ -76,6 +76,24 @@ TEST_P(Keys, AutoRepeatArrivesAsFurtherPressesOnly) {
     EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0", "down 32 0", "up 32 0"}));
 }
 
+// Every switch key held with the repeats Qt makes itself (on Wayland, as a
+// release and a press flagged as repeats) counts as one press.
+TEST_P(Keys, RepeatsOfASwitchKeyAreNoFurtherPresses) {
+    const std::pair<Qt::Key, int16_t> switches[] = {{Qt::Key_F1, vbKeyF1},  {Qt::Key_F2, vbKeyF2}, {Qt::Key_F3, vbKeyF3},
+                                                    {Qt::Key_F4, vbKeyF4},  {Qt::Key_F5, vbKeyF5}, {Qt::Key_F11, vbKeyF11},
+                                                    {Qt::Key_R, vbKeyR},    {Qt::Key_T, vbKeyT},   {Qt::Key_G, vbKeyG}};
+    for (const auto& [qtKey, code] : switches) {
+        const uint32_t before = keypresses(code);
+        key(true, qtKey);
+        for (int repeat = 0; repeat < 20; ++repeat) {
+            key(false, qtKey, true);
+            key(true, qtKey, true);
+        }
+        key(false, qtKey);
+        EXPECT_EQ(keypresses(code), before + 1) << code;
+    }
+}
+
 TEST_P(Keys, WithoutACodeAreDropped) {
     key(true, Qt::Key_VolumeUp);
     key(false, Qt::Key_VolumeUp);
