@@ -1,11 +1,9 @@
 #pragma once
 // A texture larger than the graphics driver can hold, scaled down to fit.
 
-#include "platform/files/image.h"
+#include "platform/scene/texture.h"
 
 namespace zk {
-
-class IDirect3DRMTexture;
 
 // The texture's picture shrunk along each side longer than maxSize pixels to
 // maxSize, saying so once on standard error for each file; a null image when
