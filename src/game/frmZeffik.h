@@ -60,6 +60,7 @@ public:
     // The fields, in this order, with these widths. Positions are in world
     // units (300 to a level grid step) in the axes of `world`, y up; times are
     // milliseconds of the tick count; a flag is an int16, -1 true and 0 false.
+    // The tuning values the load handler stores are named in game/motion.h.
     int16_t lastmousex = 0;         // mouse x at the last press or drag step, in points
     int16_t lastmousey = 0;         // mouse y at the last press or drag step, in points
     int16_t blockcount = 0;         // blocks loaded, 0 to 51: the next free block index
@@ -88,10 +89,10 @@ public:
     int16_t viewportheight = 0;  // viewport height, pixels (600 once loaded)
     int16_t viewportwidth = 0;   // viewport width, pixels (800 once loaded)
     float vspeed = 0.0f;     // vertical speed: an airborne update moves down by vspeed * 0.1 units a millisecond
-    float turnrate = 0.0f;   // turning rate, radians a millisecond (0.002 once loaded)
-    float walkspeed = 0.0f;  // walking speed, world units a millisecond (0.5 once loaded); scales jumps too
+    float turnrate = 0.0f;   // turning rate, radians a millisecond (kTurnRate once loaded)
+    float walkspeed = 0.0f;  // walking speed, world units a millisecond (kWalkSpeed once loaded); scales jumps
     int32_t lasttick = 0;    // tick count at the previous update, milliseconds (0 before the first)
-    int32_t walkclock = 0;   // walking animation's clock, milliseconds (100000 once loaded): runs back walking back
+    int32_t walkclock = 0;   // walking animation's clock, milliseconds (kWalkClockStart once loaded)
     int32_t stateclock = 0;  // clock of the current timed state, milliseconds
     CheckedArray<int16_t, kLastKey> keystate;  // flag per key code: the key is held
 

@@ -1,7 +1,6 @@
 #include "gui_fixture.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <random>
 
@@ -19,6 +18,8 @@
 // Xlib last: its macros clash with Qt's names.
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+
+#include "platform/qt/x11.h"
 
 namespace zk::test {
 
@@ -142,13 +143,7 @@ xcb_connection_t* connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(const char* name, xcb_connection_t* c = connection()) {
-    const auto cookie = xcb_intern_atom(c, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookie, nullptr);
-    const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return result;
-}
+xcb_atom_t atom(const char* name, xcb_connection_t* c = connection()) { return internAtom(c, name); }
 
 }  // namespace
 

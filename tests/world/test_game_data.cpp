@@ -20,15 +20,6 @@ namespace {
 
 std::string gameFile(const std::string& name) { return std::string(ZEFFIK_GAME_DIR) + "/" + name; }
 
-class GameData : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef ZEFFIK_HAVE_GAME_DATA
-        GTEST_SKIP() << "the game's data files are not built in this tree";
-#endif
-    }
-};
-
 std::shared_ptr<IDirect3DRMFrame> find(const IDirect3DRMFrame& frame, const std::string& name) {
     for (const auto& c : frame.children()) {
         if (c->name() == name) return c;
@@ -48,7 +39,7 @@ const char* const kParts[] = {"Hips",      "Torso",     "Head",      "Antenna", 
                               "LowerArmL", "UpperArmR", "LowerArmR", "UpperLegL", "LowerLegL",
                               "FootL",     "UpperLegR", "LowerLegR", "FootR"};
 
-TEST_F(GameData, ZeffikHasEveryPartWithItsMesh) {
+TEST(GameData, ZeffikHasEveryPartWithItsMesh) {
     auto player = IDirect3DRMFrame::create(nullptr);
     IDirect3DRMAnimationSet set;
     set.Load(gameFile("zeffik.x"), player.get());
@@ -64,7 +55,7 @@ TEST_F(GameData, ZeffikHasEveryPartWithItsMesh) {
 
 // Zeffik's frames stand in his pose at time 0, so the keys at 0 give every
 // frame its own transform back.
-TEST_F(GameData, ZeffiksKeysAtZeroAreHisFramesOwnTransforms) {
+TEST(GameData, ZeffiksKeysAtZeroAreHisFramesOwnTransforms) {
     auto player = IDirect3DRMFrame::create(nullptr);
     IDirect3DRMAnimationSet set;
     set.Load(gameFile("zeffik.x"), player.get());
@@ -82,7 +73,7 @@ TEST_F(GameData, ZeffiksKeysAtZeroAreHisFramesOwnTransforms) {
 }
 
 // Every part is posed at every time the game asks for, -18 to 59.
-TEST_F(GameData, ZeffikIsPosedAtEveryFrameTheGameShows) {
+TEST(GameData, ZeffikIsPosedAtEveryFrameTheGameShows) {
     auto player = IDirect3DRMFrame::create(nullptr);
     IDirect3DRMAnimationSet set;
     set.Load(gameFile("zeffik.x"), player.get());
@@ -99,7 +90,7 @@ TEST_F(GameData, ZeffikIsPosedAtEveryFrameTheGameShows) {
 }
 
 // Frames 5 and 15 are half a jog apart: each leg has swung the other way.
-TEST_F(GameData, ZeffiksLegsSwingWhileHeWalks) {
+TEST(GameData, ZeffiksLegsSwingWhileHeWalks) {
     auto player = IDirect3DRMFrame::create(nullptr);
     IDirect3DRMAnimationSet set;
     set.Load(gameFile("zeffik.x"), player.get());
@@ -120,7 +111,7 @@ TEST_F(GameData, ZeffiksLegsSwingWhileHeWalks) {
     EXPECT_TRUE(near(foot->transform(), standing));
 }
 
-TEST_F(GameData, EveryBlockMeshLoads) {
+TEST(GameData, EveryBlockMeshLoads) {
     for (int type = 0; type <= kLastBlockType; ++type) {
         IDirect3DRMMeshBuilder mesh;
         mesh.Load(gameFile(blockmeshfile(type)), nullptr, D3DRMLOAD_INSTANCEBYREFERENCE);
@@ -129,7 +120,7 @@ TEST_F(GameData, EveryBlockMeshLoads) {
     }
 }
 
-TEST_F(GameData, EveryBlockTextureLoads) {
+TEST(GameData, EveryBlockTextureLoads) {
     for (int n = kFirstTexturedType; n <= kLastBlockType; ++n) {
         IDirect3DRMTexture texture(gameFile(blocktexturefile(n)));
         EXPECT_GT(texture.width(), 0) << n;

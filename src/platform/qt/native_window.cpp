@@ -211,7 +211,7 @@ void QtNativeWindow::deliverResize() {
     runHandler([this] { window_.Form_Resize(); });
 }
 
-void QtNativeWindow::key(QKeyEvent* event) {
+void QtNativeWindow::handleKey(QKeyEvent* event) {
     const bool down = event->type() == QEvent::KeyPress;
     // X11 releases a held key before each repeated press, and Qt's Wayland
     // platform makes its repeats the same way; the handlers see the repeats
@@ -305,7 +305,7 @@ void QtNativeWindow::deliverDrag(const std::vector<PadDrag::Call>& calls) {
     }
 }
 
-void QtNativeWindow::mouse(QMouseEvent* event) {
+void QtNativeWindow::handleMouse(QMouseEvent* event) {
     const double unit = double(kTwipsPerPixel) / twipsPerUnit(window_.ScaleMode);
     const auto x = float(event->position().x() * unit);
     const auto y = float(event->position().y() * unit);
@@ -354,8 +354,8 @@ bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* messag
 bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
         if (event->type() == QEvent::Expose) exposed(surface_);
-        else if (isKey(event)) key(static_cast<QKeyEvent*>(event));
-        else if (isMouse(event)) mouse(static_cast<QMouseEvent*>(event));
+        else if (isKey(event)) handleKey(static_cast<QKeyEvent*>(event));
+        else if (isMouse(event)) handleMouse(static_cast<QMouseEvent*>(event));
         return false;
     }
 
@@ -372,7 +372,7 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
             // Without key preview the window has its keys only while no
             // control has the focus.
             const QWidget* focus = QApplication::focusWidget();
-            if (!window_.KeyPreview && (focus == nullptr || focus == widget_.get())) key(keyEvent);
+            if (!window_.KeyPreview && (focus == nullptr || focus == widget_.get())) handleKey(keyEvent);
             const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
             return event->type() == QEvent::KeyPress && enter && pressDefaultButton();
         }
@@ -382,7 +382,7 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
             // Only the window's own area: a control's ignored mouse events
             // come on to the window, but they are not the window's.
             auto* mouseEvent = static_cast<QMouseEvent*>(event);
-            if (!surface_ && !widget_->childAt(mouseEvent->position().toPoint())) mouse(mouseEvent);
+            if (!surface_ && !widget_->childAt(mouseEvent->position().toPoint())) handleMouse(mouseEvent);
             return false;
         }
         default: return false;
@@ -392,7 +392,7 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
     // The top-level QWindow: every key of the window passes it before any
     // control sees it.
     if (event->type() == QEvent::Expose) exposed(static_cast<QWindow*>(watched));
-    else if (isKey(event) && window_.KeyPreview) key(static_cast<QKeyEvent*>(event));
+    else if (isKey(event) && window_.KeyPreview) handleKey(static_cast<QKeyEvent*>(event));
     return false;
 }
 

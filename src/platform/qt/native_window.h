@@ -81,7 +81,8 @@ private:
     void exposed(QWindow* which);
     void queueResize();
     void deliverResize();
-    void key(QKeyEvent* event);
+    // A key pressed or released on the keyboard, on its way to the handlers.
+    void handleKey(QKeyEvent* event);
     void focusMoved(QWindow* focus);
     // Every key of the window, the keyboard's and the gamepads', passes here.
     void deliverKey(KeySource source, int16_t code, bool down, int16_t shift);
@@ -89,8 +90,9 @@ private:
     // controls.
     bool handlersHaveKeys() const;
     void deliverDrag(const std::vector<PadDrag::Call>& calls);
-    // The event's position is in client-area coordinates.
-    void mouse(QMouseEvent* event);
+    // A mouse press, move or release, on its way to the handlers; the event's
+    // position is in client-area coordinates.
+    void handleMouse(QMouseEvent* event);
     // Enter presses the focused button, else the window's default button.
     bool pressDefaultButton();
 

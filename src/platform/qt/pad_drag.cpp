@@ -5,8 +5,9 @@
 namespace zk {
 
 namespace {
-constexpr int16_t kLeft = 1;
-constexpr int16_t kRight = 2;
+// Mouse button masks, as the handlers get them.
+constexpr int16_t kLeftButton = 1;
+constexpr int16_t kRightButton = 2;
 }  // namespace
 
 void PadDrag::pressAtMiddle(std::vector<Call>& calls, double width, double height) {
@@ -15,7 +16,7 @@ void PadDrag::pressAtMiddle(std::vector<Call>& calls, double width, double heigh
     x_ = double(shownX_);
     y_ = double(shownY_);
     held_ = true;
-    calls.push_back({Call::Down, kRight, float(shownX_), float(shownY_)});
+    calls.push_back({Call::Down, kRightButton, float(shownX_), float(shownY_)});
 }
 
 std::vector<PadDrag::Call> PadDrag::look(double dxPixels, double dyPixels, double unitsPerPixel, double width,
@@ -28,14 +29,14 @@ std::vector<PadDrag::Call> PadDrag::look(double dxPixels, double dyPixels, doubl
     // fractions would be lost or added at random.
     if (const long x = std::lround(x_); x != shownX_) {
         shownX_ = x;
-        calls.push_back({Call::Move, kRight, float(shownX_), float(shownY_)});
+        calls.push_back({Call::Move, kRightButton, float(shownX_), float(shownY_)});
     }
     if (const long y = std::lround(y_); y != shownY_) {
         shownY_ = y;
-        calls.push_back({Call::Move, kLeft, float(shownX_), float(shownY_)});
+        calls.push_back({Call::Move, kLeftButton, float(shownX_), float(shownY_)});
     }
     if (shownX_ <= 0 || shownX_ >= width || shownY_ <= 0 || shownY_ >= height) {
-        calls.push_back({Call::Up, kRight, float(shownX_), float(shownY_)});
+        calls.push_back({Call::Up, kRightButton, float(shownX_), float(shownY_)});
         pressAtMiddle(calls, width, height);
     }
     return calls;
@@ -52,7 +53,7 @@ void PadDrag::mouse(double x, double y, bool released) {
 std::vector<PadDrag::Call> PadDrag::end() {
     if (!held_) return {};
     held_ = false;
-    return {{Call::Up, kRight, float(shownX_), float(shownY_)}};
+    return {{Call::Up, kRightButton, float(shownX_), float(shownY_)}};
 }
 
 }  // namespace zk

@@ -42,15 +42,15 @@ void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     if (watched.qtMessages) watched.qtMessages(type, context, message);
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+}  // namespace
+
+uint32_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::char_traits<char>::length(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t result = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return result;
 }
-
-}  // namespace
 
 // Qt merges its own states with the ones already on the window when it maps
 // it, so the state set here stays.
@@ -59,8 +59,8 @@ void skipTaskbar(QWindow* window) {
     if (!x11 || !window) return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skip == XCB_ATOM_NONE) return;
 
     std::vector<xcb_atom_t> states;

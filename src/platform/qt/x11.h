@@ -7,8 +7,13 @@
 
 class QByteArray;
 class QWindow;
+struct xcb_connection_t;
 
 namespace zk {
+
+// The atom the server has for name (asked for if it has none yet); 0
+// (XCB_ATOM_NONE) when the request fails.
+uint32_t internAtom(xcb_connection_t* connection, const char* name);
 
 // Keeps window out of the task bar (_NET_WM_STATE_SKIP_TASKBAR). X11 has no
 // window flag for it without side effects: Qt::Tool also makes a utility

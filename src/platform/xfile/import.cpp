@@ -41,8 +41,8 @@ constexpr unsigned kNormalSteps = aiProcess_GenSmoothNormals;
 
 // Assimp's messages can quote the rest of the file.
 std::string shortened(std::string message) {
-    constexpr std::size_t kMax = 200;
-    if (message.size() > kMax) message = message.substr(0, kMax) + "...";
+    constexpr std::size_t kLongestMessage = 200;
+    if (message.size() > kLongestMessage) message = message.substr(0, kLongestMessage) + "...";
     return message;
 }
 
