@@ -11,6 +11,7 @@
 #include "platform/scene/light.h"
 #include "platform/scene/renderer.h"
 #include "world/overlays.h"
+#include "world/run_recorder.h"
 
 namespace zk {
 
@@ -61,6 +62,8 @@ void frmZeffik::Form_Load() {
     // Drawn over the level: Zeffik's shadow and the floor grid (world/overlays.h).
     startoverlays(*this);
     loadmap(launcher_.Tag);
+    // From here on the run is recorded (world/run_recorder.h).
+    startrun(*this, launcher_.Tag);
 }
 
 }  // namespace zk

@@ -30,6 +30,7 @@ MainLoop::~MainLoop() { running = outer_; }
 MainLoop* runningloop(const frmZeffik& game) { return running && &running->game() == &game ? running : nullptr; }
 
 void MainLoop::makerendertarget() {
+    step_ = PassStep::RenderTarget;
     frmZeffik& form = game_;
     form.clipper = DirectDrawCreateClipper(0);
     form.clipper->SetHWnd(0, form);
@@ -44,22 +45,34 @@ void MainLoop::makerendertarget() {
                              centreoffset(form.deviceheight, form.viewportheight), form.viewportwidth,
                              form.viewportheight);
     DoEvents();
+    step_ = PassStep::Between;
+}
+
+PassHooks& passhooks() {
+    static PassHooks hooks;
+    return hooks;
 }
 
 void MainLoop::runpass() {
     ++passes_;
+    frmZeffik& form = game_;
+    if (const auto& hook = passhooks().passbegins) hook(form);
     if (newtarget_) {
         newtarget_ = false;
         makerendertarget();
     }
-    frmZeffik& form = game_;
+    step_ = PassStep::Update;
     resumeNext([&] { form.doanimation(); });
+    if (const auto& hook = passhooks().updatedone) hook(form, passes_);
+    step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { form.scene->Move(1.0f); });
     resumeNext([&] { form.viewport->Clear(); });
     resumeNext([&] { form.viewport->Render(form.scene.get()); });
     resumeNext([&] { form.device->Update(); });
+    step_ = PassStep::Messages;
     resumeNext([&] { DoEvents(); });
+    step_ = PassStep::Between;
 }
 
 int32_t centreoffset(int16_t devicesize, int16_t viewportsize) {

@@ -19,11 +19,32 @@
 // toolkit's doEvents, which a replayer can stand in for.
 
 #include <cstdint>
+#include <functional>
 
 #include "game/frmZeffik.h"
 #include "world/overlays.h"
 
 namespace zk {
+
+// What rides along with every pass of a main loop, besides the game itself;
+// each is empty unless set.
+struct PassHooks {
+    // A pass begins: the run recorder marks it, a replay feeds it what was
+    // recorded for it.
+    std::function<void(frmZeffik& game)> passbegins;
+    // The update of pass number pass is done: the update trace writes its line.
+    std::function<void(const frmZeffik& game, uint64_t pass)> updatedone;
+};
+PassHooks& passhooks();
+
+// Which step of a pass a loop is in.
+enum class PassStep {
+    Between,       // not in a pass: before the first, or between two
+    RenderTarget,  // making a new render target, and its message step
+    Update,        // doanimation, with its message boxes
+    Drawing,       // the overlays, the scene step, clear, render, present
+    Messages,      // the pass's message step (DoEvents)
+};
 
 class MainLoop {
 public:
@@ -50,6 +71,7 @@ public:
     uint64_t passnumber() const { return passes_; }
 
     frmZeffik& game() const { return game_; }
+    PassStep step() const { return step_; }
 
 private:
     frmZeffik& game_;
@@ -57,6 +79,7 @@ private:
     Overlays overlays_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;
+    PassStep step_ = PassStep::Between;
 };
 
 // The loop running for game, or nullptr.

@@ -15,11 +15,15 @@
 #include "game/frmZeffik.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
+#include "platform/files/file_hash.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "world/storeblock.h"
 #include "script.h"
+#include "world/run_file.h"
+#include "world/run_player.h"
+#include "world/update_line.h"
 
 namespace zk::replay {
 namespace {
@@ -31,7 +35,10 @@ public:
         std::string shown;
         for (char c : text) shown += c == '\r' ? std::string("\\r") : std::string(1, c);
         std::printf("msg %s\n", shown.c_str());
+        if (player) player->messagebox();
     }
+    // A recorded run being played: its message boxes let it deliver what came while they were open.
+    RunPlayer* player = nullptr;
     void Beep() override { std::printf("beep\n"); }
     [[noreturn]] void End(int status) override {
         std::printf("end\n");
@@ -46,14 +53,7 @@ public:
     std::exit(1);
 }
 
-void printUpdate(long n, const frmZeffik& f) {
-    const D3DVECTOR p = f.player->GetPosition(f.world.get());
-    D3DVECTOR dir, up;
-    f.player->GetOrientation(f.world.get(), dir, up);
-    std::printf("u %ld st %d af %d p %.9g %.9g %.9g d %.9g %.9g vs %.9g jf %.9g sc %d wc %d lt %d\n", n,
-                f.playerstate, f.animframe, p.x, p.y, p.z, dir.x, dir.z, f.vspeed, f.jumpforward, f.stateclock,
-                f.walkclock, f.lasttick);
-}
+void printUpdate(long n, const frmZeffik& f) { std::fputs(updateline(uint64_t(n), f).c_str(), stdout); }
 
 int run(const std::vector<Command>& script) {
     ReplayToolkit toolkit;
@@ -121,6 +121,58 @@ int run(const std::vector<Command>& script) {
     return 0;
 }
 
+// A recorded run: the game loads its level as the game window does, then
+// plays every recorded pass's update, printing its line.
+int playrun(const std::string& path, const std::string& text) {
+    RunFile recorded;
+    try {
+        recorded = readrunfile(text);
+    } catch (const RunFileError& e) {
+        std::fprintf(stderr, "%s\n", replayerror(path, "damaged at line " + std::to_string(e.line) + ": " + e.what()).c_str());
+        return 1;
+    }
+    const std::string level = inProgramFolder(recorded.level);
+    const std::string hash = filesha256(level);
+    if (hash.empty()) {
+        std::fprintf(stderr, "%s\n", replayerror(path, "its level " + level + " cannot be read").c_str());
+        return 1;
+    }
+    if (hash != recorded.levelhash) {
+        std::fprintf(stderr, "%s\n", replayerror(path, "its level " + level + " has changed since the run was recorded").c_str());
+        return 1;
+    }
+
+    ReplayToolkit toolkit;
+    setToolkit(&toolkit);
+    Window launcher;
+    launcher.Tag = level;
+    frmZeffik game(launcher);
+    RunPlayer player(game, std::move(recorded));
+    toolkit.player = &player;
+    long updates = 0;
+    try {
+        game.Form_Load();
+        while (player.beginpass()) {
+            try {
+                game.doanimation();
+            } catch (const RuntimeError& e) {
+                std::printf("error %s\n", e.what());
+            }
+            player.check();
+            printUpdate(++updates, game);
+            player.messagestep();
+        }
+    } catch (const RunMismatch& e) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", replayerror(path, e.what()).c_str());
+        return 1;
+    } catch (const RuntimeError& e) {
+        fail(e);
+    }
+    std::fflush(nullptr);
+    return 0;
+}
+
 }  // namespace
 }  // namespace zk::replay
 
@@ -135,7 +187,7 @@ int main(int argc, char** argv) {
         else scriptPath.clear(), i = argc;
     }
     if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: zeffik-replay [--data FOLDER] SCRIPT\n");
+        std::fprintf(stderr, "usage: zeffik-replay [--data FOLDER] SCRIPT|RECORDING\n");
         return 2;
     }
     std::ifstream file(scriptPath, std::ios::binary);
@@ -146,6 +198,12 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << file.rdbuf();
 
+    // The game's data folder sits beside the tool's folder, unless given.
+    if (dataFolder.empty())
+        dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
+    zk::setProgramFolder(dataFolder);
+    if (text.str().rfind("zeffik3d-run ", 0) == 0) return playrun(scriptPath, text.str());
+
     std::vector<Command> script;
     try {
         script = parseScript(text.str());
@@ -154,9 +212,5 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    // The game's data folder sits beside the tool's folder, unless given.
-    if (dataFolder.empty())
-        dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
-    zk::setProgramFolder(dataFolder);
     return run(script);
 }

@@ -20,6 +20,7 @@
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/x11.h"
+#include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
 #include "platform/window/window.h"
 
@@ -231,10 +232,7 @@ void QtNativeWindow::deliverKey(KeySource source, int16_t code, bool down, int16
     else if (!heldKeys_.release(code, source))
         return;
     runHandler([&] {
-        if (down)
-            window_.Form_KeyDown(code, shift);
-        else
-            window_.Form_KeyUp(code, shift);
+        deliverinput(window_, {down ? WindowInput::KeyDown : WindowInput::KeyUp, code, shift});
     });
 }
 
@@ -247,7 +245,7 @@ void QtNativeWindow::focusMoved(QWindow* focus) {
     if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
     firstPresses_.releaseAll();
     for (const int code : heldKeys_.releaseAll())
-        runHandler([&] { window_.Form_KeyUp(static_cast<int16_t>(code), 0); });
+        runHandler([&] { deliverinput(window_, {WindowInput::KeyUp, static_cast<int16_t>(code), 0}); });
 }
 
 // Qt counts the window active also while its OpenGL surface has the focus.
@@ -296,11 +294,10 @@ void QtNativeWindow::deliverDrag(const std::vector<PadDrag::Call>& calls) {
     const int16_t shift = shiftMask(QGuiApplication::keyboardModifiers());
     for (const PadDrag::Call& call : calls) {
         runHandler([&] {
-            switch (call.kind) {
-            case PadDrag::Call::Down: window_.Form_MouseDown(call.button, shift, call.x, call.y); break;
-            case PadDrag::Call::Move: window_.Form_MouseMove(call.button, shift, call.x, call.y); break;
-            case PadDrag::Call::Up: window_.Form_MouseUp(call.button, shift, call.x, call.y); break;
-            }
+            const auto kind = call.kind == PadDrag::Call::Down   ? WindowInput::MouseDown
+                              : call.kind == PadDrag::Call::Move ? WindowInput::MouseMove
+                                                                 : WindowInput::MouseUp;
+            deliverinput(window_, {kind, call.button, shift, call.x, call.y});
         });
     }
 }
@@ -313,7 +310,7 @@ void QtNativeWindow::handleMouse(QMouseEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         const int16_t buttons = buttonMask(event->buttons());
         padDrag_.mouse(x, y, false);
-        runHandler([&] { window_.Form_MouseMove(buttons, shift, x, y); });
+        runHandler([&] { deliverinput(window_, {WindowInput::MouseMove, buttons, shift, x, y}); });
         return;
     }
     // Buttons other than the three have no events.
@@ -321,10 +318,8 @@ void QtNativeWindow::handleMouse(QMouseEvent* event) {
     if (button == 0) return;
     padDrag_.mouse(x, y, event->type() == QEvent::MouseButtonRelease);
     runHandler([&] {
-        if (event->type() == QEvent::MouseButtonPress)
-            window_.Form_MouseDown(button, shift, x, y);
-        else
-            window_.Form_MouseUp(button, shift, x, y);
+        const bool press = event->type() == QEvent::MouseButtonPress;
+        deliverinput(window_, {press ? WindowInput::MouseDown : WindowInput::MouseUp, button, shift, x, y});
     });
 }
 

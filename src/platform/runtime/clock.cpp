@@ -10,6 +10,11 @@ std::function<uint32_t()>& tickSource() {
     return source;
 }
 
+std::function<void(uint32_t)>& tickWatcher() {
+    static std::function<void(uint32_t)> watch;
+    return watch;
+}
+
 uint32_t systemTicks() {
     // CLOCK_BOOTTIME keeps counting while the machine sleeps, like an uptime.
     timespec ts{};
@@ -21,9 +26,13 @@ uint32_t systemTicks() {
 
 uint32_t GetTickCount() {
     const auto& source = tickSource();
-    return source ? source() : systemTicks();
+    const uint32_t ticks = source ? source() : systemTicks();
+    if (const auto& watch = tickWatcher()) watch(ticks);
+    return ticks;
 }
 
 void setTickSource(std::function<uint32_t()> source) { tickSource() = std::move(source); }
+
+void setTickWatcher(std::function<void(uint32_t)> watch) { tickWatcher() = std::move(watch); }
 
 }  // namespace zk

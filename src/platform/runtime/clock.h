@@ -13,4 +13,8 @@ uint32_t GetTickCount();
 // Replaces the clock behind GetTickCount; an empty function restores the system clock.
 void setTickSource(std::function<uint32_t()> source);
 
+// Shows every reading GetTickCount returns to watch, as it returns it (the
+// run recorder's); an empty function stops watching.
+void setTickWatcher(std::function<void(uint32_t)> watch);
+
 }  // namespace zk

@@ -41,6 +41,11 @@ Toolkit& toolkit() {
 
 void setToolkit(Toolkit* toolkit) { current = toolkit; }
 
+ToolkitWatcher& toolkitwatcher() {
+    static ToolkitWatcher watcher;
+    return watcher;
+}
+
 void unhandledError(const char* message) {
     toolkit().MsgBox(message);
     End(1);

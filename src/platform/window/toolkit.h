@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -84,10 +85,22 @@ Toolkit& toolkit();
 // Installs toolkit (not owned); nullptr goes back to the headless one.
 void setToolkit(Toolkit* toolkit);
 
+// What watches the game's own calls to the toolkit (the run recorder): each
+// message box as it opens, and the end of the program before it ends.
+struct ToolkitWatcher {
+    std::function<void(const std::string& text)> messagebox;
+    std::function<void(int status)> ending;
+};
+ToolkitWatcher& toolkitwatcher();
+
 // Shorthands for the calls the game makes.
-inline void MsgBox(const std::string& text) { toolkit().MsgBox(text); }
+inline void MsgBox(const std::string& text) {
+    if (const auto& watch = toolkitwatcher().messagebox) watch(text);
+    toolkit().MsgBox(text);
+}
 inline void Beep() { toolkit().Beep(); }
 [[noreturn]] inline void End(int status = 0) {
+    if (const auto& watch = toolkitwatcher().ending) watch(status);
     toolkit().End(status);
     std::abort();  // End never returns; this only tells the compiler so.
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The way every key and mouse event reaches a window's handlers. The toolkit
+// delivers through deliverinput; a tap set here sees each event first and may
+// hold it back: the run recorder notes what the game window received, and a
+// replay shown in the window keeps the player's own input out of the game.
+
+#include <cstdint>
+#include <functional>
+
+namespace zk {
+
+class Window;
+
+struct WindowInput {
+    enum Kind { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp };
+    Kind kind = KeyDown;
+    int16_t code = 0;   // keys: the key code; mouse: the button mask
+    int16_t shift = 0;  // the shift mask
+    float x = 0, y = 0; // mouse: the position, in the window's scale units
+};
+
+// Runs window's handler of input, unless the tap holds it back.
+void deliverinput(Window& window, const WindowInput& input);
+
+// The tap: true lets the event through to the handler. An empty function
+// lets everything through.
+void setinputtap(std::function<bool(Window&, const WindowInput&)> tap);
+
+}  // namespace zk

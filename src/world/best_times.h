@@ -1,0 +1,26 @@
+#pragma once
+// The best time of each level, kept between runs in the player's data folder
+// (best-times.txt). A level is known by its file's name and its content, so
+// an edited level starts a new record. A damaged, unreadable or unwritable
+// store never stops the game: it is said once on standard error, and the game
+// goes on with the times it has.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zk {
+
+// Where the store is kept; empty (as it starts): nowhere, and no best times.
+void setbesttimesfile(const std::string& path);
+
+// The best time of the level, in milliseconds, if it has one.
+std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash);
+
+// A win in ms: kept when it beats the level's best (or is its first); true then.
+bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms);
+
+// A time as the game shows it: "12.34 s".
+std::string showtime(uint32_t ms);
+
+}  // namespace zk

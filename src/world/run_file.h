@@ -1,0 +1,65 @@
+#pragma once
+// A recorded run as a text file: the level it was played on, then everything
+// the game took from outside while it played, in the order it took it: every
+// reading of the millisecond clock, every key and mouse event that reached the
+// game window's handlers, where each pass of the main loop began and where a
+// message box opened. Fed back in the same order, the same passes give the
+// same game, frame for frame. docs/recordings.md describes the format.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// The format written, and the newest one read.
+constexpr int kRunFileVersion = 1;
+// The longest run file read: about 16 hours of play at 60 passes a second.
+constexpr std::size_t kMaxRunFileBytes = 64u << 20;
+
+struct RunEvent {
+    enum Kind : char {
+        Pass = 'p',        // a pass of the main loop begins
+        RulesTick = 't',   // the update read the clock
+        OtherTick = 'o',   // something else in the pass read it (what is drawn on top)
+        Box = 'b',         // a message box opened (code: its outcome); the events after it came while it was open
+        KeyDown = 'K',
+        KeyUp = 'k',
+        MouseDown = 'M',
+        MouseMove = 'm',
+        MouseUp = 'u',
+    };
+    Kind kind = Pass;
+    uint32_t tick = 0;   // RulesTick, OtherTick: the clock's reading
+    int16_t code = 0;    // keys: the key code; mouse: the button mask; Box: an Outcome
+    int16_t shift = 0;   // key and mouse events: the shift mask
+    float x = 0, y = 0;  // mouse events: the position, in the window's scale units
+
+    // What a message box told the player.
+    enum Outcome : int16_t { OtherMessage = 0, Win = 1, Lose = 2 };
+
+    bool isinput() const;
+    bool operator==(const RunEvent&) const = default;
+};
+
+struct RunFile {
+    std::string level;      // the level file's name, without its folder
+    std::string levelhash;  // SHA-256 of the level file's bytes, in hex
+    std::vector<RunEvent> events;
+    // How the run ended: "escape", "restart", "level" (another level came
+    // next), "replay" or "quit".
+    std::string ending;
+};
+
+// A run file that cannot be read, at line (1 for the first).
+struct RunFileError : std::runtime_error {
+    RunFileError(int line, const std::string& what) : std::runtime_error(what), line(line) {}
+    int line;
+};
+
+std::string writerunfile(const RunFile& run);
+// Raises RunFileError for a file that is damaged or of another version.
+RunFile readrunfile(const std::string& text);
+
+}  // namespace zk

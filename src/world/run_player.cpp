@@ -1,0 +1,106 @@
+#include "world/run_player.h"
+
+#include "platform/runtime/clock.h"
+#include "platform/window/input_tap.h"
+#include "world/main_loop.h"
+#include "world/run_recorder.h"
+
+namespace zk {
+
+RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move(run)) {
+    stoprecording();
+    setTickSource([this] {
+        // Without a main loop (a tool that runs the updates alone) every reading is the update's.
+        const MainLoop* loop = runningloop(game_);
+        return readclock(!loop || loop->step() == PassStep::Update);
+    });
+    // Escape still ends the program; everything else of the player's stays out.
+    setinputtap([this](Window& window, const WindowInput& input) {
+        return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == vbKeyEscape);
+    });
+}
+
+RunPlayer::~RunPlayer() {
+    setTickSource({});
+    setinputtap({});
+}
+
+uint32_t RunPlayer::readclock(bool rules) {
+    const RunEvent::Kind want = rules ? RunEvent::RulesTick : RunEvent::OtherTick;
+    if (rules)
+        while (next_ < run_.events.size() && run_.events[next_].kind == RunEvent::OtherTick) ++next_;
+    if (next_ < run_.events.size() && run_.events[next_].kind == want) {
+        lastreading_ = run_.events[next_++].tick;
+        return lastreading_;
+    }
+    // What is drawn on top may read the clock more or less often than it did.
+    if (!rules) return lastreading_;
+    if (mismatch_.empty())
+        mismatch_ = "the game read its clock where the recording has no reading (record " +
+                    std::to_string(next_ + 1) + ")";
+    return lastreading_;
+}
+
+void RunPlayer::deliverinputs() {
+    while (next_ < run_.events.size()) {
+        const RunEvent& e = run_.events[next_];
+        if (e.kind == RunEvent::OtherTick) {
+            ++next_;  // a reading of what is drawn on top that is not asked for again
+            continue;
+        }
+        if (!e.isinput()) return;
+        ++next_;
+        switch (e.kind) {
+        case RunEvent::KeyDown: game_.Form_KeyDown(e.code, e.shift); break;
+        case RunEvent::KeyUp: game_.Form_KeyUp(e.code, e.shift); break;
+        case RunEvent::MouseDown: game_.Form_MouseDown(e.code, e.shift, e.x, e.y); break;
+        case RunEvent::MouseMove: game_.Form_MouseMove(e.code, e.shift, e.x, e.y); break;
+        default: game_.Form_MouseUp(e.code, e.shift, e.x, e.y); break;
+        }
+    }
+}
+
+bool RunPlayer::beginpass() {
+    check();
+    deliverinputs();
+    if (next_ >= run_.events.size()) return false;
+    if (run_.events[next_].kind != RunEvent::Pass) {
+        mismatch_ = "a pass began where the recording has record " + std::to_string(next_ + 1);
+        check();
+    }
+    ++next_;
+    deliverinputs();
+    return true;
+}
+
+void RunPlayer::messagestep() {
+    check();
+    deliverinputs();
+}
+
+void RunPlayer::messagebox() {
+    while (next_ < run_.events.size() && run_.events[next_].kind == RunEvent::OtherTick) ++next_;
+    if (next_ >= run_.events.size() || run_.events[next_].kind != RunEvent::Box) {
+        if (mismatch_.empty())
+            mismatch_ = "a message box opened where the recording has none (record " + std::to_string(next_ + 1) + ")";
+        return;
+    }
+    ++next_;
+    deliverinputs();
+}
+
+void RunPlayer::check() const {
+    if (!mismatch_.empty()) throw RunMismatch("the recording does not fit this game: " + mismatch_);
+}
+
+uint32_t RunPlayer::nexttick() const {
+    for (std::size_t i = next_; i < run_.events.size(); ++i)
+        if (run_.events[i].kind == RunEvent::RulesTick) return run_.events[i].tick;
+    return lastreading_;
+}
+
+std::string replayerror(const std::string& path, const std::string& what) {
+    return "Zeffik3D: cannot replay " + path + ": " + what;
+}
+
+}  // namespace zk

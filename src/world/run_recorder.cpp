@@ -1,0 +1,192 @@
+#include "world/run_recorder.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files/file_hash.h"
+#include "platform/files/player_file.h"
+#include "platform/runtime/clock.h"
+#include "platform/window/input_tap.h"
+#include "platform/window/toolkit.h"
+#include "world/best_times.h"
+#include "world/main_loop.h"
+
+namespace zk {
+
+namespace {
+
+struct Recording {
+    frmZeffik* game = nullptr;
+    std::string levelpath;
+    RunFile run;
+    std::optional<uint32_t> firsttick;  // the first reading of the rules' clock
+    uint32_t lasttick = 0;              // the latest one
+    std::optional<uint32_t> wonin;      // the run's time at its first win
+    bool newbest = false;               // that time beat the level's best
+};
+
+struct Recorder {
+    std::string folder;
+    bool watching = false;  // the watchers below are in place
+    bool stopped = false;
+    std::optional<Recording> now;
+};
+
+Recorder& recorder() {
+    static Recorder r;
+    return r;
+}
+
+RunEvent::Outcome outcomeof(const std::string& text) {
+    auto endswith = [&](const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endswith("You Win")) return RunEvent::Win;
+    if (endswith("You Lose")) return RunEvent::Lose;
+    return RunEvent::OtherMessage;
+}
+
+void noteclock(uint32_t ticks) {
+    auto& now = recorder().now;
+    if (!now) return;
+    const MainLoop* loop = runningloop(*now->game);
+    // Without a main loop (a tool that runs the updates alone) every reading is the update's.
+    const bool rules = !loop || loop->step() == PassStep::Update;
+    now->run.events.push_back({rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
+    if (rules) {
+        if (!now->firsttick) now->firsttick = ticks;
+        now->lasttick = ticks;
+    }
+}
+
+bool noteinput(Window& window, const WindowInput& input) {
+    auto& now = recorder().now;
+    if (!now || &window != now->game) return true;
+    static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
+                                               RunEvent::MouseMove, RunEvent::MouseUp};
+    RunEvent e{kinds[input.kind]};
+    e.code = input.code;
+    e.shift = input.shift;
+    e.x = input.x;
+    e.y = input.y;
+    now->run.events.push_back(e);
+    return true;
+}
+
+void notemessage(const std::string& text) {
+    auto& now = recorder().now;
+    if (!now) return;
+    RunEvent e{RunEvent::Box};
+    e.code = outcomeof(text);
+    now->run.events.push_back(e);
+    if (e.code == RunEvent::Win && !now->wonin && now->firsttick) {
+        now->wonin = now->lasttick - *now->firsttick;
+        now->newbest = offertime(now->run.level, now->run.levelhash, *now->wonin);
+    }
+}
+
+void watch() {
+    Recorder& r = recorder();
+    if (r.watching) return;
+    r.watching = true;
+    setTickWatcher(noteclock);
+    setinputtap(noteinput);
+    toolkitwatcher().messagebox = notemessage;
+    toolkitwatcher().ending = [](int status) { endrun(status == 0 ? "escape" : "error"); };
+    passhooks().passbegins = [](frmZeffik& game) {
+        auto& now = recorder().now;
+        if (now && now->game == &game) now->run.events.push_back({RunEvent::Pass});
+    };
+}
+
+void tell(const std::string& what) { std::fprintf(stderr, "Zeffik3D: recorded runs: %s\n", what.c_str()); }
+
+// A name that is safe as part of a file name.
+std::string filepart(const std::string& name) {
+    std::string out;
+    for (const char c : name)
+        out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') ? c : '_';
+    return out.substr(0, 80);
+}
+
+// The newest run becomes last-1, the one before last-2, and so on.
+void keep(const Recording& done) {
+    const std::string& folder = recorder().folder;
+    if (folder.empty()) return;
+    auto last = [&](int n) { return folder + "/last-" + std::to_string(n) + ".zrun"; };
+    const std::string text = writerunfile(done.run);
+    std::string error;
+    const std::string fresh = folder + "/last-0.zrun";
+    if (!saveplayerfile(fresh, text, error)) return tell(error);
+    for (int n = kKeptRuns - 1; n >= 0; --n)
+        if (std::filesystem::exists(last(n))) renameplayerfile(last(n), last(n + 1));
+    std::error_code ignored;
+    std::filesystem::remove(last(kKeptRuns + 1), ignored);
+    if (done.newbest) {
+        const std::string best = folder + "/best-" + done.run.levelhash.substr(0, 16) + "-" +
+                                 filepart(done.run.level) + ".zrun";
+        if (!saveplayerfile(best, text, error)) tell(error);
+    }
+}
+
+}  // namespace
+
+void setrunfolder(const std::string& folder) { recorder().folder = folder; }
+
+void startrun(frmZeffik& game, const std::string& levelpath) {
+    Recorder& r = recorder();
+    if (r.stopped) return;
+    if (r.now) endrun(r.now->levelpath == levelpath ? "restart" : "level");
+    watch();
+    Recording fresh;
+    fresh.game = &game;
+    fresh.levelpath = levelpath;
+    fresh.run.level = std::filesystem::path(levelpath).filename().string();
+    fresh.run.levelhash = filesha256(levelpath);
+    r.now = std::move(fresh);
+}
+
+void endrun(const std::string& ending) {
+    Recorder& r = recorder();
+    if (!r.now) return;
+    Recording done = std::move(*r.now);
+    r.now.reset();
+    done.run.ending = ending;
+    if (done.run.levelhash.empty()) return;  // the level could not be read again: nothing to replay it on
+    keep(done);
+}
+
+const RunFile* recordingrun() {
+    auto& now = recorder().now;
+    return now ? &now->run : nullptr;
+}
+
+std::optional<RunTime> recordingtime() {
+    auto& now = recorder().now;
+    if (!now || !now->firsttick) return std::nullopt;
+    if (now->wonin) return RunTime{*now->wonin, true};
+    return RunTime{now->lasttick - *now->firsttick, false};
+}
+
+std::optional<uint32_t> wintime(const RunFile& run) {
+    std::optional<uint32_t> first;
+    uint32_t last = 0;
+    for (const RunEvent& e : run.events) {
+        if (e.kind == RunEvent::RulesTick) {
+            if (!first) first = e.tick;
+            last = e.tick;
+        } else if (e.kind == RunEvent::Box && e.code == RunEvent::Win && first) {
+            return last - *first;
+        }
+    }
+    return std::nullopt;
+}
+
+void stoprecording() {
+    Recorder& r = recorder();
+    r.now.reset();
+    r.stopped = true;
+}
+
+}  // namespace zk
