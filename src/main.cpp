@@ -13,6 +13,10 @@
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include <cstdio>
+#include <optional>
+
+#include "game/frmZeffik.h"
 #include "launcher/Form1.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
@@ -23,6 +27,29 @@
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/scale_factor.h"
 #include "platform/runtime/program_folder.h"
+#include "world/run_player.h"
+#include "world/run_replay.h"
+#include "world/update_line.h"
+
+namespace {
+
+// A launcher whose game window plays a recorded run.
+class ReplayLauncher : public zk::Form1 {
+public:
+    explicit ReplayLauncher(zk::Recording recording) : recording_(std::move(recording)) {}
+
+protected:
+    std::unique_ptr<zk::Window> newGameWindow() override {
+        auto game = std::make_unique<zk::frmZeffik>(*this);
+        zk::replayinwindow(*game, std::move(recording_.run));
+        return game;
+    }
+
+private:
+    zk::Recording recording_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Options first: --help and --version need no display.
@@ -47,13 +74,35 @@ int main(int argc, char** argv) {
     zk::QtToolkit toolkit;
     zk::setToolkit(&toolkit);
 
+    if (!options.trace.empty() && !zk::startupdatetrace(options.trace)) {
+        std::fprintf(stderr, "Zeffik3D: cannot write the update trace %s\n", options.trace.c_str());
+        return 1;
+    }
+
+    // A recording that cannot be played is told on standard error, before any window.
+    std::optional<zk::Recording> recording;
+    if (!options.replay.empty()) {
+        try {
+            recording = zk::openrecording(options.replay);
+        } catch (const zk::RunMismatch& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+
     std::unique_ptr<zk::Form1> launcher;
     zk::runHandler([&] {
-        launcher = std::make_unique<zk::Form1>();
-        if (options.level.empty())
-            launcher->Show();
-        else
-            launcher->play(options.level);
+        if (recording) {
+            const std::string level = recording->levelpath;
+            launcher = std::make_unique<ReplayLauncher>(std::move(*recording));
+            launcher->play(level);
+        } else {
+            launcher = std::make_unique<zk::Form1>();
+            if (options.level.empty())
+                launcher->Show();
+            else
+                launcher->play(options.level);
+        }
     });
     return QApplication::exec();
 }

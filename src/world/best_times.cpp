@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/files/player_file.h"
+#include "platform/runtime/program_folder.h"
 
 namespace zk {
 
@@ -26,6 +27,7 @@ struct Store {
 
 Store& store() {
     static Store s;
+    if (s.path.empty() && !playerDataFolder().empty()) s.path = playerDataFolder() + "/best-times.txt";
     return s;
 }
 
@@ -81,11 +83,7 @@ std::string oneline(std::string name) {
 
 }  // namespace
 
-void setbesttimesfile(const std::string& path) {
-    Store fresh;
-    fresh.path = path;
-    store() = std::move(fresh);
-}
+void forgetbesttimes() { store() = Store{}; }
 
 std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash) {
     load();

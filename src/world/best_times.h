@@ -1,6 +1,6 @@
 #pragma once
 // The best time of each level, kept between runs in the player's data folder
-// (best-times.txt). A level is known by its file's name and its content, so
+// (best-times.txt there; none without one). A level is known by its file's name and its content, so
 // an edited level starts a new record. A damaged, unreadable or unwritable
 // store never stops the game: it is said once on standard error, and the game
 // goes on with the times it has.
@@ -11,8 +11,8 @@
 
 namespace zk {
 
-// Where the store is kept; empty (as it starts): nowhere, and no best times.
-void setbesttimesfile(const std::string& path);
+// Forgets what was read of the store, so that it is read again (tests).
+void forgetbesttimes();
 
 // The best time of the level, in milliseconds, if it has one.
 std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash);

@@ -1,6 +1,9 @@
 #include "world/run_player.h"
 
+#include "platform/files/file_hash.h"
+#include "platform/files/player_file.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "world/main_loop.h"
 #include "world/run_recorder.h"
@@ -99,8 +102,34 @@ uint32_t RunPlayer::nexttick() const {
     return lastreading_;
 }
 
-std::string replayerror(const std::string& path, const std::string& what) {
-    return "Zeffik3D: cannot replay " + path + ": " + what;
+Recording openrecording(const std::string& path) {
+    auto fail = [&](const std::string& why) { return RunMismatch("Zeffik3D: cannot replay " + path + ": " + why); };
+    std::string error;
+    const auto text = readplayerfile(path, kMaxRunFileBytes, error);
+    if (!text) throw fail(error.empty() ? "no such file" : error);
+    Recording recording;
+    try {
+        recording.run = readrunfile(*text);
+    } catch (const RunFileError& e) {
+        throw fail("damaged at line " + std::to_string(e.line) + ": " + e.what());
+    }
+    const std::string& name = recording.run.level;
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        throw fail("it names no level file");
+    bool found = false;
+    for (const std::string& folder : {programFolder(), playerLevelFolder()}) {
+        if (folder.empty()) continue;
+        const std::string level = folder + "/" + name;
+        const std::string hash = filesha256(level);
+        if (hash.empty()) continue;
+        found = true;
+        if (hash == recording.run.levelhash) {
+            recording.levelpath = level;
+            return recording;
+        }
+    }
+    throw fail(found ? "its level " + name + " has changed since the run was recorded"
+                     : "its level " + name + " is not among the game's levels");
 }
 
 }  // namespace zk

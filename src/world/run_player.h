@@ -55,8 +55,15 @@ private:
     std::string mismatch_;    // what went wrong, the first time
 };
 
-// The message a mismatch, damage or a changed level gives, for a recording
-// read from path: "Zeffik3D: cannot replay PATH: WHAT".
-std::string replayerror(const std::string& path, const std::string& what);
+// A recording read from path, with the path of its level: the shipped level
+// or the player's of its name whose file is still the one it was played on.
+// Raises RunMismatch, its message "Zeffik3D: cannot replay PATH: WHY", when
+// the file cannot be read, is damaged or of a newer format, or its level is
+// gone or has changed.
+struct Recording {
+    RunFile run;
+    std::string levelpath;
+};
+Recording openrecording(const std::string& path);
 
 }  // namespace zk

@@ -7,6 +7,7 @@
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
 #include "world/best_times.h"
@@ -27,7 +28,6 @@ struct Recording {
 };
 
 struct Recorder {
-    std::string folder;
     bool watching = false;  // the watchers below are in place
     bool stopped = false;
     std::optional<Recording> now;
@@ -112,8 +112,8 @@ std::string filepart(const std::string& name) {
 
 // The newest run becomes last-1, the one before last-2, and so on.
 void keep(const Recording& done) {
-    const std::string& folder = recorder().folder;
-    if (folder.empty()) return;
+    if (playerDataFolder().empty()) return;
+    const std::string folder = playerDataFolder() + "/runs";
     auto last = [&](int n) { return folder + "/last-" + std::to_string(n) + ".zrun"; };
     const std::string text = writerunfile(done.run);
     std::string error;
@@ -131,8 +131,6 @@ void keep(const Recording& done) {
 }
 
 }  // namespace
-
-void setrunfolder(const std::string& folder) { recorder().folder = folder; }
 
 void startrun(frmZeffik& game, const std::string& levelpath) {
     Recorder& r = recorder();

@@ -3,7 +3,8 @@
 // end (Escape, a restart, another level): each clock reading the main loop
 // takes and each key and mouse event the game window receives, with the pass
 // of the loop it came in (world/run_file.h). Finished runs are kept in the
-// player's runs folder: the last few, and the best run of each level.
+// runs folder of the player's data folder: the last few, and the best run of
+// each level.
 //
 // Nothing here changes the game: it only watches the clock, the input and
 // the message boxes on their way in.
@@ -19,9 +20,6 @@ namespace zk {
 
 // How many finished runs are kept, newest first: last-1.zrun to last-N.zrun.
 constexpr int kKeptRuns = 5;
-
-// Where finished runs are kept; empty (as it starts): nowhere.
-void setrunfolder(const std::string& folder);
 
 // A run of game on the level file levelpath begins: from now on what the
 // game takes from outside is recorded. A run still being recorded ends

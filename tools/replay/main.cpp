@@ -15,7 +15,6 @@
 #include "game/frmZeffik.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
-#include "platform/files/file_hash.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
@@ -123,31 +122,20 @@ int run(const std::vector<Command>& script) {
 
 // A recorded run: the game loads its level as the game window does, then
 // plays every recorded pass's update, printing its line.
-int playrun(const std::string& path, const std::string& text) {
-    RunFile recorded;
+int playrun(const std::string& path) {
+    Recording recording;
     try {
-        recorded = readrunfile(text);
-    } catch (const RunFileError& e) {
-        std::fprintf(stderr, "%s\n", replayerror(path, "damaged at line " + std::to_string(e.line) + ": " + e.what()).c_str());
+        recording = openrecording(path);
+    } catch (const RunMismatch& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    const std::string level = inProgramFolder(recorded.level);
-    const std::string hash = filesha256(level);
-    if (hash.empty()) {
-        std::fprintf(stderr, "%s\n", replayerror(path, "its level " + level + " cannot be read").c_str());
-        return 1;
-    }
-    if (hash != recorded.levelhash) {
-        std::fprintf(stderr, "%s\n", replayerror(path, "its level " + level + " has changed since the run was recorded").c_str());
-        return 1;
-    }
-
     ReplayToolkit toolkit;
     setToolkit(&toolkit);
     Window launcher;
-    launcher.Tag = level;
+    launcher.Tag = recording.levelpath;
     frmZeffik game(launcher);
-    RunPlayer player(game, std::move(recorded));
+    RunPlayer player(game, std::move(recording.run));
     toolkit.player = &player;
     long updates = 0;
     try {
@@ -164,7 +152,7 @@ int playrun(const std::string& path, const std::string& text) {
         }
     } catch (const RunMismatch& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", replayerror(path, e.what()).c_str());
+        std::fprintf(stderr, "Zeffik3D: cannot replay %s: %s\n", path.c_str(), e.what());
         return 1;
     } catch (const RuntimeError& e) {
         fail(e);
@@ -202,7 +190,14 @@ int main(int argc, char** argv) {
     if (dataFolder.empty())
         dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
     zk::setProgramFolder(dataFolder);
-    if (text.str().rfind("zeffik3d-run ", 0) == 0) return playrun(scriptPath, text.str());
+    if (text.str().rfind("zeffik3d-run ", 0) == 0) {
+        // A recorded run's level may be one of the player's own, as for the game.
+        const char* xdg = std::getenv("XDG_DATA_HOME");
+        const char* home = std::getenv("HOME");
+        const std::string data = xdg && *xdg ? xdg : home ? std::string(home) + "/.local/share" : "";
+        if (!data.empty()) zk::setPlayerLevelFolder(data + "/zeffik3d/levels");
+        return playrun(scriptPath);
+    }
 
     std::vector<Command> script;
     try {

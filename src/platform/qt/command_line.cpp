@@ -34,6 +34,16 @@ StartOptions readCommandLine(int argc, char** argv) {
                                                  "levels) from <dir>."),
                                   QStringLiteral("dir"));
     parser.addOption(data);
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Play the recorded run <run> in the game window, as it went, "
+                                                   "and end at its end."),
+                                    QStringLiteral("run"));
+    parser.addOption(replay);
+    const QCommandLineOption trace(QStringLiteral("trace"),
+                                   QStringLiteral("Write the state after every update to <file>, one line each, "
+                                                  "as zeffik-replay prints them."),
+                                   QStringLiteral("file"));
+    parser.addOption(trace);
     parser.addPositionalArgument(QStringLiteral("level"),
                                  QStringLiteral("A level file to play at once, without the launcher."),
                                  QStringLiteral("[level]"));
@@ -60,6 +70,11 @@ StartOptions readCommandLine(int argc, char** argv) {
         if (folder.isEmpty()) usageError(QStringLiteral("--data needs a folder"));
         options.dataFolder = QFile::encodeName(QDir(folder).absolutePath()).toStdString();
     }
+    if (parser.isSet(replay)) {
+        if (!levels.isEmpty()) usageError(QStringLiteral("a level or a replay, not both"));
+        options.replay = QFile::encodeName(parser.value(replay)).toStdString();
+    }
+    if (parser.isSet(trace)) options.trace = QFile::encodeName(parser.value(trace)).toStdString();
     return options;
 }
 

@@ -37,6 +37,7 @@ private:
 std::unique_ptr<KeptSettings> usePlayerFiles() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (!data.isEmpty()) {
+        setPlayerDataFolder(QFile::encodeName(data + QStringLiteral("/zeffik3d")).toStdString());
         const QString levels = data + QStringLiteral("/zeffik3d/levels");
         QDir().mkpath(levels);
         setPlayerLevelFolder(QFile::encodeName(levels).toStdString());

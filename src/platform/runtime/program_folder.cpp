@@ -47,6 +47,17 @@ std::string playerLevelFolder() { return playerLevels(); }
 
 void setPlayerLevelFolder(std::string folder) { playerLevels() = std::move(folder); }
 
+namespace {
+std::string& playerData() {
+    static std::string folder;
+    return folder;
+}
+}  // namespace
+
+std::string playerDataFolder() { return playerData(); }
+
+void setPlayerDataFolder(std::string folder) { playerData() = std::move(folder); }
+
 std::string inProgramFolder(const std::string& fileName) { return programFolder() + "/" + fileName; }
 
 }  // namespace zk

@@ -21,6 +21,11 @@ std::string inProgramFolder(const std::string& fileName);
 std::string playerLevelFolder();
 void setPlayerLevelFolder(std::string folder);
 
+// The player's data folder ($XDG_DATA_HOME/zeffik3d), where the best times
+// and the recorded runs are kept; empty (the default) for nowhere.
+std::string playerDataFolder();
+void setPlayerDataFolder(std::string folder);
+
 // The folder that holds the running executable ("." when it cannot be told).
 std::string executableFolder();
 
