@@ -21,6 +21,9 @@ struct Store {
     std::string path;
     bool loaded = false;
     bool told = false;  // a fault of the store was said already
+    // The store could not be read: it is left as it is, for the player to
+    // mend or remove, and times are kept for this run only.
+    bool leftalone = false;
     // By level hash, then name: the best time in ms.
     std::map<std::pair<std::string, std::string>, uint32_t> times;
 };
@@ -33,9 +36,10 @@ Store& store() {
 
 void tell(const std::string& what) {
     Store& s = store();
+    s.leftalone = true;
     if (s.told) return;
     s.told = true;
-    std::fprintf(stderr, "Zeffik3D: best times: %s; play goes on without keeping them\n", what.c_str());
+    std::fprintf(stderr, "Zeffik3D: best times: %s; play goes on without keeping new ones\n", what.c_str());
 }
 
 // Each line after the header: HASH MS NAME, the name running to the line's end.
@@ -45,11 +49,12 @@ void load() {
     s.loaded = true;
     std::string error;
     const auto text = readplayerfile(s.path, kMaxStoreBytes, error);
-    if (!error.empty()) return tell(error);
+    if (!error.empty()) return tell(error + " (it is left as it is)");
     if (!text) return;
     std::istringstream lines(*text);
     std::string line;
-    if (!std::getline(lines, line) || line != kHeader) return tell(s.path + " is damaged (its first line)");
+    if (!std::getline(lines, line) || line != kHeader)
+        return tell(s.path + " is damaged at line 1, or of a newer game (it is left as it is)");
     for (int n = 2; std::getline(lines, line); ++n) {
         const std::size_t a = line.find(' ');
         const std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
@@ -62,12 +67,13 @@ void load() {
             }
         }
         s.times.clear();
-        return tell(s.path + " is damaged at line " + std::to_string(n));
+        return tell(s.path + " is damaged at line " + std::to_string(n) + " (it is left as it is)");
     }
 }
 
 void save() {
     Store& s = store();
+    if (s.leftalone) return;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, ms] : s.times) text += key.first + " " + std::to_string(ms) + " " + key.second + "\n";
     std::string error;

@@ -5,6 +5,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
+#include "platform/window/toolkit.h"
 #include "world/main_loop.h"
 #include "world/run_recorder.h"
 
@@ -21,11 +22,16 @@ RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move
     setinputtap([this](Window& window, const WindowInput& input) {
         return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == vbKeyEscape);
     });
+    // Nothing of the game runs between this and the box itself: the events
+    // that came while it was open are delivered here.
+    toolkitwatcher().messagebox = [this](const std::string&) { messagebox(); };
 }
 
 RunPlayer::~RunPlayer() {
     setTickSource({});
     setinputtap({});
+    toolkitwatcher().messagebox = nullptr;
+    resumerecording();
 }
 
 uint32_t RunPlayer::readclock(bool rules) {

@@ -32,9 +32,6 @@ public:
     bool beginpass();
     // The pass's message step: delivers the events recorded in it.
     void messagestep();
-    // A message box of the update opened: delivers the events recorded while
-    // it was open. Raises RunMismatch when the recording has no box here.
-    void messagebox();
     // Raises RunMismatch when the game read the clock where the recording
     // has none, or of the other kind.
     void check() const;
@@ -46,6 +43,9 @@ public:
 
 private:
     uint32_t readclock(bool rules);
+    // A message box of the update opened: delivers the events recorded while
+    // it was open.
+    void messagebox();
     void deliverinputs();
 
     frmZeffik& game_;

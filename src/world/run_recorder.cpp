@@ -187,4 +187,10 @@ void stoprecording() {
     r.stopped = true;
 }
 
+void resumerecording() {
+    Recorder& r = recorder();
+    r.stopped = false;
+    r.watching = false;  // the replay had the watchers: they are put back at the next run
+}
+
 }  // namespace zk

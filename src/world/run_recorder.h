@@ -44,7 +44,9 @@ std::optional<RunTime> recordingtime();
 // The time of a finished run: up to its first win, if it has one.
 std::optional<uint32_t> wintime(const RunFile& run);
 
-// Stops recording anything (a replay is playing).
+// Stops recording anything while a replay plays; resumerecording lets the
+// next run be recorded again (the replay is over).
 void stoprecording();
+void resumerecording();
 
 }  // namespace zk

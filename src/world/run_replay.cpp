@@ -12,8 +12,8 @@ namespace zk {
 
 namespace {
 
-// The toolkit in use, with the recorded events delivered where they came:
-// in the loop's message step and while a message box of the update is open.
+// The toolkit in use, with the recorded events of the loop's message step
+// delivered there (the player delivers those of a message box itself).
 class ReplayingToolkit : public Toolkit {
 public:
     ReplayingToolkit(Toolkit& shown, RunPlayer& player, frmZeffik& game)
@@ -24,10 +24,7 @@ public:
         const MainLoop* loop = runningloop(game_);
         if (loop && loop->step() == PassStep::Messages) player_.messagestep();
     }
-    void MsgBox(const std::string& text) override {
-        shown_.MsgBox(text);
-        player_.messagebox();
-    }
+    void MsgBox(const std::string& text) override { shown_.MsgBox(text); }
     void Beep() override { shown_.Beep(); }
     [[noreturn]] void End(int status) override { shown_.End(status); }
 

@@ -34,10 +34,7 @@ public:
         std::string shown;
         for (char c : text) shown += c == '\r' ? std::string("\\r") : std::string(1, c);
         std::printf("msg %s\n", shown.c_str());
-        if (player) player->messagebox();
     }
-    // A recorded run being played: its message boxes let it deliver what came while they were open.
-    RunPlayer* player = nullptr;
     void Beep() override { std::printf("beep\n"); }
     [[noreturn]] void End(int status) override {
         std::printf("end\n");
@@ -136,7 +133,6 @@ int playrun(const std::string& path) {
     launcher.Tag = recording.levelpath;
     frmZeffik game(launcher);
     RunPlayer player(game, std::move(recording.run));
-    toolkit.player = &player;
     long updates = 0;
     try {
         game.Form_Load();

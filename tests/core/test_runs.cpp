@@ -1,0 +1,247 @@
+// Recorded runs without a window: the text of a recording and its faults, a
+// run recorded as the game plays it and played back to the same updates, the
+// time of a win and the best times kept between runs.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game_fixture.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/window/input_tap.h"
+#include "world/best_times.h"
+#include "world/main_loop.h"
+#include "world/run_file.h"
+#include "world/run_player.h"
+#include "world/run_recorder.h"
+#include "world/update_line.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kHash(64, 'a');
+
+RunFile sampleRun() {
+    RunFile run;
+    run.level = "my level %1.txt";
+    run.levelhash = kHash;
+    run.ending = "escape";
+    run.events = {{RunEvent::Pass},
+                  {RunEvent::RulesTick, 4000000000u},
+                  {RunEvent::RulesTick, 5u},  // the clock wrapped
+                  {RunEvent::OtherTick, 6u},
+                  {RunEvent::KeyDown, 0, 38, 0},
+                  {RunEvent::Box, 0, RunEvent::Win},
+                  {RunEvent::MouseMove, 0, 2, 1, 262.5f, 0.1f},
+                  {RunEvent::KeyUp, 0, 38, 0}};
+    return run;
+}
+
+TEST(RunFile, WritesAndReadsBackEveryKindOfRecord) {
+    const RunFile run = sampleRun();
+    const std::string text = writerunfile(run);
+    EXPECT_EQ(text.substr(0, 15), "zeffik3d-run 1\n");
+    EXPECT_NE(text.find(" my%20level%20%251.txt\n"), std::string::npos);
+    const RunFile back = readrunfile(text);
+    EXPECT_EQ(back.level, run.level);
+    EXPECT_EQ(back.levelhash, run.levelhash);
+    EXPECT_EQ(back.ending, "escape");
+    EXPECT_EQ(back.events, run.events);
+}
+
+struct Damage {
+    const char* name;
+    std::string text;
+    int line;
+    const char* says;
+};
+
+class RunFileDamage : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(RunFileDamage, IsRefusedAtTheLineOfTheFault) {
+    const Damage& d = GetParam();
+    try {
+        readrunfile(d.text);
+        FAIL() << "read";
+    } catch (const RunFileError& e) {
+        EXPECT_EQ(e.line, d.line);
+        EXPECT_NE(std::string(e.what()).find(d.says), std::string::npos) << e.what();
+    }
+}
+
+const std::string kHead = "zeffik3d-run 1\nlevel " + kHash + " a.txt\n";
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RunFileDamage,
+    ::testing::Values(Damage{"Empty", "", 0, "not a Zeffik3D run"},
+                      Damage{"OtherFile", "header\n1,2,3,0\n", 1, "not a Zeffik3D run"},
+                      Damage{"Newer", "zeffik3d-run 2\n", 1, "newer Zeffik3D (format 2"},
+                      Damage{"NoLevel", "zeffik3d-run 1\np\n", 2, "level HASH NAME"},
+                      Damage{"ShortHash", "zeffik3d-run 1\nlevel abc a.txt\n", 2, "level HASH NAME"},
+                      Damage{"CutShort", kHead + "p\nt 16\n", 4, "cut short"},
+                      Damage{"Unknown", kHead + "p\njump\nend escape\n", 4, "unknown record: jump"},
+                      Damage{"KeyOutOfRange", kHead + "kd 40000 0\nend escape\n", 3, "40000"},
+                      Damage{"MouseNotANumber", kHead + "mm 1 0 nan 2\nend escape\n", 3, "not a number"},
+                      Damage{"ZeroBytes", kHead + "p\n" + std::string(3, '\0') + "\nend escape\n", 4, "unknown"},
+                      Damage{"AfterTheEnd", kHead + "end escape\np\n", 4, "after the end"},
+                      Damage{"BrokenName", "zeffik3d-run 1\nlevel " + kHash + " a%2\nend x\n", 2, "%XX"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The win block level of the replay examples, as a level file of its own for
+// the run's name and fingerprint; its blocks are stored as the loader does.
+class RecordedRun : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        folder_ = fs::temp_directory_path() / ("zeffik-runs-" + std::to_string(::getpid()) + "-" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        setPlayerDataFolder((folder_ / "data").string());
+        forgetbesttimes();
+        level_ = (folder_ / "win.txt").string();
+        std::ofstream(level_) << "Win\n1,0,0,1\n1,1,0,0\n1,2,0,0\n4,3,0,0\n";
+    }
+    void TearDown() override {
+        endrun("quit");
+        setPlayerDataFolder("");
+        forgetbesttimes();
+        fs::remove_all(folder_);
+        GameTest::TearDown();
+    }
+
+    // A game window as the fixture's, on the level's blocks.
+    std::unique_ptr<frmZeffik> newgame() {
+        auto g = std::make_unique<frmZeffik>(launcher);
+        g->storeconstants();
+        g->buildframes();
+        g->animset = g->renderer->CreateAnimationSet();
+        build(*g);
+        return g;
+    }
+    void build(frmZeffik& g) {
+        for (const LevelRecord r : {LevelRecord{1, 0, 0, 1}, {1, 1, 0, 0}, {1, 2, 0, 0}, {4, 3, 0, 0}}) storeblock(g, r);
+        g.player->SetPosition(g.world.get(), 0, 600, 0);
+    }
+    // One pass as the main loop runs it, for what is recorded: the pass's
+    // mark, the update's readings, then the events of its message step.
+    void pass(frmZeffik& g, int32_t ms, const std::vector<WindowInput>& events = {}) {
+        passhooks().passbegins(g);
+        ticks += ms;
+        g.doanimation();
+        lines.push_back(updateline(lines.size() + 1, g));
+        for (const WindowInput& e : events) deliverinput(g, e);
+    }
+    // Right from the high block, then a jump that lands on the win block
+    // (as replay/win_block.txt), with a few more passes after.
+    void playToTheWin(frmZeffik& g, int32_t step) {
+        pass(g, 0);
+        pass(g, 100, {{WindowInput::KeyDown, vbKeyRight}});
+        pass(g, 785, {{WindowInput::KeyUp, vbKeyRight}, {WindowInput::KeyDown, vbKeySpace}});
+        pass(g, 40, {{WindowInput::KeyUp, vbKeySpace}, {WindowInput::MouseDown, 2, 0, 10, 20},
+                     {WindowInput::MouseMove, 2, 0, 30.5f, 20}, {WindowInput::MouseUp, 2, 0, 30.5f, 20}});
+        for (int t = 0; t < 2400; t += step) pass(g, step);
+    }
+    std::string runs() const { return (folder_ / "data" / "runs").string(); }
+
+    fs::path folder_;
+    std::string level_;
+    std::vector<std::string> lines;
+};
+
+TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
+    build(game);
+    startrun(game, level_);
+    playToTheWin(game, 40);
+    ASSERT_NE(std::find(toolkit.events.begin(), toolkit.events.end(), "msg You landed on the win Block!\rYou Win"),
+              toolkit.events.end());
+    const auto time = recordingtime();
+    ASSERT_TRUE(time && time->won);
+    const RunFile recorded = *recordingrun();
+    ASSERT_EQ(wintime(recorded), time->ms);
+    EXPECT_EQ(besttime("win.txt", recorded.levelhash), time->ms);
+    endrun("escape");
+    EXPECT_TRUE(fs::exists(runs() + "/last-1.zrun"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(runs()), {}), 2) << "the last run and the level's best";
+
+    // Played back into a fresh game, with the recorded clock and input only.
+    const auto again = newgame();
+    toolkit.events.clear();
+    std::vector<std::string> replayed;
+    {
+        RunPlayer player(*again, readrunfile(writerunfile(recorded)));
+        while (player.beginpass()) {
+            again->doanimation();
+            player.check();
+            replayed.push_back(updateline(replayed.size() + 1, *again));
+            player.messagestep();
+        }
+    }
+    EXPECT_EQ(toolkit.events.size(), 2u) << "the beep and the box, again";
+    setTickSource([this] { return static_cast<uint32_t>(ticks); });
+    EXPECT_EQ(replayed, lines);
+}
+
+TEST_F(RecordedRun, OnlyAFasterWinIsANewBestAndTheLastFiveRunsAreKept) {
+    uint32_t best = 0;
+    for (int32_t step : {40, 30, 50, 20, 45, 41}) {
+        const auto g = newgame();
+        startrun(*g, level_);
+        playToTheWin(*g, step);
+        const auto time = recordingtime();
+        ASSERT_TRUE(time && time->won);
+        if (best == 0 || time->ms < best) best = time->ms;
+        EXPECT_EQ(besttime("win.txt", recordingrun()->levelhash), best);
+    }
+    endrun("escape");
+    for (int n = 1; n <= kKeptRuns; ++n) EXPECT_TRUE(fs::exists(runs() + "/last-" + std::to_string(n) + ".zrun"));
+    EXPECT_FALSE(fs::exists(runs() + "/last-" + std::to_string(kKeptRuns + 1) + ".zrun"));
+}
+
+// An edited level is another level: its best time starts anew.
+TEST_F(RecordedRun, AnEditedLevelStartsANewRecord) {
+    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
+    EXPECT_FALSE(offertime("win.txt", kHash, 6000));
+    EXPECT_EQ(besttime("win.txt", std::string(64, 'b')), std::nullopt);
+    EXPECT_EQ(besttime("other.txt", kHash), std::nullopt);
+    forgetbesttimes();
+    EXPECT_EQ(besttime("win.txt", kHash), 5000u) << "kept in the store";
+}
+
+TEST_F(RecordedRun, ADamagedStoreIsToldOnceAndLeftAsItIs) {
+    fs::create_directories(folder_ / "data");
+    const std::string damaged = "zeffik3d-best-times 1\nnot a line\n";
+    std::ofstream((folder_ / "data" / "best-times.txt").string()) << damaged;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(besttime("win.txt", kHash), std::nullopt);
+    EXPECT_TRUE(offertime("win.txt", kHash, 5000)) << "the time counts for this run";
+    EXPECT_FALSE(offertime("win.txt", kHash, 6000));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("damaged at line 2"), std::string::npos) << said;
+    EXPECT_EQ(said.find("damaged", said.find("damaged") + 1), std::string::npos) << "said once: " << said;
+    std::stringstream kept;
+    kept << std::ifstream((folder_ / "data" / "best-times.txt").string()).rdbuf();
+    EXPECT_EQ(kept.str(), damaged);
+}
+
+TEST_F(RecordedRun, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
+    std::ofstream((folder_ / "data").string()) << "a file where the folder would be";
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
+    EXPECT_TRUE(offertime("win.txt", kHash, 4000));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("best times"), std::string::npos) << said;
+    EXPECT_EQ(said.find("best times", said.find("best times") + 1), std::string::npos) << "said once: " << said;
+}
+
+TEST(RunTime, IsShownInSecondsWithHundredths) {
+    EXPECT_EQ(showtime(12345), "12.34 s");
+    EXPECT_EQ(showtime(999), "0.99 s");
+    EXPECT_EQ(showtime(60000), "60.00 s");
+}
+
+}  // namespace
+}  // namespace zk::test
