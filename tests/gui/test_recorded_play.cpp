@@ -1,0 +1,173 @@
+// A run played with real key and mouse events from the X server (xdotool),
+// recorded by the game, then played back headless by zeffik-replay and in the
+// game window by zeffik3d --replay: every update's line the same as the
+// game's own trace of the session. And the
+// recordings the game cannot play: told on standard error, status 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "gui_fixture.h"
+#include "x11_only.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two steps up to the right of the start, and a red block beyond.
+constexpr const char* kSteps = "Steps\n1,1,1,0\n1,1,2,1\n2,-1,2,0\n";
+
+std::string readAll(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// The player's folders of one test, with the level among the player's own.
+class RecordingHome {
+public:
+    RecordingHome() : path_(runFolder() / ("recorded-" + std::to_string(++count_))) {
+        fs::remove_all(path_);
+        fs::create_directories(path_ / "data/zeffik3d/levels");
+        fs::create_directories(path_ / "config");
+        std::ofstream(level()) << kSteps;
+    }
+    ~RecordingHome() { fs::remove_all(path_); }
+    fs::path level() const { return path_ / "data/zeffik3d/levels/steps.txt"; }
+    fs::path lastRun() const { return path_ / "data/zeffik3d/runs/last-1.zrun"; }
+    fs::path trace() const { return path_ / "trace.txt"; }
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((path_ / "config").string()));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString((path_ / "data").string()));
+        return environment;
+    }
+    // Runs program to its end; its standard output, and its status in status.
+    std::string run(const QString& program, const QStringList& arguments, int& status, std::string* error = nullptr) {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.start(program, arguments);
+        if (!process.waitForFinished(60000)) process.kill();
+        status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        if (error) *error = process.readAllStandardError().toStdString();
+        return process.readAllStandardOutput().toStdString();
+    }
+
+private:
+    static inline int count_ = 0;
+    fs::path path_;
+};
+
+QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
+void xdo(const QStringList& arguments) { QProcess::execute(xdotool(), arguments); }
+
+std::string updateLines(const std::string& text) {
+    std::istringstream in(text);
+    std::string out;
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("u ", 0) == 0) out += line + "\n";
+    return out;
+}
+
+TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    RecordingHome home;
+    QProcess game;
+    game.setProcessEnvironment(home.environment());
+    game.start(QStringLiteral(ZEFFIK3D_PATH),
+               {QStringLiteral("--trace"), QString::fromStdString(home.trace().string()),
+                QString::fromStdString(home.level().string())});
+    ASSERT_TRUE(game.waitForStarted());
+    std::vector<ProcessWindow> windows;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000));
+    const QString window = QString::number(windows.front().id);
+    // The loop runs once the trace has lines.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readAll(home.trace()).empty(); }, 10000));
+    xdo({"windowfocus", "--sync", window});
+    // Walk up with a jump on the way, turn, drag the camera, quit.
+    xdo({"keydown", "Up"});
+    QTest::qWait(700);
+    xdo({"keydown", "space"});
+    QTest::qWait(150);
+    xdo({"keyup", "space"});
+    QTest::qWait(900);
+    xdo({"keyup", "Up"});
+    xdo({"keydown", "Left"});
+    QTest::qWait(400);
+    xdo({"keyup", "Left"});
+    xdo({"mousemove", "--window", window, "300", "300", "mousedown", "3"});
+    xdo({"mousemove", "--window", window, "340", "310", "mouseup", "3"});
+    QTest::qWait(300);
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+
+    const std::string recording = readAll(home.lastRun());
+    ASSERT_FALSE(recording.empty()) << "the run is kept";
+    for (const char* kind : {"\nkd 38 0\n", "\nkd 32 0\n", "\nku 37 0\n", "\nmd 2 ", "\nkd 27 0\nend escape\n"})
+        EXPECT_NE(recording.find(kind), std::string::npos) << kind;
+
+    int status = -1;
+    const std::string replayed = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH),
+                                          {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
+                                           QString::fromStdString(home.lastRun().string())},
+                                          status);
+    EXPECT_EQ(status, 0);
+    const std::string traced = readAll(home.trace());
+    EXPECT_GT(std::count(traced.begin(), traced.end(), '\n'), 30);
+    EXPECT_EQ(updateLines(replayed), traced);
+    EXPECT_NE(replayed.find("\nend\n"), std::string::npos) << "Escape ends the replay as it ended the run";
+
+    // Played in the game window, the same updates again, to the same end.
+    const fs::path shown = home.trace().string() + ".shown";
+    home.run(QStringLiteral(ZEFFIK3D_PATH),
+             {QStringLiteral("--trace"), QString::fromStdString(shown.string()), QStringLiteral("--replay"),
+              QString::fromStdString(home.lastRun().string())},
+             status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(readAll(shown), traced);
+}
+
+// zeffik3d --replay and zeffik-replay refuse alike, before any window.
+TEST(RecordedPlay, ARecordingThatCannotBePlayedIsToldAndEndsWithStatusOne) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    RecordingHome home;
+    const fs::path run = home.level().parent_path().parent_path() / "bad.zrun";
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;
+    };
+    const std::string hash(64, '0');
+    const Case cases[] = {
+        {"damaged", "zeffik3d-run 1\nlevel " + hash + " steps.txt\np\nt x\nend escape\n", "damaged at line 4"},
+        {"newer", "zeffik3d-run 7\n", "newer Zeffik3D (format 7"},
+        {"changed", "zeffik3d-run 1\nlevel " + hash + " steps.txt\nend escape\n", "steps.txt has changed"},
+        {"missing", "zeffik3d-run 1\nlevel " + hash + " gone.txt\nend escape\n", "gone.txt is not among"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(run) << c.text;
+        for (const QString& program : {QStringLiteral(ZEFFIK3D_PATH), QStringLiteral(ZEFFIK_REPLAY_PATH)}) {
+            const QStringList arguments = program == QStringLiteral(ZEFFIK3D_PATH)
+                                              ? QStringList{QStringLiteral("--replay"), QString::fromStdString(run.string())}
+                                              : QStringList{QString::fromStdString(run.string())};
+            int status = -1;
+            std::string error;
+            home.run(program, arguments, status, &error);
+            EXPECT_EQ(status, 1) << c.name << " " << program.toStdString();
+            EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zk::test
