@@ -8,7 +8,16 @@
 # Target fuzz/fuzz_NAME.cpp builds bin/fuzz_NAME. Its corpus is fuzz/corpus/NAME/
 # or, when there is none, the folder named by the longest leading part of NAME
 # that ends before an underscore: fuzz_level_reader uses fuzz/corpus/level/.
-# A dictionary fuzz/NAME.dict, when there is one, is handed to the fuzzer.
+# A dictionary fuzz/NAME.dict, when there is one, is handed to the fuzzer, and
+# so are the options in fuzz/NAME.options (one a line), such as the longest
+# input, which must fit the real files: libFuzzer's own limit is the longest
+# seed, or 4096 bytes.
+# The game's own data files are seeds too, as the data generator makes them
+# (the model and block meshes for fuzz_xfile) and as data/levels holds them
+# (the levels for fuzz_level_reader).
+# The .x reader behind fuzz_xfile is Assimp's, built from Debian's source
+# with the same instrumentation as the targets (scripts/fuzz-assimp.sh), so
+# that the fuzzer sees its coverage and the sanitizers check its memory.
 # New inputs go to a temporary folder, so fuzzing writes nothing into the
 # repository; an input that fails is kept in BUILD/fuzz-artifacts/NAME/.
 #
@@ -35,8 +44,15 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 
-cmake --preset fuzz -B "$build" >/dev/null
-cmake --build "$build" --target "${targets[@]}"
+scripts/fuzz-assimp.sh "$build/assimp"
+cmake --preset fuzz -B "$build" -DCMAKE_PREFIX_PATH="$PWD/$build/assimp/install" >/dev/null
+cmake --build "$build" --target "${targets[@]}" zeffik_data
+for target in "${targets[@]}"; do
+  if ldd "$build/bin/$target" | grep -q 'libassimp\.so'; then
+    echo "fuzz.sh: $target uses the system's Assimp, not the instrumented one" >&2
+    exit 1
+  fi
+done
 
 # Undefined behaviour stops a run like a crash does.
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
@@ -52,6 +68,17 @@ corpus_of() {
     [[ $name == *_* ]] || return 0
     name=${name%_*}
   done
+}
+
+# The game's own files a target reads, as a folder of seeds.
+game_seeds_of() {
+  case $1 in
+    fuzz_xfile)
+      mkdir -p "$scratch/game-x"
+      cp "$build"/Zeffik3D/*.x "$scratch/game-x/"
+      echo "$scratch/game-x" ;;
+    fuzz_level_reader) echo data/levels ;;
+  esac
 }
 
 # Runs one target with its output in a log, shown only when it fails.
@@ -72,8 +99,14 @@ for target in "${targets[@]}"; do
   mkdir -p "$artifacts" "$fresh"
   seeds=()
   [ -n "$corpus" ] && seeds=("$corpus")
+  game=$(game_seeds_of "$target")
+  [ -n "$game" ] && seeds+=("$game")
   options=(-artifact_prefix="$artifacts/")
   [ -f "fuzz/${target#fuzz_}.dict" ] && options+=(-dict="fuzz/${target#fuzz_}.dict")
+  if [ -f "fuzz/${target#fuzz_}.options" ]; then
+    mapfile -t listed < "fuzz/${target#fuzz_}.options"
+    options+=("${listed[@]}")
+  fi
 
   if [ "$mode" = ci ]; then
     replayed=0
