@@ -1,7 +1,7 @@
 // The game window's load handler: the tuning constants, the renderer, the frame
 // hierarchy with the camera, the two lights and the player's animated model,
 // the scene options with the overlays drawn on top, and last the level the
-// launcher chose.
+// launcher chose, whose hint stands over the picture for a while.
 
 #include "game/frmZeffik.h"
 #include "game/motion.h"
@@ -10,6 +10,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/light.h"
 #include "platform/scene/renderer.h"
+#include "world/level_hint.h"
 #include "world/overlays.h"
 #include "world/run_recorder.h"
 
@@ -64,6 +65,8 @@ void frmZeffik::Form_Load() {
     loadmap(launcher_.Tag);
     // From here on the run is recorded (world/run_recorder.h).
     startrun(*this, launcher_.Tag);
+    // Over the picture: the level's hint for a few seconds (world/level_hint.h).
+    showlevelhint(*this, launcher_.Tag);
 }
 
 }  // namespace zk

@@ -1,8 +1,9 @@
 // The game window's resize handler and the main loop it runs. Each pass
-// updates the player and the overlays on top of the scene (shadow, floor,
-// following view), steps the scene, clears, renders and presents one frame,
-// then handles the pending window messages. Only presenting waits, for the
-// screen's next refresh; the update measures the time that passed.
+// updates the player, the overlays on top of the scene (shadow, floor,
+// following view) and the words over the picture, steps the scene, clears,
+// renders and presents one frame, then handles the pending window messages.
+// Only presenting waits, for the screen's next refresh; the update measures
+// the time that passed.
 
 #include "world/main_loop.h"
 
@@ -66,6 +67,7 @@ void MainLoop::runpass() {
     if (const auto& hook = passhooks().updatedone) hook(form, passes_);
     step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });
+    resumeNext([&] { words_.update(form); });
     resumeNext([&] { form.scene->Move(1.0f); });
     resumeNext([&] { form.viewport->Clear(); });
     resumeNext([&] { form.viewport->Render(form.scene.get()); });

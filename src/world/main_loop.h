@@ -6,8 +6,8 @@
 // as many passes as they need.
 //
 // One pass: a new render target if a resize asked for one, then the update
-// (doanimation, which reads the clock), the overlays, the scene step, clear,
-// render, present, and the message step (DoEvents), where the handlers of the
+// (doanimation, which reads the clock), the overlays, the words over the
+// picture, the scene step, clear, render, present, and the message step (DoEvents), where the handlers of the
 // window's pending events run. From the update on, a failing statement is
 // skipped and the next one runs.
 //
@@ -22,6 +22,7 @@
 #include <functional>
 
 #include "game/frmZeffik.h"
+#include "world/on_screen_help.h"
 #include "world/overlays.h"
 
 namespace zk {
@@ -50,7 +51,8 @@ class MainLoop {
 public:
     // The running loop of game until it is destroyed: a resize of game from
     // now on asks it for a new render target (see Form_Resize). Presses of
-    // F2, F3 and F4 from now on switch the overlays.
+    // F2, F3 and F4 from now on switch the overlays, and of F1 the panel of
+    // keys.
     explicit MainLoop(frmZeffik& game);
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
@@ -77,6 +79,7 @@ private:
     frmZeffik& game_;
     MainLoop* outer_;
     Overlays overlays_;
+    OnScreenHelp words_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;
     PassStep step_ = PassStep::Between;

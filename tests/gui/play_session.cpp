@@ -201,6 +201,17 @@ void PlaySession::switchOff(Qt::Key key) {
         return !shown();
     });
     waitUntil("a frame drawn without it", [this, tick] { return game().lasttick != *tick; });
+    hideWords();
+}
+
+void PlaySession::hideWords() {
+    then("take the words off the picture", [this] {
+        ScreenText& text = game().scene->overlay().text;
+        text.captions.clear();
+        text.panel.shown = false;
+    });
+    auto steps = std::make_shared<int>(0);
+    waitUntil("a frame drawn without them", [steps] { return ++*steps >= 2; });
 }
 
 QImage PlaySession::shown() const {

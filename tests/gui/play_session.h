@@ -87,9 +87,14 @@ public:
     void stepTheClock(uint32_t stepMs);
 
     // Steps that tap F2 (the shadow) or F3 (the floor) and wait until a frame
-    // has been drawn without it, so that what the frames show is the game's
-    // own picture, without the overlays.
+    // has been drawn without it and without the words over the picture, so
+    // that what the frames show is the game's own picture, without the
+    // overlays.
     void switchOff(Qt::Key key);
+    // Steps that take the captions and the panel of keys off the picture and
+    // wait until a frame has been drawn without them (counted by message
+    // steps: the clock may stand still).
+    void hideWords();
 
     // What the client area shows on the screen, and the whole screen.
     QImage shown() const;

@@ -416,6 +416,7 @@ void drawFirstFrames(SteppedGame& game) {
     SceneOverlay& overlay = game.scene->overlay();
     overlay.shadow = false;
     overlay.floor = false;
+    overlay.text = {};
     MainLoop loop(game);
     loop.makerendertarget();
     for (int pass = 0; pass < 2; ++pass) loop.runpass();

@@ -244,6 +244,8 @@ void walkFarToTheRight(PlaySession& s, bool follow) {
     s.waitUntil("the view is back at the camera frame's pose",
                 [&s] { return s.game().scene->overlay().viewShift == glm::vec3(0); });
     waitForAFrame(s, "a frame from there");
+    // Without the caption F4 put up.
+    s.hideWords();
     s.then("Zeffik is out of sight", [&s, camera] {
         const QImage shown = s.shown();
         saveShot(shown, "play_follow_ended");

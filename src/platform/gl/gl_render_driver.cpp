@@ -10,6 +10,7 @@
 #include "platform/gl/capturing_driver.h"
 #include "platform/gl/scene_renderer.h"
 #include "platform/gl/surface_format.h"
+#include "platform/gl/text_renderer.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
 
@@ -52,11 +53,13 @@ GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height)
     if (toPixels(width_) > largest[0] || toPixels(height_) > largest[1])
         raise(ErrorKind::PlatformFailure, "the render driver cannot draw an image that large");
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(*gl_);
+    textRenderer_ = std::make_unique<GlTextRenderer>(*gl_);
 }
 
 // The context is not shared, so destroying it frees every buffer and texture
 // made in it; nothing needs to be current for that.
 GlRenderDriver::~GlRenderDriver() {
+    textRenderer_.reset();
     sceneRenderer_.reset();
     context_.reset();
 }
@@ -126,6 +129,16 @@ void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFram
     else
         gl_->glDisable(GL_DEPTH_TEST);
     sceneRenderer_->draw(scene, camera, projection);
+    drawText(scene.overlay().text, rect);
+}
+
+// Over the part of rect that the window shows, in the window's pixels.
+void GlRenderDriver::drawText(const ScreenText& text, const ImageRect& imageRect) {
+    const QRect shown = QRect(imageRect.x, imageRect.y, imageRect.width, imageRect.height).intersected(visibleRect());
+    if (shown.isEmpty()) return;
+    const QRect pixels = framebufferRect(shown);
+    gl_->glViewport(pixels.x(), pixels.y(), pixels.width(), pixels.height());
+    textRenderer_->draw(text, pixels.size(), pixelRatio_);
 }
 
 void GlRenderDriver::present() {

@@ -25,6 +25,8 @@ class QOpenGLExtraFunctions;
 namespace zk {
 
 class GlSceneRenderer;
+class GlTextRenderer;
+struct ScreenText;
 
 // A window's client area as a surface the game's device can draw on: a
 // QWindow of surface type QSurface::OpenGLSurface (made so if it has no
@@ -58,6 +60,7 @@ public:
     void setPaced(bool paced) override;
 
     GlSceneRenderer& sceneRenderer() { return *sceneRenderer_; }
+    GlTextRenderer& textRenderer() { return *textRenderer_; }
 
 protected:
     // Makes the context current on the window; raises when the window is gone
@@ -72,6 +75,8 @@ protected:
     int width() const { return width_; }
     int height() const { return height_; }
     qreal pixelRatio() const { return pixelRatio_; }
+    // The captions and the panel over the part of rect the window shows.
+    void drawText(const ScreenText& text, const ImageRect& rect);
     int toPixels(int imagePixels) const;
     // The window's framebuffer size in its pixels.
     QSize framebufferSize() const;
@@ -95,6 +100,7 @@ private:
     std::unique_ptr<QOpenGLContext> context_;
     QOpenGLExtraFunctions* gl_ = nullptr;
     std::unique_ptr<GlSceneRenderer> sceneRenderer_;
+    std::unique_ptr<GlTextRenderer> textRenderer_;
     qreal pixelRatio_ = 1.0;
 
     bool paced_ = true;

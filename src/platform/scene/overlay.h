@@ -7,6 +7,8 @@
 
 #include <glm/vec3.hpp>
 
+#include "platform/scene/screen_text.h"
+
 namespace zk {
 
 struct SceneOverlay {
@@ -28,6 +30,9 @@ struct SceneOverlay {
 
     // The view is the camera frame's pose moved by this.
     glm::vec3 viewShift{0.0f};
+
+    // Captions and the help panel over the picture.
+    ScreenText text;
 };
 
 }  // namespace zk

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures of the text shown over the game, painted by Qt: a caption on a
+// dark rounded box, and the panel as a table on a larger one. Sizes are in
+// logical pixels; a picture holds ratio times as many pixels each way
+// (premultiplied RGBA, its device pixel ratio set), so the text in it is
+// rasterised for the screen's own pixels. The font is DejaVu Sans, which
+// comes with the game's dependencies.
+
+#include <string>
+
+#include <QImage>
+#include <QSize>
+
+#include "platform/scene/screen_text.h"
+
+namespace zk {
+
+// The look, in logical pixels.
+constexpr int kCaptionFontPixels = 16;
+constexpr int kPanelFontPixels = 14;
+constexpr int kPanelTitlePixels = 17;
+constexpr int kTextPadding = 8;  // between a box's edge and its text
+constexpr int kPanelColumnGap = 16;
+constexpr int kBoxRadius = 6;
+constexpr float kBoxOpacity = 0.72f;  // of the box's black: the picture behind shows through a little
+
+// The font of the text at a size in logical pixels.
+QFont textFont(int pixels, bool bold = false);
+
+// text (UTF-8), wrapped at word boundaries to lines of at most maxWidth
+// logical pixels, box included.
+QImage captionPicture(const std::string& text, int maxWidth, qreal ratio);
+// The panel's title over its rows, the last column wrapped so that the whole
+// fits room where it can.
+QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio);
+
+}  // namespace zk

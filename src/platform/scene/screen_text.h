@@ -1,0 +1,47 @@
+#pragma once
+// Text shown over the picture, in the part of the device's image that the
+// window shows: captions stacked along its top edge, each fading as it is
+// told, and a panel of rows in its middle. The OpenGL room lays it out and
+// draws it in the window's own pixels; what is said, and for how long, is
+// decided above (world/captions.h, world/help_panel.h). Text is UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zk {
+
+// Which column along the top edge a caption stands in.
+enum class CaptionAlign { Left, Centre, Right };
+
+struct ScreenCaption {
+    std::string text;  // wrapped to the window's width; "\n" starts a new line
+    // Captions of one column stand in the order of their rows, top first,
+    // each right below the one above it.
+    int row = 0;
+    CaptionAlign align = CaptionAlign::Centre;
+    float opacity = 1.0f;  // 0 gone to 1 solid
+
+    // The clock of whoever shows it (world/captions.h): when it came, how
+    // long it stays solid (kCaptionStays for good) and how long it then
+    // takes to fade out. Drawing reads none of these.
+    uint32_t since = 0;
+    uint32_t holdMs = 0;
+    uint32_t fadeMs = 0;
+};
+
+// A table over the middle of the picture: a title, then rows of up to three
+// columns, the last one wrapped to the room that is left.
+struct ScreenPanel {
+    bool shown = false;
+    std::string title;
+    std::vector<std::array<std::string, 3>> rows;
+};
+
+struct ScreenText {
+    std::vector<ScreenCaption> captions;
+    ScreenPanel panel;
+};
+
+}  // namespace zk

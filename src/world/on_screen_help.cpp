@@ -1,0 +1,32 @@
+#include "world/on_screen_help.h"
+
+#include "platform/scene/frame.h"
+#include "platform/window/key_presses.h"
+#include "world/captions.h"
+#include "world/key_help.h"
+
+namespace zk {
+
+void fillhelppanel(ScreenPanel& panel) {
+    panel.title = "Keys and pad buttons (F1 hides this)";
+    panel.rows.clear();
+    for (const KeyHelp& key : kKeyHelp) panel.rows.push_back({key.keys, key.pad, key.does});
+}
+
+OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(vbKeyF1)) {}
+
+void OnScreenHelp::update(frmZeffik& game) {
+    if (!game.scene) return;
+    SceneOverlay& overlay = game.scene->overlay();
+    const uint32_t presses = keypresses(vbKeyF1);
+    // An odd number of presses since the last frame turns it over.
+    if (((presses - seenF1_) & 1u) != 0) {
+        if (overlay.text.panel.rows.empty()) fillhelppanel(overlay.text.panel);
+        overlay.text.panel.shown = !overlay.text.panel.shown;
+    }
+    seenF1_ = presses;
+    switches_.update(overlay);
+    fadecaptions(overlay);
+}
+
+}  // namespace zk

@@ -1,0 +1,34 @@
+#include "world/switch_captions.h"
+
+#include <array>
+
+#include "world/captions.h"
+
+namespace zk {
+
+namespace {
+
+std::string shadow(const SceneOverlay& o) { return o.shadow ? "Shadow on" : "Shadow off"; }
+std::string floorgrid(const SceneOverlay& o) { return o.floor ? "Floor on" : "Floor off"; }
+std::string view(const SceneOverlay& o) { return o.follow ? "View following Zeffik" : "Written camera"; }
+
+constexpr std::array<SwitchWords, 3> kSwitchWords{shadow, floorgrid, view};
+
+}  // namespace
+
+std::span<const SwitchWords> switchwords() { return kSwitchWords; }
+
+void SwitchCaptions::update(SceneOverlay& overlay) {
+    if (said_.empty()) {
+        for (const SwitchWords words : switchwords()) said_.push_back(words(overlay));
+        return;
+    }
+    for (std::size_t i = 0; i < said_.size(); ++i) {
+        std::string now = switchwords()[i](overlay);
+        if (now == said_[i]) continue;
+        showcaption(overlay, kSwitchRow, now);
+        said_[i] = std::move(now);
+    }
+}
+
+}  // namespace zk

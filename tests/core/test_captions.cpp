@@ -1,0 +1,170 @@
+// The words over the picture, a frame at a time without a screen: captions
+// held and faded by the game's clock, one to a place; F1 showing and hiding
+// the panel of keys; each switch confirming what it has put on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game_fixture.h"
+#include "platform/window/key_presses.h"
+#include "world/captions.h"
+#include "world/key_help.h"
+#include "world/on_screen_help.h"
+#include "world/overlays.h"
+
+namespace zk::test {
+namespace {
+
+class CaptionsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        startoverlays(game);
+    }
+    // The clock moves on by ms, then one frame of the overlays and the words.
+    void step(int32_t ms) {
+        ticks += ms;
+        overlays.update(game);
+        help.update(game);
+    }
+    SceneOverlay& overlay() { return game.scene->overlay(); }
+    std::vector<ScreenCaption>& captions() { return overlay().text.captions; }
+    const ScreenCaption* inRow(int row) {
+        const auto it = std::find_if(captions().begin(), captions().end(),
+                                     [row](const ScreenCaption& c) { return c.row == row; });
+        return it == captions().end() ? nullptr : &*it;
+    }
+
+    Overlays overlays;
+    OnScreenHelp help;
+};
+
+TEST_F(CaptionsTest, ACaptionHoldsThenFadesOutAndGoes) {
+    struct Case {
+        int32_t age;
+        float opacity;  // < 0: gone
+    };
+    const Case cases[] = {{0, 1.0f}, {1000, 1.0f}, {1150, 0.75f}, {1300, 0.5f}, {1599, 1.0f / 600}, {1600, -1}};
+    for (const Case& c : cases) {
+        captions().clear();
+        showcaption(overlay(), kSwitchRow, "Floor off", 1000, CaptionAlign::Centre, 600);
+        ticks += c.age;
+        fadecaptions(overlay());
+        SCOPED_TRACE(c.age);
+        if (c.opacity < 0) {
+            EXPECT_TRUE(captions().empty());
+        } else {
+            ASSERT_EQ(captions().size(), 1u);
+            EXPECT_NEAR(captions()[0].opacity, c.opacity, 1e-4);
+        }
+    }
+}
+
+TEST_F(CaptionsTest, ANewCaptionTakesThePlaceOfTheOneInItsRowAndColumnOnly) {
+    showcaption(overlay(), kHintRow, "Hint", kCaptionStays);
+    showcaption(overlay(), kSwitchRow, "Shadow off");
+    showcaption(overlay(), kSwitchRow, "Timer", kCaptionStays, CaptionAlign::Right);
+    ticks += 300;
+    showcaption(overlay(), kSwitchRow, "Shadow on");
+    ASSERT_EQ(captions().size(), 3u);
+    EXPECT_EQ(inRow(kHintRow)->text, "Hint");
+    // The replacement starts its own time afresh.
+    ticks += kSwitchCaptionMs;
+    fadecaptions(overlay());
+    EXPECT_EQ(captions().size(), 3u);
+    ticks += 10 * 60 * 1000;
+    fadecaptions(overlay());
+    ASSERT_EQ(captions().size(), 2u);
+    hidecaption(overlay(), kSwitchRow, CaptionAlign::Right);
+    ASSERT_EQ(captions().size(), 1u);
+    EXPECT_EQ(captions()[0].text, "Hint");
+    EXPECT_EQ(captions()[0].opacity, 1.0f);
+}
+
+TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
+    step(0);
+    EXPECT_FALSE(overlay().text.panel.shown);
+    countkeypress(vbKeyF1);
+    step(16);
+    const ScreenPanel& panel = overlay().text.panel;
+    EXPECT_TRUE(panel.shown);
+    ASSERT_EQ(panel.rows.size(), std::size(kKeyHelp));
+    const auto padFor = [&](const std::string& key) -> std::string {
+        for (const auto& row : panel.rows)
+            if (row[0] == key) return row[1];
+        return "not listed";
+    };
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "T", "G", "F11"}) EXPECT_EQ(padFor(key), "") << key;
+    EXPECT_EQ(padFor("Space"), "A");
+    EXPECT_EQ(padFor("Shift"), "X");
+    EXPECT_EQ(padFor("R"), "Start");
+    EXPECT_EQ(padFor("Escape"), "Back");
+    // Twice within one frame: hidden and shown again.
+    countkeypress(vbKeyF1);
+    countkeypress(vbKeyF1);
+    step(16);
+    EXPECT_TRUE(panel.shown);
+    countkeypress(vbKeyF1);
+    step(16);
+    EXPECT_FALSE(panel.shown);
+    // F1 is a key like any other to the game: the handlers never saw it here,
+    // and no rule reads it.
+    EXPECT_EQ(game.keystate[vbKeyF1], 0);
+}
+
+TEST_F(CaptionsTest, EverySwitchSaysWhatItHasPutOn) {
+    struct Case {
+        int16_t key;
+        const char* says;
+    };
+    const Case cases[] = {
+        {vbKeyF2, "Shadow off"}, {vbKeyF2, "Shadow on"},           {vbKeyF3, "Floor off"},
+        {vbKeyF3, "Floor on"},   {vbKeyF4, "View following Zeffik"}, {vbKeyF4, "Written camera"},
+    };
+    step(0);
+    // The start says nothing.
+    EXPECT_EQ(inRow(kSwitchRow), nullptr);
+    for (const Case& c : cases) {
+        countkeypress(c.key);
+        step(16);
+        ASSERT_NE(inRow(kSwitchRow), nullptr) << c.says;
+        EXPECT_EQ(inRow(kSwitchRow)->text, c.says);
+        EXPECT_EQ(captions().size(), 1u);
+    }
+    // Pressed twice between two frames nothing changed, so nothing is said;
+    // the last word fades away.
+    countkeypress(vbKeyF2);
+    countkeypress(vbKeyF2);
+    step(16);
+    EXPECT_EQ(inRow(kSwitchRow)->text, "Written camera");
+    step(int32_t(kSwitchCaptionMs + kCaptionFadeMs));
+    EXPECT_TRUE(captions().empty());
+}
+
+TEST_F(CaptionsTest, NothingOfTheGameChangesWhileTheWordsComeAndGo) {
+    addBlock(1, 0, 1, 0);
+    place(120, 300, 410);
+    const D3DVECTOR camera = game.camera->GetPosition(game.world.get());
+    step(0);
+    for (const int16_t key : {vbKeyF1, int16_t(vbKeyF2), int16_t(vbKeyF3), vbKeyF1}) {
+        countkeypress(key);
+        step(16);
+    }
+    showcaption(overlay(), kHintRow, "A hint", kHintCaptionMs);
+    step(int32_t(kHintCaptionMs + kCaptionFadeMs));
+    const D3DVECTOR at = game.player->GetPosition(game.world.get());
+    EXPECT_EQ(at.x, 120);
+    EXPECT_EQ(at.y, 300);
+    EXPECT_EQ(at.z, 410);
+    const D3DVECTOR cameraNow = game.camera->GetPosition(game.world.get());
+    EXPECT_EQ(cameraNow.x, camera.x);
+    EXPECT_EQ(cameraNow.y, camera.y);
+    EXPECT_EQ(cameraNow.z, camera.z);
+    EXPECT_EQ(game.playerstate, walking);
+    EXPECT_EQ(game.lasttick, 0);
+    for (int k = 0; k <= kLastKey; ++k) EXPECT_EQ(game.keystate[k], 0) << k;
+}
+
+}  // namespace
+}  // namespace zk::test

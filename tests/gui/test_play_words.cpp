@@ -1,0 +1,74 @@
+// The words over the picture in the real game as a player meets them: the
+// level's hint and "F1 keys" at the top when it starts, F1 showing and hiding
+// the panel of keys, a switch confirming what it put on.
+//
+// Each game runs in a process of its own and ends with Escape (play_session.h).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/scene/frame.h"
+#include "play_session.h"
+#include "world/captions.h"
+#include "x11_only.h"
+
+namespace zk::test {
+namespace {
+
+using ::testing::ExitedWithCode;
+
+bool isBright(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
+
+// The band along the top of the window where the captions stand, and the
+// middle, where the panel does.
+const QRect kTopBand(0, 0, 643, 110);
+const QRect kMiddle(40, 150, 563, 380);
+
+bool hasCaption(PlaySession& s, const std::string& text) {
+    const auto& captions = s.game().scene->overlay().text.captions;
+    return std::any_of(captions.begin(), captions.end(), [&](const ScreenCaption& c) { return c.text == text; });
+}
+
+void readTheWords(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("the hint and where the keys are", [&s] {
+        EXPECT_TRUE(hasCaption(s, "Up the steps, then jump"));
+        EXPECT_TRUE(hasCaption(s, "F1 keys"));
+        const QImage shown = s.shown();
+        saveShot(shown, "play_words_hint");
+        EXPECT_GT(shareOf(shown, kTopBand, isBright), 0.003);
+        // The blocks are plain grey stone and black: nothing else is white.
+        EXPECT_EQ(shareOf(shown, kMiddle, isBright), 0.0);
+    });
+    s.then("F1", [&s] { s.tap(Qt::Key_F1); });
+    s.waitUntil("the panel is shown", [&s] { return s.game().scene->overlay().text.panel.shown; });
+    s.waitUntil("and drawn", [&s] { return shareOf(s.shown(), kMiddle, isBright) > 0.01; });
+    s.then("look at it", [&s] {
+        saveShot(s.shown(), "play_words_panel");
+        // F1 is a key like every other to the game.
+        EXPECT_EQ(s.game().playerstate, walking);
+        s.tap(Qt::Key_F1);
+    });
+    s.waitUntil("the panel is hidden", [&s] { return !s.game().scene->overlay().text.panel.shown; });
+    s.waitUntil("and gone from the picture", [&s] { return shareOf(s.shown(), kMiddle, isBright) == 0.0; });
+    s.then("F2", [&s] { s.tap(Qt::Key_F2); });
+    s.waitUntil("it says the shadow is off", [&s] { return hasCaption(s, "Shadow off"); });
+    s.then("look at it", [&s] { saveShot(s.shown(), "play_words_shadow_off"); });
+    s.waitUntil("the captions fade away", [&s] { return s.game().scene->overlay().text.captions.empty(); },
+                int(kHintCaptionMs + kCaptionFadeMs) + 5000);
+    s.waitUntil("and leave the top of the picture", [&s] { return shareOf(s.shown(), kTopBand, isBright) == 0.0; });
+}
+
+TEST(PlayWordsDeathTest, TheHintStandsAtTheTopAndF1ShowsAndHidesTheKeys) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const auto play = [] {
+        PlaySession session({LevelFile{"level.txt", "\"Up the steps, then jump\"\n3,1,1,0\n3,2,1,1\n"}});
+        readTheWords(session);
+        session.play("level.txt");
+    };
+    EXPECT_EXIT(play(), ExitedWithCode(0), kSessionDone);
+}
+
+}  // namespace
+}  // namespace zk::test
