@@ -9,12 +9,10 @@
 #include <cstdint>
 
 #include "game/frmZeffik.h"
+#include "platform/keys/keys.h"
 #include "world/switch_captions.h"
 
 namespace zk {
-
-// The key that shows and hides the panel (a Windows virtual-key code).
-constexpr int16_t vbKeyF1 = 112;
 
 // Fills panel with the table of keys, hidden.
 void fillhelppanel(ScreenPanel& panel);

@@ -147,7 +147,7 @@ TEST_F(CaptionsTest, NothingOfTheGameChangesWhileTheWordsComeAndGo) {
     place(120, 300, 410);
     const D3DVECTOR camera = game.camera->GetPosition(game.world.get());
     step(0);
-    for (const int16_t key : {vbKeyF1, int16_t(vbKeyF2), int16_t(vbKeyF3), vbKeyF1}) {
+    for (const int16_t key : {vbKeyF1, vbKeyF2, vbKeyF3, vbKeyF1}) {
         countkeypress(key);
         step(16);
     }

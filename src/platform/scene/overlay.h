@@ -1,8 +1,8 @@
 #pragma once
 // What is drawn and moved on top of a scene to help the eye, beyond what its
 // frames hold: a floor grid on the ground plane, a soft shadow disc lying on a
-// level surface, and a shift of the view away from the camera frame's own
-// pose. The root frame carries one; by default it draws and moves nothing.
+// level surface, a shift of the view away from the camera frame's own pose,
+// and words over the picture. The root frame carries one; by default it draws and moves nothing.
 // Positions are in the root's axes.
 
 #include <glm/vec3.hpp>
