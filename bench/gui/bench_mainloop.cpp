@@ -3,10 +3,11 @@
 // pass (update, scene step, clear, render, present, message step), unpaced:
 // presenting never waits for the screen. Reports
 // frames per second and the process's CPU time per frame, OpenGL's threads
-// included: with the overlays off, with the shadow and the floor, and with
-// all three (shadow, floor, following view); and, for comparison, with the
-// overlays off and the driver keeping a copy of each frame, as the tests'
-// drivers do. Run it under a display, e.g.
+// included: with the overlays off, with the shadow and the floor, with all
+// three (shadow, floor, following view), and with the shadow and the floor
+// under the words over the picture (captions, then the panel of keys too);
+// and, for comparison, with the overlays off and the driver keeping a copy of
+// each frame, as the tests' drivers do. Run it under a display, e.g.
 // with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
@@ -37,6 +38,9 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
+#include "world/captions.h"
+#include "world/level_hint.h"
+#include "world/on_screen_help.h"
 #include "world/main_loop.h"
 
 namespace zk {
@@ -87,10 +91,14 @@ public:
 };
 
 BenchGame* game = nullptr;
+// The window whose Tag names the level.
+const Window* chooser = nullptr;
 
 // Which overlays a run has on, added up: 1 Zeffik's shadow, 2 the floor,
 // 4 the following view. overlays:0 draws the game with all of them off.
-enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4 };
+// 8 the captions a level starts with and a switch's, held for good; 16 the
+// panel of keys.
+enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4, captionsOn = 8, panelOn = 16 };
 
 // Each run makes its render target as the resize handler does; each
 // iteration is one pass. capture:1 reads each frame back before it is
@@ -101,6 +109,14 @@ void BM_MainLoopPass(benchmark::State& state) {
     overlay.shadow = (state.range(0) & shadowOn) != 0;
     overlay.floor = (state.range(0) & floorOn) != 0;
     overlay.follow = (state.range(0) & followOn) != 0;
+    overlay.text = {};
+    if (state.range(0) & captionsOn) {
+        showcaption(overlay, kHintRow, levelhint(chooser->Tag), kCaptionStays);
+        showcaption(overlay, kKeysRow, "F1 keys", kCaptionStays);
+        showcaption(overlay, kSwitchRow, "Shadow on", kCaptionStays);
+    }
+    fillhelppanel(overlay.text.panel);
+    overlay.text.panel.shown = (state.range(0) & panelOn) != 0;
     MainLoop loop(*game);
     loop.makerendertarget();
     // The benchmark draws as fast as it can: its device never waits for the
@@ -115,6 +131,8 @@ BENCHMARK(BM_MainLoopPass)
     ->Args({0, 0})
     ->Args({shadowOn | floorOn, 0})
     ->Args({shadowOn | floorOn | followOn, 0})
+    ->Args({shadowOn | floorOn | captionsOn, 0})
+    ->Args({shadowOn | floorOn | captionsOn | panelOn, 0})
     ->Args({0, 1})
     ->Iterations(3000)
     ->MeasureProcessCPUTime()
@@ -140,6 +158,7 @@ int main(int argc, char** argv) {
     launcher.Tag = biggestLevel(programFolder());
     BenchGame benchGame(launcher);
     game = &benchGame;
+    chooser = &launcher;
     runHandler([&] { benchGame.Show(); });
     while (!benchGame.onscreen) DoEvents();
     // Zeffik turns on the spot all the time, so his frame moves every pass.

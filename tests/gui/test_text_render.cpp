@@ -138,6 +138,10 @@ TEST_F(TextRenderTest, ThePanelOfKeysStandsBelowTheCaptionsInsideTheShownPart) {
     // A row for every key: far more words than the captions have.
     EXPECT_GT(areaWhere(image, isBright).count, areaWhere(overBlack(hint), isBright).count * 20);
 
+    // Drawn again, nothing is painted anew: the two captions and the panel.
+    drawFrame();
+    EXPECT_EQ(text().rasterised(), 3u);
+
     overlay().text.panel.shown = false;
     const QImage without = drawFrame();
     EXPECT_EQ(litArea(without).count, litArea(overBlack(hint)).count + litArea(overBlack(keys)).count);
