@@ -408,7 +408,7 @@ std::string gameFolderLevel(const std::string& name) {
 
 // Shows game, whose level the launcher's Tag names, and draws its first
 // frames with the clock standing at 5000 ms and the game's own picture: the
-// shadow and the floor off.
+// shadow, the floor and the words over it off.
 void drawFirstFrames(SteppedGame& game) {
     setTickSource([] { return uint32_t(5000); });
     runHandler([&] { game.Show(); });
