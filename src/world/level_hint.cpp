@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "platform/files/level_reader.h"
-#include "platform/files/text_file.h"
+#include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
 #include "world/captions.h"
@@ -81,7 +81,7 @@ std::string tidy(const std::string& text) {
 
 std::string levelhint(const std::string& file) {
     try {
-        TextFile levelFile(file);
+        DataFile levelFile(file, kMaxLevelFileBytes);
         LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); },
                           file);
         std::string header = level.readText("header");
