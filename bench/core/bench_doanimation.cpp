@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "game/block_types.h"
 #include "game/frmZeffik.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
@@ -45,7 +46,7 @@ static void runUpdates(benchmark::State& state, bool withModel) {
     }
     // 51 blocks stacked at the origin: every one is under the player.
     for (int i = 0; i <= zk::kLastBlock; ++i) {
-        game.blocktype[i] = int16_t(i % 5);
+        game.blocktype[i] = int16_t(i % (zk::kLastBlockType + 1));
         game.blockx[i] = (i % 3) * 100.0;
         game.blockz[i] = (i % 2) * 100.0;
         game.blocky[i] = -60.0 - 300.0 * (i % 4);
