@@ -1,6 +1,7 @@
 // One per-frame update with 51 blocks, all under the player's footprint, with
 // the player walking and turning on the spot. Reports the heap allocations made per update
-// (there should be none).
+// (there should be none), and what recording the run adds to a pass: the
+// pass's mark and the update's clock readings kept as the game keeps them.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,9 @@
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
+#include "world/main_loop.h"
+#include "world/run_file.h"
+#include "world/run_recorder.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -32,7 +36,8 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 // withModel: Zeffik's animation set from the game folder is posed every update.
-static void runUpdates(benchmark::State& state, bool withModel) {
+// recorded: the run is recorded as the game records it, a pass's mark and all.
+static void runUpdates(benchmark::State& state, bool withModel, bool recorded = false) {
     uint32_t ticks = 1000;
     zk::setTickSource([&] { return ticks; });
     zk::Window launcher;
@@ -58,14 +63,21 @@ static void runUpdates(benchmark::State& state, bool withModel) {
     game.keystate[zk::vbKeyLeft] = zk::kTrue;
     game.doanimation();
 
+    if (recorded) zk::startrun(game, "bench.txt");
+    const auto& markpass = zk::passhooks().passbegins;
     const long before = allocations.load();
     for (auto _ : state) {
         ticks += 1;
+        if (recorded) markpass(game);
         game.doanimation();
         benchmark::DoNotOptimize(game.animframe);
     }
     state.counters["allocs_per_update"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
+    if (const zk::RunFile* run = zk::recordingrun())
+        state.counters["recorded_bytes_per_pass"] =
+            double(zk::writerunfile(*run).size()) / double(state.iterations());
+    zk::endrun("quit");
     zk::setTickSource({});
 }
 
@@ -73,5 +85,7 @@ static void BM_doanimation_51_blocks(benchmark::State& state) { runUpdates(state
 static void BM_doanimation_51_blocks_with_model(benchmark::State& state) { runUpdates(state, true); }
 BENCHMARK(BM_doanimation_51_blocks_with_model);
 BENCHMARK(BM_doanimation_51_blocks);
+static void BM_doanimation_51_blocks_recorded(benchmark::State& state) { runUpdates(state, false, true); }
+BENCHMARK(BM_doanimation_51_blocks_recorded);
 
 BENCHMARK_MAIN();

@@ -7,7 +7,8 @@
 // three (shadow, floor, following view), and with the shadow and the floor
 // under the words over the picture (captions, then the panel of keys too);
 // and, for comparison, with the overlays off and the driver keeping a copy of
-// each frame, as the tests' drivers do. Run it under a display, e.g.
+// each frame, as the tests' drivers do; and with the run recorded, as the
+// game records it, or not. Run it under a display, e.g.
 // with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
@@ -42,6 +43,8 @@
 #include "world/level_hint.h"
 #include "world/on_screen_help.h"
 #include "world/main_loop.h"
+#include "world/run_file.h"
+#include "world/run_recorder.h"
 
 namespace zk {
 namespace {
@@ -85,9 +88,10 @@ std::string biggestLevel(const std::string& folder) {
 // toolkit's event dispatch: the toolkit's resize only says it is on screen.
 class BenchGame : public frmZeffik {
 public:
-    using frmZeffik::frmZeffik;
+    explicit BenchGame(const Window& launcher) : frmZeffik(launcher), levelfile(launcher.Tag) {}
     void Form_Resize() override { onscreen = true; }
     bool onscreen = false;
+    std::string levelfile;
 };
 
 BenchGame* game = nullptr;
@@ -105,6 +109,13 @@ enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4, captionsOn = 8, panel
 // presented, as the tests' drivers do; the game's never does.
 void BM_MainLoopPass(benchmark::State& state) {
     setFrameCapture(state.range(1) != 0);
+    // recorded:1 records the run as the game does (world/run_recorder.h),
+    // recorded:0 leaves it unrecorded.
+    stoprecording();
+    if (state.range(2) != 0) {
+        resumerecording();
+        startrun(*game, game->levelfile);
+    }
     SceneOverlay& overlay = game->scene->overlay();
     overlay.shadow = (state.range(0) & shadowOn) != 0;
     overlay.floor = (state.range(0) & floorOn) != 0;
@@ -124,16 +135,19 @@ void BM_MainLoopPass(benchmark::State& state) {
     game->device->driver().setPaced(false);
     for (auto _ : state) loop.runpass();
     setFrameCapture(false);
+    if (const RunFile* run = recordingrun())
+        state.counters["recorded_bytes_per_pass"] = double(writerunfile(*run).size()) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_MainLoopPass)
-    ->ArgNames({"overlays", "capture"})
-    ->Args({0, 0})
-    ->Args({shadowOn | floorOn, 0})
-    ->Args({shadowOn | floorOn | followOn, 0})
-    ->Args({shadowOn | floorOn | captionsOn, 0})
-    ->Args({shadowOn | floorOn | captionsOn | panelOn, 0})
-    ->Args({0, 1})
+    ->ArgNames({"overlays", "capture", "recorded"})
+    ->Args({0, 0, 1})
+    ->Args({0, 0, 0})
+    ->Args({shadowOn | floorOn, 0, 1})
+    ->Args({shadowOn | floorOn | followOn, 0, 1})
+    ->Args({shadowOn | floorOn | captionsOn, 0, 1})
+    ->Args({shadowOn | floorOn | captionsOn | panelOn, 0, 1})
+    ->Args({0, 1, 1})
     ->Iterations(3000)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
