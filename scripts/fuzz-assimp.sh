@@ -22,11 +22,19 @@ if [ -f "$prefix/version" ] && [ "$(cat "$prefix/version")" = "$version" ]; then
 work=$prefix/work
 rm -rf "$work" "$prefix/install"
 mkdir -p "$work/apt/lists/partial" "$work/apt/cache" "$work/download"
-# The archive the installed packages come from, for their sources.
+# The archive the installed packages come from, as the machine's own apt
+# settings name it, for their sources.
+codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
+mirror=${ZEFFIK_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(CODENAME) $(TARGET_OF)' |
+  awk -v suite="$codename" '$2 == suite && $3 == "deb" { print $1; exit }')}
+if [ -z "$mirror" ]; then
+  echo "fuzz-assimp.sh: apt knows no archive of $codename to fetch Assimp's source from" >&2
+  exit 1
+fi
 {
   echo "Types: deb-src"
-  echo "URIs: ${ZEFFIK_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
-  echo "Suites: $(. /etc/os-release && echo "$VERSION_CODENAME")"
+  echo "URIs: $mirror"
+  echo "Suites: $codename"
   echo "Components: main"
   echo "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg"
 } >"$work/apt/sources.sources"
