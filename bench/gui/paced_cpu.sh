@@ -5,9 +5,9 @@
 # llvmpipe's included) over SECONDS, as a share of one core.
 # Usage: paced_cpu.sh BUILD_DIR [SECONDS] [DOWN_PRESSES]
 #   BUILD_DIR holds the game folder Zeffik3D/ (e.g. build/default); DOWN_PRESSES
-#   moves down the launcher's level list (default 9: the last level, the grand tour).
+#   moves down the launcher's level list (default 10: the last level, the grand tour).
 set -euo pipefail
-build=$(cd "$1" && pwd); seconds=${2:-10}; downs=${3:-9}
+build=$(cd "$1" && pwd); seconds=${2:-10}; downs=${3:-10}
 command -v xdotool >/dev/null || { echo "install xdotool first" >&2; exit 1; }
 for d in $(seq 140 180); do [ -e /tmp/.X$d-lock ] || break; done
 Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!

@@ -46,7 +46,7 @@ void loadRepeatedly(benchmark::State& state, const std::string& folder, const st
 
 void BM_loadmap_grand_tour(benchmark::State& state) {
     const std::string folder = gameFolder();
-    loadRepeatedly(state, folder, folder + "/4-grand-tour.txt");
+    loadRepeatedly(state, folder, folder + "/10-grand-tour.txt");
 }
 BENCHMARK(BM_loadmap_grand_tour)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 
 #include "game/block_types.h"
 #include "headless_game.h"
+#include "platform/files/dir.h"
 #include "platform/files/level_reader.h"
 #include "platform/runtime/data_file.h"
 #include "winning_keys.h"
@@ -108,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(GameFolder, Winnable, testing::ValuesIn(everyLevelAtEve
     return nameOf(info.param.level) + "_" + std::to_string(info.param.frameMs) + "ms";
 });
 
-TEST(Levels, AtLeastFourShipWithTheGame) { EXPECT_GE(levelFiles().size(), 4u); }
+TEST(Levels, TenToTwelveShipWithTheGame) {
+    EXPECT_GE(levelFiles().size(), 10u);
+    EXPECT_LE(levelFiles().size(), 12u);
+}
 
 TEST(Levels, OneHoldsExactlyFiftyOneBlocks) {
     const auto files = levelFiles();
@@ -117,28 +122,88 @@ TEST(Levels, OneHoldsExactlyFiftyOneBlocks) {
     EXPECT_TRUE(full);
 }
 
-TEST(Levels, PracticeLevelIsTheFiveBlockExample) {
-    const auto files = levelFiles();
-    const auto practice =
-        std::find_if(files.begin(), files.end(), [](const fs::path& f) { return headerOf(f) == "Practice level"; });
-    ASSERT_NE(practice, files.end());
-    struct Block {
-        int16_t type;
-        double x, y, z;
-    };
-    const std::vector<Block> expected = {
-        {1, 600, -60, 0}, {1, 900, 240, 0}, {2, 900, -60, 300}, {0, 1200, 240, 0}, {4, 1500, 540, 0},
-    };
-    const HeadlessGame game(*practice);
-    const frmZeffik& level = game.record();
-    ASSERT_EQ(level.blockcount, int(expected.size()));
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(level.blocktype[i], expected[i].type) << "block " << i;
-        EXPECT_EQ(level.blockx[i], expected[i].x) << "block " << i;
-        EXPECT_EQ(level.blocky[i], expected[i].y) << "block " << i;
-        EXPECT_EQ(level.blockz[i], expected[i].z) << "block " << i;
+// "01-first-steps.txt", "02-step-up.txt", ...: the launcher lists them from
+// the first to the last, each with a name a player can read.
+TEST(Levels, TheLauncherListsThemInTheOrderOfTheirNumbers) {
+    std::vector<std::string> listed;
+    for (std::string name = Dir(std::string(ZEFFIK_GAME_DIR) + "/*.txt"); name != ""; name = Dir())
+        listed.push_back(name);
+    ASSERT_EQ(listed.size(), levelFiles().size());
+    const std::regex named("([0-9]{2})-[a-z]+(-[a-z]+)*\\.txt");
+    for (size_t i = 0; i < listed.size(); ++i) {
+        std::smatch number;
+        ASSERT_TRUE(std::regex_match(listed[i], number, named)) << listed[i];
+        EXPECT_EQ(std::stoi(number[1]), int(i + 1)) << listed[i];
     }
 }
+
+// What a level asks of a player, shown by the search: no play within a limit
+// wins, and the search tried every place it found.
+enum class Skill {
+    Turning,  // no win while heading straight on
+    EdgeTakeOff,  // no win without jumping from the last stretch before an edge
+    AvoidingRed,  // plays that come down on red blocks lose
+};
+
+struct Asks {
+    const char* level;
+    Skill skill;
+    int frameMs;
+};
+
+void PrintTo(const Asks& a, std::ostream* out) { *out << a.level << " at " << a.frameMs << " ms"; }
+
+std::vector<Asks> whatTheLevelsAsk() {
+    const std::vector<std::pair<const char*, Skill>> atEveryPeriod = {
+        {"01-first-steps.txt", Skill::Turning},      {"05-narrow-bridge.txt", Skill::Turning},
+        {"07-red-landing.txt", Skill::EdgeTakeOff},  {"07-red-landing.txt", Skill::AvoidingRed},
+        {"08-sky-stairs.txt", Skill::Turning},       {"09-radioactive-run.txt", Skill::Turning},
+        {"09-radioactive-run.txt", Skill::AvoidingRed}, {"10-grand-tour.txt", Skill::Turning},
+        {"10-grand-tour.txt", Skill::EdgeTakeOff},   {"10-grand-tour.txt", Skill::AvoidingRed},
+    };
+    std::vector<Asks> all;
+    for (const auto& [level, skill] : atEveryPeriod)
+        for (int frameMs : {10, 16, 33}) all.push_back({level, skill, frameMs});
+    // At 10 ms a jump over open ground drops straight down from its top, so
+    // only a take-off from the edge carries Zeffik over the long gaps.
+    all.push_back({"06-long-jumps.txt", Skill::EdgeTakeOff, 10});
+    return all;
+}
+
+class LevelAsks : public testing::TestWithParam<Asks> {};
+
+TEST_P(LevelAsks, ForItsSkill) {
+    const fs::path level = fs::path(ZEFFIK_GAME_DIR) / GetParam().level;
+    const int frameMs = GetParam().frameMs;
+    switch (GetParam().skill) {
+    case Skill::Turning:
+    case Skill::EdgeTakeOff: {
+        SearchLimits limits;
+        (GetParam().skill == Skill::Turning ? limits.turns : limits.edgeTakeOffs) = false;
+        limits.places = 6000;
+        const WinSearch search = searchForAWin(level, frameMs, limits);
+        EXPECT_FALSE(search.keys) << *search.keys;
+        EXPECT_TRUE(search.exhausted) << "gave up after " << search.places << " places";
+        // The search that may do it wins.
+        EXPECT_TRUE(searchForAWin(level, frameMs).keys);
+        break;
+    }
+    case Skill::AvoidingRed: {
+        const WinSearch search = searchForAWin(level, frameMs);
+        EXPECT_TRUE(search.keys);
+        EXPECT_GT(search.losses, 0);
+        break;
+    }
+    }
+}
+
+std::string askName(const testing::TestParamInfo<Asks>& info) {
+    static const char* const skills[] = {"Turning", "EdgeTakeOff", "AvoidingRed"};
+    return nameOf(info.param.level) + "_" + skills[int(info.param.skill)] + "_" + std::to_string(info.param.frameMs) +
+           "ms";
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, LevelAsks, testing::ValuesIn(whatTheLevelsAsk()), askName);
 
 // The search itself, on small levels whose answer is plain: records of type,
 // grid x, grid z and height level.

@@ -18,8 +18,6 @@ constexpr int kWalkStepMs = 150;
 constexpr int kWalkSteps = 6;
 // A jump or a fall that has not ended by then never ends.
 constexpr int kLongestFlightMs = 10000;
-// The search gives up after playing from this many places.
-constexpr int kMostPlaces = 1000;
 // Places closer than this at one height count as one.
 constexpr float kCell = 100;
 // From the ground farther than this from every block, no block is in reach.
@@ -30,6 +28,7 @@ struct Place {
     float height;
     std::string keys;
     int order;
+    int jumps;
 };
 
 // Higher places first: the win block is reached by climbing. Then the
@@ -42,56 +41,72 @@ struct Lower {
 
 class Search {
 public:
-    Search(const std::filesystem::path& level, int frameMs) : game_(level), frameMs_(frameMs) {}
+    Search(const std::filesystem::path& level, int frameMs, const SearchLimits& limits)
+        : game_(level), frameMs_(frameMs), limits_(limits), startHeading_(game_.heading()) {}
 
     WinSearch run() {
-        keep({});
-        while (!places_.empty() && result_.places < kMostPlaces && !result_.keys) {
+        keep({}, 0);
+        while (!places_.empty() && result_.places < limits_.places && !result_.keys) {
             const Place place = places_.top();
             places_.pop();
             ++result_.places;
             playFrom(place);
         }
+        result_.exhausted = places_.empty();
         return result_;
     }
 
 private:
     void playFrom(const Place& place) {
-        for (int k = 0; k < kHeadings && !result_.keys; ++k) {
+        jumps_ = place.jumps;
+        const int headings = limits_.turns ? kHeadings : 1;
+        for (int k = 0; k < headings && !result_.keys; ++k) {
             game_.restore(place.snapshot);
             std::string keys = place.keys + turnTo(k * 360 / kHeadings);
             int walkedMs = 0;
             for (int step = 0;; ++step) {
                 const HeadlessGame::Snapshot here = game_.save();
                 const std::string walkKeys = walkedMs ? keys + ", Up for " + std::to_string(walkedMs) + " ms" : keys;
-                jumpFrom(here, walkKeys + ", Space");
-                if (result_.keys) return;
+                if (jumps_ < limits_.jumps && (limits_.edgeTakeOffs || !nearAnEdge(here))) {
+                    jumpFrom(here, walkKeys + ", Space");
+                    if (result_.keys) return;
+                }
                 game_.restore(here);
                 if (step == kWalkSteps) {
-                    keep(walkKeys);
+                    keep(walkKeys, jumps_);
                     break;
                 }
                 // Up stays held from one step to the next: no frame sees it
                 // released. The walk ends early when Zeffik walks off into a
                 // fall.
                 game_.press(vbKeyUp);
+                HeadlessGame::Snapshot lastOnFoot = here;
                 do {
+                    lastOnFoot = game_.save();
                     game_.frame(frameMs_);
                     walkedMs += frameMs_;
                 } while (walkedMs < (step + 1) * kWalkStepMs && isWalking());
                 game_.release(vbKeyUp);
                 if (!isWalking()) {
-                    finish(keys + ", Up for " + std::to_string(walkedMs) + " ms");
+                    // As a player does, also jump from the very edge: from
+                    // the last frame before the drop.
+                    const HeadlessGame::Snapshot dropping = game_.save();
+                    if (jumps_ < limits_.jumps && limits_.edgeTakeOffs) {
+                        jumpFrom(lastOnFoot, keys + ", Up for " + std::to_string(walkedMs - frameMs_) + " ms, Space");
+                        if (result_.keys) return;
+                    }
+                    game_.restore(dropping);
+                    finish(keys + ", Up for " + std::to_string(walkedMs) + " ms", jumps_);
                     break;
                 }
             }
         }
     }
 
-    // Holds Left or Right until the heading is the nearest to degrees that
-    // whole frames give.
+    // Holds Left or Right until the heading, from the start heading, is the
+    // nearest to degrees that whole frames give.
     std::string turnTo(int degrees) {
-        const double diff = std::remainder(degrees * M_PI / 180 - game_.heading(), 2 * M_PI);
+        const double diff = std::remainder(startHeading_ + degrees * M_PI / 180 - game_.heading(), 2 * M_PI);
         const double perFrame = double(game_.record().turnrate) * frameMs_;
         const long frames = std::lround(std::abs(diff) / perFrame);
         if (frames == 0) return "";
@@ -107,15 +122,29 @@ private:
         game_.press(vbKeySpace);
         game_.frame(frameMs_);
         game_.release(vbKeySpace);
-        finish(keys);
+        finish(keys, jumps_ + 1);
+    }
+
+    // Whether walking on from here straight ahead drops Zeffik soon.
+    bool nearAnEdge(const HeadlessGame::Snapshot& here) {
+        game_.restore(here);
+        const float height = game_.position().y;
+        game_.press(vbKeyUp);
+        for (int t = 0; t < kEdgeMs && isWalking(); t += frameMs_) game_.frame(frameMs_);
+        const bool dropped = !isWalking() || game_.position().y < height;
+        game_.restore(here);
+        return dropped;
     }
 
     // Plays on until Zeffik walks again, then keeps where he stands.
-    void finish(const std::string& keys) {
+    void finish(const std::string& keys, int jumps) {
         for (int t = 0; t < kLongestFlightMs && !isWalking(); t += frameMs_) game_.frame(frameMs_);
         if (!isWalking()) return;
         for (const std::string& message : game_.messages()) {
-            if (message.find("You Lose") != std::string::npos) return;
+            if (message.find("You Lose") != std::string::npos) {
+                ++result_.losses;
+                return;
+            }
         }
         for (const std::string& message : game_.messages()) {
             if (message.find("You Win") != std::string::npos) {
@@ -123,14 +152,18 @@ private:
                 return;
             }
         }
-        keep(keys);
+        keep(keys, jumps);
     }
 
-    void keep(const std::string& keys) {
+    // Under a limit on jumps, a place reached with another count of jumps
+    // is another place.
+    void keep(const std::string& keys, int jumps) {
         const D3DVECTOR p = game_.position();
-        if (!seen_.emplace(std::lround(p.x / kCell), std::lround(p.y), std::lround(p.z / kCell)).second) return;
+        const long limited = limits_.jumps == INT_MAX ? 0 : jumps;
+        if (!seen_.emplace(std::lround(p.x / kCell), std::lround(p.y), std::lround(p.z / kCell), limited).second)
+            return;
         if (p.y == 0 && !nearABlock(p)) return;
-        places_.push({game_.save(), p.y, keys, order_++});
+        places_.push({game_.save(), p.y, keys, order_++, jumps});
     }
 
     bool nearABlock(const D3DVECTOR& p) const {
@@ -144,14 +177,20 @@ private:
 
     HeadlessGame game_;
     const int frameMs_;
+    const SearchLimits limits_;
+    const double startHeading_;
+    // Jumps made by the play being tried, up to the place it plays from.
+    int jumps_ = 0;
     std::priority_queue<Place, std::vector<Place>, Lower> places_;
-    std::set<std::tuple<long, long, long>> seen_;
+    std::set<std::tuple<long, long, long, long>> seen_;
     int order_ = 0;
     WinSearch result_;
 };
 
 }  // namespace
 
-WinSearch searchForAWin(const std::filesystem::path& level, int frameMs) { return Search(level, frameMs).run(); }
+WinSearch searchForAWin(const std::filesystem::path& level, int frameMs, const SearchLimits& limits) {
+    return Search(level, frameMs, limits).run();
+}
 
 }  // namespace zk::test

@@ -5,7 +5,11 @@
 // there or jump with Space. Every try runs frame by frame at a steady frame
 // period until Zeffik walks again. A try that shows "You Lose" is dropped; the
 // first that shows "You Win" ends the search.
+//
+// Limits on what the search may do show what a level asks of a player: a
+// level that no play within a limit wins asks for what the limit forbids.
 
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,10 +22,31 @@ struct WinSearch {
     std::optional<std::string> keys;
     // How many standing places the search played from.
     int places = 0;
+    // Every place found was played from: a search that found no win then
+    // shows that no play it knows wins, rather than that it gave up.
+    bool exhausted = false;
+    // How many tries showed "You Lose".
+    int losses = 0;
 };
+
+struct SearchLimits {
+    // Turns away from the heading Zeffik starts with.
+    bool turns = true;
+    // Jumps from the last stretch before an edge: from where walking on
+    // straight ahead would drop Zeffik within kEdgeMs (below).
+    bool edgeTakeOffs = true;
+    // The most jumps in one play.
+    int jumps = INT_MAX;
+    // The search gives up after playing from this many places.
+    int places = 1000;
+};
+
+// Walking this long covers the stretch before an edge that edgeTakeOffs
+// forbids: 125 units, a little under half a block.
+constexpr int kEdgeMs = 250;
 
 // frameMs is the time between two frames of the game, which changes how a
 // jump flies.
-WinSearch searchForAWin(const std::filesystem::path& level, int frameMs);
+WinSearch searchForAWin(const std::filesystem::path& level, int frameMs, const SearchLimits& limits = {});
 
 }  // namespace zk::test

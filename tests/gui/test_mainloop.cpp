@@ -282,14 +282,14 @@ TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
     EXPECT_FALSE(game.viewport);
 }
 
-// The real game: load handler, model, textures and the practice level from
-// the game folder, then the first frames of the loop.
-class PracticeLevelTest : public ::testing::Test {
+// The real game: load handler, model, textures and the first level from the
+// game folder, then the first frames of the loop.
+class FirstLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setToolkit(&toolkit);
         setProgramFolder(QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString());
-        launcher.Tag = inProgramFolder("1-practice.txt");
+        launcher.Tag = inProgramFolder("01-first-steps.txt");
     }
     void TearDown() override {
         setToolkit(nullptr);
@@ -301,7 +301,7 @@ protected:
     frmZeffik game{launcher};
 };
 
-TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
+TEST_F(FirstLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     game.Show();
     MainLoop loop(game);
     loop.makerendertarget();
@@ -310,7 +310,7 @@ TEST_F(PracticeLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     QCoreApplication::processEvents();
     const QImage image =
         toolkit.surface->screen()->grabWindow(toolkit.surface->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    saveScreenshot(image, "practice");
+    saveScreenshot(image, "first_level");
     ASSERT_EQ(image.size(), QSize(643, 586));
 
     // Zeffik stands at the world's origin, at client pixel (400, 300).

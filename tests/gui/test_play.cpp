@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -551,30 +553,25 @@ TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) 
 }
 
 // ---------------------------------------------------------------------------
-// The grand tour, seen from farther back and to the right, Zeffik mid-jump
+// The grand tour, seen from its left, Zeffik mid-jump
 
-// From the far side of the level, far enough back to see all of it.
+// From the level's left, far enough back to see all of it.
 void jumpOnTheGrandTour(PlaySession& s) {
     s.waitForFirstFrames();
     s.then("move the camera round and back", [&s] {
         QWindow* w = s.surface();
-        // 490 pixels with the right button: 3.675 radians round the world's
-        // vertical axis, to the far side of the level.
+        // 100 pixels with the right button: 0.75 radians round the world's
+        // vertical axis, to see the level from its left.
         QTest::mouseMove(w, QPoint(100, 300));
         QTest::mousePress(w, Qt::RightButton, Qt::NoModifier, QPoint(100, 300));
-        QTest::mouseMove(w, QPoint(590, 300));
-        QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(590, 300));
-        // Up with the left button: 3375 units back, then 787.5 to the left;
-        // and once more 900 back.
-        QTest::mouseMove(w, QPoint(320, 500));
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 500));
-        QTest::mouseMove(w, QPoint(320, 50));
-        QTest::mouseMove(w, QPoint(110, 50));
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(110, 50));
-        QTest::mouseMove(w, QPoint(320, 500));
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 500));
-        QTest::mouseMove(w, QPoint(320, 380));
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(320, 380));
+        QTest::mouseMove(w, QPoint(200, 300));
+        QTest::mouseRelease(w, Qt::RightButton, Qt::NoModifier, QPoint(200, 300));
+        // Up with the left button: 1500 units back, then 1875 to the right.
+        QTest::mouseMove(w, QPoint(100, 500));
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(100, 500));
+        QTest::mouseMove(w, QPoint(100, 300));
+        QTest::mouseMove(w, QPoint(600, 300));
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(600, 300));
         s.press(Qt::Key_Space);
     });
     s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
@@ -589,16 +586,16 @@ void jumpOnTheGrandTour(PlaySession& s) {
         EXPECT_GT(shareOf(shown, shown.rect(), isDrawn), 0.15);
         EXPECT_GT(shareOf(shown, shown.rect(),
                           [](QColor c) { return c.red() > 180 && c.green() > 140 && c.blue() < 100; }),
-                  0.002);
+                  0.0002);
         EXPECT_GT(shareOf(shown, shown.rect(),
                           [](QColor c) { return c.red() > 120 && c.green() < 40 && c.blue() < 40; }),
-                  0.01);
+                  0.002);
     });
 }
 
-TEST(PlayDeathTest, TheGrandTourSeenFromItsFarSideWithZeffikMidJump) {
+TEST(PlayDeathTest, TheGrandTourSeenFromItsLeftWithZeffikMidJump) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
+    EXPECT_EXIT(playLevel(gameFolderLevel("10-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
 }
 
 // ---------------------------------------------------------------------------
@@ -668,24 +665,40 @@ void firstFrameIsTheKeptOne(const std::string& level) {
         << offByMore << " pixels differ from the kept frame by more than one step";
 }
 
-class KeptFirstFrameTest : public FirstFrameTest, public ::testing::WithParamInterface<const char*> {};
+class KeptFirstFrameTest : public FirstFrameTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(KeptFirstFrameTest, FirstFrameOfTheLevelIsTheKeptOne) { firstFrameIsTheKeptOne(GetParam()); }
 
-std::string levelName(const ::testing::TestParamInfo<const char*>& info) {
-    static const char* const names[] = {"Practice", "FirstSteps", "RadioactiveRun", "GrandTour"};
-    return names[info.index];
+// Every level file of the game folder, in the launcher's order.
+std::vector<std::string> gameFolderLevels() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(ZEFFIK3D_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(GameFolder, KeptFirstFrameTest,
-                         ::testing::Values("1-practice.txt", "2-first-steps.txt", "3-radioactive-run.txt",
-                                           "4-grand-tour.txt"),
-                         levelName);
+// "03-staircase.txt" is Staircase03.
+std::string levelName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name;
+    bool upper = true;
+    for (char c : info.param.substr(3, info.param.size() - 7)) {
+        if (c == '-') {
+            upper = true;
+            continue;
+        }
+        name += upper ? char(std::toupper(static_cast<unsigned char>(c))) : c;
+        upper = false;
+    }
+    return name + info.param.substr(0, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, KeptFirstFrameTest, ::testing::ValuesIn(gameFolderLevels()), levelName);
 
 // Run with QT_SCALE_FACTOR=2.
 TEST_F(FirstFrameTest, HighDensityFirstFrameOfTheGrandTourIsTheKeptOne) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
-    firstFrameIsTheKeptOne("4-grand-tour.txt");
+    firstFrameIsTheKeptOne("10-grand-tour.txt");
 }
 
 // ---------------------------------------------------------------------------
