@@ -131,7 +131,7 @@ TEST(GameProgram, PlaysTheLevelNamedOnTheCommandLineWithoutTheLauncher) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     PlayerHome home;
     QProcess game;
-    home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/1-practice.txt")});
+    home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/01-first-steps.txt")});
     ASSERT_TRUE(game.waitForStarted());
     const ProcessWindow window = firstWindow(game);
     EXPECT_EQ(window.title, "Zeffik3D");

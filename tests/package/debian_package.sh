@@ -49,7 +49,7 @@ dpkg-deb -x "$deb" "$root"
 mkdir "$scratch/elsewhere"
 cd "$scratch/elsewhere"
 XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
-  "$root/usr/games/zeffik3d" "$root/usr/share/games/zeffik3d/1-practice.txt" 2>"$scratch/stderr" &
+  "$root/usr/games/zeffik3d" "$root/usr/share/games/zeffik3d/01-first-steps.txt" 2>"$scratch/stderr" &
 pid=$!
 
 window=
