@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
@@ -84,7 +85,7 @@ std::string levelhint(const std::string& file) {
         DataFile levelFile(file, kMaxLevelFileBytes);
         LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); },
                           file);
-        std::string header = level.readText("header");
+        std::string header = LevelRecords(level).header();
         if (!isutf8(header)) header = latin1toutf8(header);
         return tidy(header);
     } catch (const RuntimeError&) {

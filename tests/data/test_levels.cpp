@@ -18,6 +18,7 @@
 #include "headless_game.h"
 #include "platform/files/dir.h"
 #include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
 #include "platform/runtime/data_file.h"
 #include "winning_keys.h"
 
@@ -44,7 +45,7 @@ std::string nameOf(const fs::path& level) {
 std::string headerOf(const fs::path& level) {
     DataFile file(level.string(), kMaxLevelFileBytes);
     LevelReader reader([&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, level.string());
-    return reader.readText("header");
+    return LevelRecords(reader).header();
 }
 
 class EachLevel : public testing::TestWithParam<fs::path> {
