@@ -30,33 +30,10 @@ constexpr int kLastKey = 1000;  // key codes 0..1000
 template <typename T>
 using Ref = std::shared_ptr<T>;
 
-class frmZeffik : public Window {
-public:
-    // launcher is the window whose Tag names the level to load.
-    explicit frmZeffik(const Window& launcher);
-
-    // Handlers.
-    void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyDown(int16_t KeyCode, int16_t Shift) override;
-    void Form_KeyUp(int16_t KeyCode, int16_t Shift) override;
-    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
-    void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
-
-    // The per-frame update.
-    void doanimation();
-    // Reads the level file into the scene and the block fields.
-    void loadmap(const std::string& file);
-    // Turns block n's grid coordinates, as read from the level, into world
-    // units in place, and gives the point its frame is placed at.
-    D3DVECTOR gridtoworld(int16_t n);
-
-    // Scene building, in the order the load handler runs it: the tuning
-    // constants, then the renderer and the frames up to the player.
-    void storeconstants();
-    void buildframes();
-
+// The fields of the game window record: the whole state of a game, apart
+// from its window. They live in a part of their own so that starting the
+// level again can set every one of them back at once (frmZeffik::restartlevel).
+struct frmZeffikRecord {
     // The fields, in this order, with these widths. Positions are in world
     // units (300 to a level grid step) in the axes of `world`, y up; times are
     // milliseconds of the tick count; a flag is an int16, -1 true and 0 false.
@@ -95,6 +72,39 @@ public:
     int32_t walkclock = 0;   // walking animation's clock, milliseconds (kWalkClockStart once loaded)
     int32_t stateclock = 0;  // clock of the current timed state, milliseconds
     CheckedArray<int16_t, kLastKey> keystate;  // flag per key code: the key is held
+};
+
+class frmZeffik : public Window, public frmZeffikRecord {
+public:
+    // launcher is the window whose Tag names the level to load.
+    explicit frmZeffik(const Window& launcher);
+
+    // Handlers.
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_KeyDown(int16_t KeyCode, int16_t Shift) override;
+    void Form_KeyUp(int16_t KeyCode, int16_t Shift) override;
+    void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
+    void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+
+    // The per-frame update.
+    void doanimation();
+    // Reads the level file into the scene and the block fields.
+    void loadmap(const std::string& file);
+    // Turns block n's grid coordinates, as read from the level, into world
+    // units in place, and gives the point its frame is placed at.
+    D3DVECTOR gridtoworld(int16_t n);
+
+    // Scene building, in the order the load handler runs it: the tuning
+    // constants, then the renderer and the frames up to the player.
+    void storeconstants();
+    void buildframes();
+
+    // Starts the level again as the launcher's Play does, in this window:
+    // every field back to a new window's, then the load handler once more
+    // (world/restart.cpp). The render target is the main loop's to make.
+    void restartlevel();
 
     // The collision step of the update, given the player's position before
     // and after the state step.

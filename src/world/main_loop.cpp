@@ -1,7 +1,7 @@
 // The game window's resize handler and the main loop it runs. Each pass
-// updates the player, the overlays on top of the scene (shadow, floor,
-// following view) and the words over the picture, steps the scene, clears,
-// renders and presents one frame, then handles the pending window messages.
+// starts the level again when R was pressed, updates the player, the overlays
+// on top of the scene (shadow, floor, following view) and the words over the
+// picture, steps the scene, clears, renders and presents one frame, then handles the pending window messages.
 // Only presenting waits, for the screen's next refresh; the update measures
 // the time that passed.
 
@@ -14,6 +14,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 
 namespace zk {
@@ -24,7 +25,9 @@ namespace {
 MainLoop* running = nullptr;
 }  // namespace
 
-MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running) { running = this; }
+MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running), seenrestarts_(keypresses(vbKeyR)) {
+    running = this;
+}
 
 MainLoop::~MainLoop() { running = outer_; }
 
@@ -49,6 +52,14 @@ void MainLoop::makerendertarget() {
     step_ = PassStep::Between;
 }
 
+void MainLoop::restartlevel() {
+    step_ = PassStep::Restart;
+    game_.restartlevel();
+    overlays_ = Overlays();
+    words_ = OnScreenHelp();
+    makerendertarget();
+}
+
 PassHooks& passhooks() {
     static PassHooks hooks;
     return hooks;
@@ -57,6 +68,13 @@ PassHooks& passhooks() {
 void MainLoop::runpass() {
     ++passes_;
     frmZeffik& form = game_;
+    // R, or a pad's Start, pressed since the pass before (twice is still once).
+    const uint32_t restarts = keypresses(vbKeyR);
+    if (restarts != seenrestarts_) {
+        seenrestarts_ = restarts;
+        newtarget_ = false;
+        restartlevel();
+    }
     if (const auto& hook = passhooks().passbegins) hook(form);
     if (newtarget_) {
         newtarget_ = false;

@@ -5,7 +5,9 @@
 // program). Tests, benchmarks and tools make a MainLoop of their own and run
 // as many passes as they need.
 //
-// One pass: a new render target if a resize asked for one, then the update
+// One pass: the level started again if R (or a pad's Start) was pressed since
+// the pass before, a new render target if that or a resize asked for one,
+// then the update
 // (doanimation, which reads the clock), the overlays, the words over the
 // picture, the scene step, clear, render, present, and the message step (DoEvents), where the handlers of the
 // window's pending events run. From the update on, a failing statement is
@@ -41,6 +43,7 @@ PassHooks& passhooks();
 // Which step of a pass a loop is in.
 enum class PassStep {
     Between,       // not in a pass: before the first, or between two
+    Restart,       // the level starting again: the record set back, the load handler
     RenderTarget,  // making a new render target, and its message step
     Update,        // doanimation, with its message boxes
     Drawing,       // the overlays, the scene step, clear, render, present
@@ -65,6 +68,12 @@ public:
     // A new render target before the next pass: the window was resized.
     void requestrendertarget() { newtarget_ = true; }
 
+    // Starts the level again as the launcher's Play does (frmZeffik::
+    // restartlevel), in the same window: the overlays and the words over the
+    // picture start afresh too, and a new render target is made. Errors are
+    // not handled, as they are not when Play loads a level.
+    void restartlevel();
+
     // One pass of the loop, as above.
     void runpass();
 
@@ -80,6 +89,7 @@ private:
     MainLoop* outer_;
     Overlays overlays_;
     OnScreenHelp words_;
+    uint32_t seenrestarts_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;
     PassStep step_ = PassStep::Between;

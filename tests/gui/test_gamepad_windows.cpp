@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/keys/keys.h"
 #include "platform/runtime/errors.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 
 #include "gui_fixture.h"
@@ -52,6 +54,20 @@ TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
     pad.button(SDL_CONTROLLER_BUTTON_BACK, true);
     ASSERT_TRUE(inputEndsIn("down 27 0"));
     EXPECT_EQ(window.input(), (Events{"down 32 0", "up 32 0", "down 37 0", "up 37 0", "down 27 0"}));
+}
+
+// Start stands for R, the restart key, and each time it goes down is a press
+// of it, as a tap of R on the keyboard is: the main loop starts the level
+// again once per press.
+TEST_F(PadWindow, EachPressOfStartIsAPressOfTheRestartKey) {
+    const uint32_t before = keypresses(vbKeyR);
+    for (int press = 1; press <= 2; ++press) {
+        pad.button(SDL_CONTROLLER_BUTTON_START, true);
+        ASSERT_TRUE(inputEndsIn("down 82 0"));
+        pad.button(SDL_CONTROLLER_BUTTON_START, false);
+        ASSERT_TRUE(inputEndsIn("up 82 0"));
+        EXPECT_EQ(keypresses(vbKeyR), before + uint32_t(press));
+    }
 }
 
 // The game window's OpenGL surface may have the focus rather than the window

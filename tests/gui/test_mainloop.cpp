@@ -8,11 +8,15 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -27,6 +31,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 #include "test_render_fixture.h"
 #include "world/main_loop.h"
@@ -78,8 +83,10 @@ public:
         --depth;
     }
     [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
+    void MsgBox(const std::string& text) override { messages.push_back(text); }
 
     QWindow* surface = nullptr;
+    std::vector<std::string> messages;
     int steps = 0;
     int depth = 0;
     int maxDepth = 0;
@@ -325,6 +332,139 @@ TEST_F(FirstLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
         for (int x = 0; x < image.width(); x += 2) colours.insert(image.pixel(x, y));
     EXPECT_GT(colours.size(), 200);
     EXPECT_GT(litArea(image).count, 643 * 586 / 50);
+}
+
+// ---------------------------------------------------------------------------
+// R starts the level again: a fresh load of the level file, in the same
+// window, exactly as the launcher's Play would.
+
+// The fields of a game that a fresh load and its first update set, as text,
+// with where Zeffik and the camera stand.
+std::string stateOf(const frmZeffik& g) {
+    std::ostringstream out;
+    const D3DVECTOR at = g.player->GetPosition(g.world.get()), eye = g.camera->GetPosition(g.world.get());
+    out << "player " << at.x << " " << at.y << " " << at.z << " camera " << eye.x << " " << eye.y << " " << eye.z
+        << " blocks " << g.blockcount;
+    for (int n = 0; n < g.blockcount; ++n)
+        out << " [" << g.blocktype[n] << " " << g.blockx[n] << " " << g.blocky[n] << " " << g.blockz[n] << "]";
+    out << " state " << g.playerstate << " frame " << g.animframe << " vspeed " << g.vspeed << " forward "
+        << g.jumpforward << " clocks " << g.lasttick << " " << g.walkclock << " " << g.stateclock << " mouse "
+        << g.mouseheld << " " << g.lastmousex << " " << g.lastmousey << " sizes " << g.devicewidth << "x"
+        << g.deviceheight << " " << g.viewportwidth << "x" << g.viewportheight << " speeds " << g.walkspeed << " "
+        << g.turnrate << " light " << (g.light != nullptr) << " keys";
+    for (int k = 0; k <= kLastKey; ++k)
+        if (g.keystate[k]) out << " " << k;
+    const SceneOverlay& o = g.scene->overlay();
+    out << " overlays " << o.shadow << o.floor << o.follow << " panel " << o.text.panel.shown << " captions";
+    for (const ScreenCaption& c : o.text.captions) out << " '" << c.text << "'";
+    return out.str();
+}
+
+class RestartTest : public PracticeLevelTest {
+protected:
+    void SetUp() override {
+        PracticeLevelTest::SetUp();
+        setTickSource([this] { return ticks; });
+        launcher.Tag = (QDir(levels.path()).absolutePath() + "/level.txt").toStdString();
+    }
+    void TearDown() override {
+        setTickSource({});
+        PracticeLevelTest::TearDown();
+    }
+    void writeLevel(const std::string& text) {
+        QFile file(QString::fromStdString(launcher.Tag));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text.data(), qint64(text.size()));
+    }
+    // What a game newly started by the launcher on the level file shows
+    // after its first pass at the clock's time now.
+    std::string freshGame() {
+        frmZeffik fresh(launcher);
+        fresh.Show();
+        MainLoop loop(fresh);
+        loop.makerendertarget();
+        loop.runpass();
+        return stateOf(fresh);
+    }
+
+    QTemporaryDir levels;
+    uint32_t ticks = 5000;
+};
+
+TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
+    writeLevel("Before\n1,1,1,0\n");
+    game.Show();
+    NativeWindow* const window = game.native();
+    MainLoop loop(game);
+    loop.makerendertarget();
+    loop.runpass();
+    // Play a while: walk and turn, drag the camera, switch the shadow off
+    // and show the keys.
+    game.Form_KeyDown(vbKeyUp, 0);
+    game.Form_KeyDown(vbKeyLeft, 0);
+    for (int pass = 0; pass < 20; ++pass) {
+        ticks += 16;
+        loop.runpass();
+    }
+    game.Form_MouseDown(2, 0, 100, 100);
+    game.Form_MouseMove(2, 0, 160, 100);
+    countkeypress(vbKeyF2);
+    countkeypress(vbKeyF1);
+    ticks += 16;
+    loop.runpass();
+    ASSERT_FALSE(game.scene->overlay().shadow);
+    ASSERT_TRUE(game.scene->overlay().text.panel.shown);
+    const auto* oldDevice = game.device.get();
+    const auto* oldScene = game.scene.get();
+
+    // The file changed meanwhile: the restart reads it as it is now.
+    writeLevel("\"After, with two blocks\"\n3,-1,1,0\n4,1,2,1\n");
+    ticks += 7000;
+    const std::string fresh = freshGame();
+    // Pressed twice between two passes: it starts once.
+    game.Form_KeyDown(vbKeyR, 0);
+    countkeypress(vbKeyR);
+    countkeypress(vbKeyR);
+    loop.runpass();
+    EXPECT_EQ(stateOf(game), fresh);
+    EXPECT_NE(fresh.find("blocks 2 [3 -300 -60 300] [4 300 240 600]"), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("'After, with two blocks' 'F1 keys'"), std::string::npos) << fresh;
+    // A new scene and render target, in the window it had.
+    EXPECT_NE(game.scene.get(), oldScene);
+    EXPECT_NE(game.device.get(), oldDevice);
+    EXPECT_EQ(game.native(), window);
+    // The keys held before it no longer walk him; the loop goes on as before.
+    for (int pass = 0; pass < 5; ++pass) {
+        ticks += 16;
+        loop.runpass();
+    }
+    const D3DVECTOR at = game.player->GetPosition(game.world.get());
+    EXPECT_EQ(at.x, 0);
+    EXPECT_EQ(at.z, 0);
+    EXPECT_EQ(loop.passnumber(), 28u);
+}
+
+TEST_F(RestartTest, RightAfterTheWinMessageRStartsTheLevelAgain) {
+    // The win block right under him: he lands on it from a fall.
+    writeLevel("Win at once\n4,0,0,0\n");
+    game.Show();
+    MainLoop loop(game);
+    loop.makerendertarget();
+    loop.runpass();
+    game.player->SetPosition(game.world.get(), 0, 500, 0);
+    game.playerstate = airborne;
+    for (int pass = 0; pass < 60 && toolkit.messages.empty(); ++pass) {
+        ticks += 16;
+        loop.runpass();
+    }
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    ASSERT_TRUE(toolkit.messages[0].ends_with("You Win")) << toolkit.messages[0];
+    ticks += 16;
+    const std::string fresh = freshGame();
+    countkeypress(vbKeyR);
+    loop.runpass();
+    EXPECT_EQ(stateOf(game), fresh);
+    EXPECT_EQ(game.player->GetPosition(game.world.get()).y, 0.0f);
 }
 
 }  // namespace

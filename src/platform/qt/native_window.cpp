@@ -267,6 +267,9 @@ bool QtNativeWindow::handlersHaveKeys() const {
 
 void QtNativeWindow::padKey(int16_t code, bool down) {
     if (handlersHaveKeys()) {
+        // A pad makes no repeats: each button going down is a press (Start's
+        // restarts the level).
+        if (down) countkeypress(code);
         deliverKey(KeySource::Gamepad, code, down, shiftMask(QGuiApplication::keyboardModifiers()));
         return;
     }
