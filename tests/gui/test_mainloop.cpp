@@ -360,16 +360,16 @@ std::string stateOf(const frmZeffik& g) {
     return out.str();
 }
 
-class RestartTest : public PracticeLevelTest {
+class RestartTest : public FirstLevelTest {
 protected:
     void SetUp() override {
-        PracticeLevelTest::SetUp();
+        FirstLevelTest::SetUp();
         setTickSource([this] { return ticks; });
         launcher.Tag = (QDir(levels.path()).absolutePath() + "/level.txt").toStdString();
     }
     void TearDown() override {
         setTickSource({});
-        PracticeLevelTest::TearDown();
+        FirstLevelTest::TearDown();
     }
     void writeLevel(const std::string& text) {
         QFile file(QString::fromStdString(launcher.Tag));
