@@ -444,6 +444,24 @@ TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
     EXPECT_EQ(loop.passnumber(), 28u);
 }
 
+// As when Play loads it: a level file gone since is an error that the loop
+// does not skip, and so ends the game with its message.
+TEST_F(RestartTest, ALevelFileGoneSinceTheStartIsAnErrorThePassDoesNotSkip) {
+    writeLevel("Soon gone\n1,1,1,0\n");
+    game.Show();
+    MainLoop loop(game);
+    loop.makerendertarget();
+    loop.runpass();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(launcher.Tag)));
+    countkeypress(vbKeyR);
+    try {
+        loop.runpass();
+        FAIL() << "the pass went on";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::FileNotFound) << e.what();
+    }
+}
+
 TEST_F(RestartTest, RightAfterTheWinMessageRStartsTheLevelAgain) {
     // The win block right under him: he lands on it from a fall.
     writeLevel("Win at once\n4,0,0,0\n");
