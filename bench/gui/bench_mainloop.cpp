@@ -99,10 +99,18 @@ BenchGame* game = nullptr;
 const Window* chooser = nullptr;
 
 // Which overlays a run has on, added up: 1 Zeffik's shadow, 2 the floor,
-// 4 the following view. overlays:0 draws the game with all of them off.
-// 8 the captions a level starts with and a switch's, held for good; 16 the
-// panel of keys.
-enum OverlaysOn { shadowOn = 1, floorOn = 2, followOn = 4, captionsOn = 8, panelOn = 16 };
+// 4 the following view, 8 the captions a level starts with and a switch's,
+// held for good; 16 the panel of keys; 32 the landing rings, 64 the view
+// from behind. overlays:0 draws the game with all of them off.
+enum OverlaysOn {
+    shadowOn = 1,
+    floorOn = 2,
+    followOn = 4,
+    captionsOn = 8,
+    panelOn = 16,
+    markerOn = 32,
+    behindOn = 64,
+};
 
 // Each run makes its render target as the resize handler does; each
 // iteration is one pass. capture:1 reads each frame back before it is
@@ -128,6 +136,8 @@ void BM_MainLoopPass(benchmark::State& state) {
     }
     fillhelppanel(overlay.text.panel);
     overlay.text.panel.shown = (state.range(0) & panelOn) != 0;
+    overlay.marker = overlay.aim = (state.range(0) & markerOn) != 0;
+    overlay.behind = (state.range(0) & behindOn) != 0;
     MainLoop loop(*game);
     loop.makerendertarget();
     // The benchmark draws as fast as it can: its device never waits for the
@@ -144,9 +154,11 @@ BENCHMARK(BM_MainLoopPass)
     ->Args({0, 0, 1})
     ->Args({0, 0, 0})
     ->Args({shadowOn | floorOn, 0, 1})
+    ->Args({shadowOn | floorOn | markerOn, 0, 1})
     ->Args({shadowOn | floorOn | followOn, 0, 1})
     ->Args({shadowOn | floorOn | captionsOn, 0, 1})
     ->Args({shadowOn | floorOn | captionsOn | panelOn, 0, 1})
+    ->Args({shadowOn | floorOn | markerOn | behindOn, 0, 1})
     ->Args({0, 1, 1})
     ->Iterations(3000)
     ->MeasureProcessCPUTime()

@@ -1,7 +1,8 @@
 // Keyboard and mouse of the game window. Keys only mark the table of held keys,
 // which the next update reads; Escape ends the game. Mouse drags move the
 // camera: the left button slides it in its own axes, the right button orbits it
-// about the world's vertical axis.
+// about the world's vertical axis. While the view from behind Zeffik is on,
+// the drags turn and move that view instead, and the camera frame stays.
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/arith.h"
@@ -37,7 +38,14 @@ void frmZeffik::Form_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float X, f
 
 void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (mouseheld == 0) return;
-    if (Button == 1) {
+    if (scene && scene->overlay().behind) {
+        // The view from behind Zeffik takes the drag (world/behind_view.h);
+        // the camera frame stays where it is.
+        SceneOverlay& overlay = scene->overlay();
+        const glm::vec2 moved(float(double(X) - lastmousex), float(double(Y) - lastmousey));
+        if (Button == 1) overlay.moveDrag += moved;
+        else if (Button == 2) overlay.orbitDrag += moved;
+    } else if (Button == 1) {
         // Sideways 5 units a point, along the line of sight 10 units a point.
         camera->AddTranslation(D3DRMCOMBINE_BEFORE, toFloat((double(X) - lastmousex) * 5), 0,
                                toFloat((double(Y) - lastmousey) * 10));

@@ -9,6 +9,13 @@
 #include "platform/window/key_presses.h"
 #include "world/overlays.h"
 
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
+
 namespace zk::test {
 namespace {
 
@@ -134,24 +141,189 @@ TEST_F(OverlaysTest, FollowingShiftsTheViewByASmoothedCopyOfZeffiksDisplacement)
     EXPECT_EQ(cameraAt().z, camera.z);
 }
 
-TEST_F(OverlaysTest, FollowingOffGlidesBackToTheCameraFramesOwnPose) {
+// Where point is seen from the pose the scene is drawn from: x and y as
+// shares of the half field (within 1 is in the picture), z the depth.
+glm::vec3 seenfrom(const SceneOverlay& overlay, const glm::mat4& camera, const glm::vec3& point) {
+    const glm::vec4 c = glm::inverse(shownpose(overlay, camera)) * glm::vec4(point, 1);
+    return {c.x / c.z / (0.5f * 4 / 3), c.y / c.z / 0.5f, c.z};
+}
+
+TEST_F(OverlaysTest, F4GoesFromTheCameraToFollowingToBehindAndBackAtOnce) {
     step(0);
+    const glm::mat4 camera = game.camera->worldTransform();
+    const auto view = [&] { return viewof(overlay()); };
+    EXPECT_EQ(view(), View::written);
     countkeypress(vbKeyF4);
     step(16);
+    EXPECT_EQ(view(), View::following);
     place(800, 0, 0);
     for (int i = 0; i < 60; ++i) step(16);
+    EXPECT_GT(overlay().viewShift.x, 790.0f);
     countkeypress(vbKeyF4);
     step(16);
-    for (int i = 0; i < 60; ++i) {
-        step(16);
-        EXPECT_GE(overlay().viewShift.x, 0.0f);
-    }
+    EXPECT_EQ(view(), View::behind);
     EXPECT_EQ(overlay().viewShift, glm::vec3(0));
+    EXPECT_TRUE(overlay().posed);
+    countkeypress(vbKeyF4);
+    step(16);
+    // Back to the camera frame's own pose, in one frame, not a glide.
+    EXPECT_EQ(view(), View::written);
+    EXPECT_FALSE(overlay().posed);
+    EXPECT_EQ(overlay().viewShift, glm::vec3(0));
+    EXPECT_EQ(game.camera->worldTransform(), camera);
+    EXPECT_STREQ(viewcaption(View::behind), "View from behind");
+}
 
-    // On again: it starts from where he is now, so the view does not jump.
+// He walked far off the picture with the written camera; following comes on
+// with him in the middle of it, and the view from behind too.
+TEST_F(OverlaysTest, WhicheverViewComesOnStartsWithZeffikInSight) {
+    place(6000, 0, 3000);
+    step(0);
+    const glm::mat4 camera = game.camera->worldTransform();
+    const glm::vec3 middle(6000, 150, 3000);
+    EXPECT_GT(std::abs(seenfrom(overlay(), camera, middle).x), 1.0f);
     countkeypress(vbKeyF4);
     step(16);
-    EXPECT_EQ(overlay().viewShift, glm::vec3(0));
+    glm::vec3 seen = seenfrom(overlay(), camera, middle);
+    EXPECT_LT(std::abs(seen.x), 0.3f);
+    EXPECT_LT(std::abs(seen.y), 0.5f);
+    EXPECT_GT(seen.z, 0.0f);
+    countkeypress(vbKeyF4);
+    step(16);
+    seen = seenfrom(overlay(), camera, middle);
+    EXPECT_LT(std::abs(seen.x), 0.3f);
+    EXPECT_LT(std::abs(seen.y), 0.8f);
+    EXPECT_GT(seen.z, 0.0f);
+}
+
+// From behind: above and behind him, looking where he faces and down; drags
+// turn and move it, and the camera frame and the game's fields stay as the
+// written handlers leave them.
+TEST_F(OverlaysTest, TheViewFromBehindLooksWhereHeFacesAndTakesTheDrags) {
+    game.player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, 1.5707964f);  // facing +x
+    step(0);
+    countkeypress(vbKeyF4);
+    countkeypress(vbKeyF4);
+    for (int i = 0; i < 5; ++i) step(16);
+    glm::mat4 pose = overlay().pose;
+    EXPECT_LT(pose[3].x, -500.0f);  // behind
+    EXPECT_GT(pose[3].y, 300.0f);   // above
+    EXPECT_NEAR(pose[3].z, 0.0f, 1.0f);
+    EXPECT_GT(pose[2].x, 0.7f);   // looking along +x
+    EXPECT_LT(pose[2].y, -0.2f);  // and down
+    const float distance = glm::length(glm::vec3(pose[3]));
+
+    const glm::mat4 camera = game.camera->worldTransform();
+    game.Form_MouseDown(2, 0, 100, 100);
+    game.Form_MouseMove(2, 0, 257, 100);  // a right drag: a quarter turn round him
+    game.Form_MouseUp(2, 0, 257, 100);
+    game.Form_MouseDown(1, 0, 100, 100);
+    game.Form_MouseMove(1, 0, 100, 150);  // a left drag down: 500 nearer
+    EXPECT_EQ(game.lastmousex, 100);
+    EXPECT_EQ(game.lastmousey, 150);
+    game.Form_MouseUp(1, 0, 100, 150);
+    step(16);
+    pose = overlay().pose;
+    EXPECT_EQ(game.camera->worldTransform(), camera);
+    EXPECT_GT(std::abs(pose[3].z), 300.0f);
+    EXPECT_NEAR(glm::length(glm::vec3(pose[3])), distance - 500.0f, 60.0f);
+    EXPECT_EQ(game.mouseheld, 0);
+
+    // Back in the written view the drags move the camera frame again.
+    countkeypress(vbKeyF4);
+    step(16);
+    game.Form_MouseDown(2, 0, 100, 100);
+    game.Form_MouseMove(2, 0, 120, 100);
+    EXPECT_NE(game.camera->worldTransform(), camera);
+}
+
+// A wall right behind him: the view pulls in along the line to him, never
+// standing in the block, and moves back out once he walks away from it.
+TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
+    addBlock(1, 0, -2, 0);   // behind him, 0 to 300 high, z -750 to -450
+    addBlock(1, 0, -2, 1);   // and above it, to 600
+    addBlock(1, 0, -2, 2);   // and to 900
+    place(0, 0, -300);
+    step(0);
+    countkeypress(vbKeyF4);
+    countkeypress(vbKeyF4);
+    step(16);
+    glm::vec3 eye(overlay().pose[3]);
+    EXPECT_GT(eye.z, -450.0f + 1);
+    for (int i = 0; i < 120; ++i) step(16);
+    eye = glm::vec3(overlay().pose[3]);
+    EXPECT_GT(eye.z, -450.0f);
+    // He walks away: the view goes back out behind him, smoothly.
+    place(0, 0, 2000);
+    step(16);
+    float last = overlay().pose[3].z;
+    for (int i = 0; i < 300; ++i) {
+        step(16);
+        eye = glm::vec3(overlay().pose[3]);
+        EXPECT_LT(std::abs(eye.z - last), 60.0f);
+        last = eye.z;
+    }
+    EXPECT_NEAR(eye.z, 2000.0f - kBehindDistance * std::cos(kBehindPitch), 5.0f);
+}
+
+// The ring lies where the game's own update lands him, and the look-ahead
+// changes nothing of the game: no field, no message, no beep.
+TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
+    addBlock(4, 0, 2, 0);  // the win block, its top 300 high from z 300 to 900
+    step(0);
+    hold(vbKeyUp);
+    for (int i = 0; i < 3; ++i) {
+        update(16);
+        overlays.update(game);
+    }
+    // Walking, with Up held: the faint ring where a jump now would land.
+    EXPECT_EQ(overlay().markerStrength, kAimStrength);
+    const glm::vec3 aimed = overlay().markerCentre;
+    EXPECT_EQ(aimed.y, 300.0f);
+    EXPECT_TRUE(toolkit.events.empty());
+    // Space now, Up still held: the jump the faint ring showed.
+    hold(vbKeySpace);
+    glm::vec3 shown{0};
+    while (game.playerstate != landing) {
+        update(16);
+        const D3DVECTOR before = position();
+        const int16_t state = game.playerstate, frame = game.animframe;
+        const float vspeed = game.vspeed;
+        const int32_t clock = game.stateclock, last = game.lasttick;
+        overlays.update(game);
+        EXPECT_EQ(position().x, before.x);
+        EXPECT_EQ(position().y, before.y);
+        EXPECT_EQ(position().z, before.z);
+        EXPECT_EQ(game.playerstate, state);
+        EXPECT_EQ(game.animframe, frame);
+        EXPECT_EQ(game.vspeed, vspeed);
+        EXPECT_EQ(game.stateclock, clock);
+        EXPECT_EQ(game.lasttick, last);
+        if (game.playerstate == airborne) {
+            EXPECT_EQ(overlay().markerStrength, kMarkerStrength);
+            shown = overlay().markerCentre;
+        }
+    }
+    const glm::vec3 landed(position().x, position().y, position().z);
+    EXPECT_EQ(shown, landed);
+    EXPECT_EQ(aimed, landed);
+    // The real landing alone wins.
+    EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", "msg You landed on the win Block!\rYou Win"}));
+}
+
+// F5 switches the faint ring; the one in the air always shows.
+TEST_F(OverlaysTest, F5SwitchesTheRingWhereAJumpWouldLand) {
+    step(0);
+    EXPECT_GT(overlay().markerStrength, 0.0f);
+    countkeypress(vbKeyF5);
+    step(16);
+    EXPECT_EQ(overlay().markerStrength, 0.0f);
+    hold(vbKeySpace);
+    while (game.playerstate != airborne) {
+        update(16);
+        overlays.update(game);
+    }
+    EXPECT_EQ(overlay().markerStrength, kMarkerStrength);
 }
 
 // A message box holds the loop for seconds; the next frame lands the view on

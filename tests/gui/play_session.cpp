@@ -189,6 +189,7 @@ void PlaySession::tap(Qt::Key key) { QTest::keyClick(surface(), key); }
 void PlaySession::switchOff(Qt::Key key) {
     const auto shown = [this, key] {
         const SceneOverlay& overlay = game().scene->overlay();
+        if (key == Qt::Key_F5) return overlay.aim;
         return key == Qt::Key_F2 ? overlay.shadow : overlay.floor;
     };
     then("tap the key", [this, key, shown] {
@@ -227,8 +228,7 @@ QImage PlaySession::drawn() const { return qimageOf(game().device->image()).conv
 QPointF PlaySession::onScreen(glm::vec3 point) const { return test::onScreen(game(), point); }
 
 QPointF onScreen(const frmZeffik& g, glm::vec3 point) {
-    const glm::mat4 view =
-        glm::translate(glm::mat4(1.0f), g.scene->overlay().viewShift) * g.camera->worldTransform();
+    const glm::mat4 view = shownpose(g.scene->overlay(), g.camera->worldTransform());
     const glm::vec4 c = glm::inverse(view) * g.world->worldTransform() * glm::vec4(point, 1);
     const double width = g.viewport->GetWidth(), height = g.viewport->GetHeight();
     const double field = g.viewport->GetField();

@@ -5,6 +5,7 @@
 // with distance and covered by the faces in front of them.
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         startoverlays(game);
+        // The landing rings have tests of their own.
+        game.scene->overlay().marker = false;
     }
 
     // A block as the level loader makes it: its record at grid (gx, gz) and
@@ -56,8 +59,7 @@ protected:
 
     // Where a point of the world lands in the device's image.
     QPointF pixelOf(glm::vec3 point) const {
-        const glm::mat4 view = glm::translate(glm::mat4(1.0f), game.scene->overlay().viewShift) *
-                               game.camera->worldTransform();
+        const glm::mat4 view = shownpose(game.scene->overlay(), game.camera->worldTransform());
         const glm::vec4 c = glm::inverse(view) * glm::vec4(point, 1);
         const double field = game.viewport->GetField(), w = 800, h = 600;
         return {(c.x / c.z / (field * w / h) + 1) * w / 2, (1 - c.y / c.z / field) * h / 2};
@@ -139,7 +141,7 @@ TEST_F(OverlayRenderTest, ShadowIsSmallerAndFainterHighInAJump) {
 
 // Standing near the top's front edge, his shadow reaches past it: the top is
 // shadowed in full frame after frame however he moves, with no speckles of
-// the bare top, and the part past the edge is drawn at the top's height.
+// the bare top, and nothing of it hangs in the air past the edge.
 TEST_F(OverlayRenderTest, ShadowPastTheVisibleEdgeLiesFlatWithoutFlicker) {
     addBlock(0, 0, 0);
     lookDown();
@@ -157,9 +159,51 @@ TEST_F(OverlayRenderTest, ShadowPastTheVisibleEdgeLiesFlatWithoutFlicker) {
                 ASSERT_LT(brightness(at(image, p)), brightness(at(bare, p)) * 0.6)
                     << "frame " << i << " at " << p.x << ", " << p.z;
             }
-        // Past the edge it darkens the front face it lies in front of.
+        // Past the edge the front face below is bare.
         const glm::vec3 past(x, 300, -165);
-        ASSERT_LT(brightness(at(image, past)), brightness(at(bare, past)) * 0.8) << "frame " << i;
+        ASSERT_EQ(brightness(at(image, past)), brightness(at(bare, past))) << "frame " << i;
+    }
+}
+
+// The landing ring on a block top and on the floor: its bright band shows in
+// its own colour, and where it reaches past the top's edge nothing of it
+// hangs in the air.
+TEST_F(OverlayRenderTest, TheRingLiesOnTopsAndTheFloorAndNotPastAnEdge) {
+    addBlock(0, 0, 0);
+    lookDown();
+    stand(0, 0, -5000);  // his shadow out of sight
+    createTarget();
+    SceneOverlay& overlay = game.scene->overlay();
+    const QImage bare = frame();
+    const auto ringAt = [&](glm::vec3 centre) {
+        overlay.marker = true;
+        overlay.markerCentre = centre;
+        overlay.markerRadius = kMarkerRadius;
+        overlay.markerStrength = kMarkerStrength;
+        return drawFrame();
+    };
+    const auto bandShown = [&](const QImage& image, glm::vec3 centre) {
+        int shown = 0;
+        for (int k = 0; k < 24; ++k) {
+            const float a = float(k) * 0.2618f;
+            const QColor c(at(image, centre + 0.8f * kMarkerRadius * glm::vec3(std::cos(a), 0, std::sin(a))));
+            if (c.red() > 150 && c.green() > 110 && c.red() > c.blue() + 80) ++shown;
+        }
+        return shown;
+    };
+    for (const glm::vec3 centre : {glm::vec3(0, 300, 0), glm::vec3(0, 0, -700), glm::vec3(600, 0, 0)}) {
+        const QImage image = ringAt(centre);
+        EXPECT_EQ(bandShown(image, centre), 24) << centre.x << ", " << centre.y << ", " << centre.z;
+    }
+    // At the top's front edge: the half on the top shows, the front face
+    // below the other half stays bare.
+    const glm::vec3 edge(0, 300, -150);
+    const QImage image = ringAt(edge);
+    saveScreenshot(image, "overlay_ring_at_edge");
+    EXPECT_GE(bandShown(image, edge), 9);
+    for (float x = -80; x <= 80; x += 20) {
+        const glm::vec3 past(x, 300, -150 - 0.8f * kMarkerRadius);
+        EXPECT_EQ(at(image, past), at(bare, past)) << x;
     }
 }
 

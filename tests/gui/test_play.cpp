@@ -410,7 +410,7 @@ std::string gameFolderLevel(const std::string& name) {
 
 // Shows game, whose level the launcher's Tag names, and draws its first
 // frames with the clock standing at 5000 ms and the game's own picture: the
-// shadow, the floor and the words over it off.
+// shadow, the floor, the landing rings and the words over it off.
 void drawFirstFrames(SteppedGame& game) {
     setTickSource([] { return uint32_t(5000); });
     runHandler([&] { game.Show(); });
@@ -419,6 +419,7 @@ void drawFirstFrames(SteppedGame& game) {
     overlay.shadow = false;
     overlay.floor = false;
     overlay.text = {};
+    overlay.marker = false;
     MainLoop loop(game);
     loop.makerendertarget();
     for (int pass = 0; pass < 2; ++pass) loop.runpass();

@@ -1,9 +1,15 @@
-// The overlays in the real game as a player meets them: the floor's lines on
-// the black, Zeffik's shadow on the block he stands on, F2 and F3 switching
+// The overlays in the real game as a player meets them: the floor's plane and
+// lines, Zeffik's shadow on the block he stands on, F2 and F3 switching
 // them off, and F4's following view keeping him in the visible part of the
 // window on a long walk to the right, which the written camera does not.
 //
 // Each game runs in a process of its own and ends with Escape (play_session.h).
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -56,16 +62,30 @@ void waitForAFrame(PlaySession& s, const std::string& what) {
 
 void lookAtTheFloor(PlaySession& s) {
     s.waitForFirstFrames();
-    s.then("the floor's lines below the ground line", [&s] {
+    // Only the floor: the ring where a jump would land lies on it too.
+    s.switchOff(Qt::Key_F5);
+    s.then("the floor below the ground line", [&s] {
         const QImage shown = s.shown();
         saveShot(shown, "play_floor");
-        EXPECT_GT(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.01);
         // Faint lines on black: most of it stays black, nothing is bright.
+        EXPECT_GT(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.01);
         EXPECT_LT(shareOf(shown, kBelowTheGroundLine, isDrawn), 0.3);
         EXPECT_EQ(shareOf(shown, kBelowTheGroundLine, [](QColor c) { return c.value() > 120; }), 0.0);
-        // A line runs under Zeffik's feet across the picture: z = 150.
+        // A line runs under Zeffik's feet across the picture, z = 150,
+        // brighter than the middle of the cells beside it, which the pool of
+        // light round his feet lights beside his shadow and no farther.
         const QPointF line = s.onScreen({-600, 0, 150});
-        EXPECT_GT(shareOf(shown, QRect(int(line.x()) - 3, int(line.y()) - 2, 7, 5), isDrawn), 0.1);
+        const QPointF cell = s.onScreen({-600, 0, 0});
+        const auto brightest = [&](QPointF at) {
+            int best = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -3; dx <= 3; ++dx)
+                    best = std::max(best, brightness(shown.pixel(int(at.x()) + dx, int(at.y()) + dy)));
+            return best;
+        };
+        EXPECT_EQ(brightest(cell), 0);
+        EXPECT_GT(brightest(s.onScreen({200, 0, -60})), 40);
+        EXPECT_GT(brightest(line), brightest(cell) + 30);
         // The floor reaches far past him, fading toward the horizon: the
         // lines 1200 and 1500 behind him, and the ones 600 and 1500 to
         // either side of him, run on behind him.
@@ -241,8 +261,19 @@ void walkFarToTheRight(PlaySession& s, bool follow) {
         *camera = vec(s.cameraPosition());
         s.tap(Qt::Key_F4);
     });
-    s.waitUntil("the view is back at the camera frame's pose",
-                [&s] { return s.game().scene->overlay().viewShift == glm::vec3(0); });
+    s.waitUntil("the view from behind", [&s] { return s.game().scene->overlay().behind; });
+    waitForAFrame(s, "a frame from behind");
+    s.then("Zeffik is in sight from behind", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_behind");
+        EXPECT_TRUE(kVisible.contains(s.onScreen(vec(s.playerPosition())).toPoint()));
+        EXPECT_GT(shareOf(shown, figureAt(s), isDrawn), 0.2);
+    });
+    s.then("F4 a third time", [&s] { s.tap(Qt::Key_F4); });
+    s.waitUntil("the view is the camera frame's pose", [&s] {
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        return !overlay.behind && !overlay.follow && !overlay.posed && overlay.viewShift == glm::vec3(0);
+    });
     waitForAFrame(s, "a frame from there");
     // Without the caption F4 put up.
     s.hideWords();
@@ -253,6 +284,79 @@ void walkFarToTheRight(PlaySession& s, bool follow) {
         EXPECT_GT(s.onScreen(vec(s.playerPosition())).x(), 643);
         EXPECT_EQ(shareOf(shown, kVisible, isDrawn), 0.0);
     });
+}
+
+// ---------------------------------------------------------------------------
+// The view from behind and the landing ring
+
+std::string gameFolderLevel(const std::string& name) {
+    std::ifstream file(std::string(ZEFFIK3D_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// How many points of the ring's bright band show in its colour.
+int ringPointsShown(PlaySession& s, const QImage& image) {
+    const SceneOverlay& overlay = s.game().scene->overlay();
+    int shown = 0;
+    for (int k = 0; k < 24; ++k) {
+        const float a = float(k) * 0.2618f;
+        const glm::vec3 p = overlay.markerCentre + 0.8f * overlay.markerRadius * glm::vec3(std::cos(a), 0, std::sin(a));
+        const QColor c(image.pixel(s.onScreen(p).toPoint()));
+        if (c.red() > 150 && c.green() > 110 && c.blue() < 120 && c.red() > c.blue() + 80) ++shown;
+    }
+    return shown;
+}
+
+// On the grand tour, from behind him: the faint ring before the jump, the
+// bright one mid-jump on the grass top he lands on.
+void ringFromBehind(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.then("F4 twice", [&s] {
+        s.tap(Qt::Key_F4);
+        s.tap(Qt::Key_F4);
+    });
+    s.waitUntil("the view from behind", [&s] { return s.game().scene->overlay().behind; });
+    waitForAFrame(s, "a frame from behind");
+    waitForAFrame(s, "another");
+    s.then("the faint ring ahead of him", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_behind_standing");
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        EXPECT_EQ(overlay.markerStrength, kAimStrength);
+        EXPECT_TRUE(kVisible.contains(s.onScreen(overlay.markerCentre).toPoint()));
+        s.press(Qt::Key_Space);
+    });
+    s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
+    s.then("release Space", [&s] { s.release(Qt::Key_Space); });
+    s.waitUntil("the top of the jump", [&s] { return s.game().vspeed >= -2.0f; });
+    auto ring = kept<glm::vec3>();
+    s.then("the ring where he will land", [&s, ring] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_behind_mid_jump");
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        EXPECT_EQ(overlay.markerStrength, kMarkerStrength);
+        EXPECT_EQ(overlay.markerCentre.y, 300.0f);  // the grass top
+        EXPECT_GE(ringPointsShown(s, shown), 8);
+        EXPECT_TRUE(kVisible.contains(s.onScreen(vec(s.playerPosition())).toPoint()));
+        *ring = overlay.markerCentre;
+    });
+    s.waitUntil("he lands", [&s] { return s.game().playerstate == landing; });
+    // The ring was looked ahead at the frames' mean period; the frames of a
+    // real screen vary by a millisecond or so around it, and each millisecond
+    // carries him one unit on.
+    s.then("where the ring was", [&s, ring] {
+        const glm::vec3 landed = vec(s.playerPosition());
+        EXPECT_EQ(landed.y, ring->y);
+        EXPECT_LT(glm::distance(landed, *ring), 25.0f);
+        std::printf("the ring mid-jump lay %g from where he landed\n", double(glm::distance(landed, *ring)));
+    });
+}
+
+TEST(PlayOverlaysDeathTest, FromBehindTheRingShowsWhereHeLands) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), ringFromBehind), ExitedWithCode(0), kSessionDone);
 }
 
 class FollowingDeathTest : public ::testing::TestWithParam<Following> {};

@@ -1,6 +1,8 @@
 #include "platform/gl/overlay_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -13,21 +15,37 @@ namespace zk {
 namespace {
 
 // The floor's lines reach this many cells each way round the line crossing
-// nearest below the eye: just past the shader's fade (5000 units at 300 a
-// cell). Every line costs its pixels, the faded ones too.
-constexpr int kFloorCells = 18;
+// nearest below the eye: the shader's fade over the level (8000
+// units at 300 a cell). Every line costs its pixels, the faded ones too.
+constexpr int kFloorCells = 24;
 
 // How far the shadow is pulled toward the eye: a few steps of the depth
 // buffer, more where its plane is seen at a slant.
 constexpr float kShadowSlopeOffset = -2.0f;
 constexpr float kShadowUnitsOffset = -4.0f;
 
+// The pool of light round Zeffik's feet: how far it reaches (every pixel of
+// it costs), and how far it is pushed away from the eye, the other way.
+constexpr float kPoolRadius = 320.0f;
+constexpr float kPoolSlopeOffset = 2.0f;
+constexpr float kPoolUnitsOffset = 4.0f;
+
+// How far inside the floor area's rim its lines fade out: the margin it
+// reaches past the level's blocks.
+constexpr float kFloorFade = 1200.0f;
+
 }  // namespace
 
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
-    program_ = buildGlProgram(gl_, kOverlayVertexShader, kOverlayFragmentShader);
-    const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
-    uniforms_ = {at("viewProjection"), at("centre"), at("reach"), at("shape"), at("eye"), at("darkness")};
+    for (int discs = 0; discs < 2; ++discs) {
+        const std::string fragment = std::string("#version 330 core\n#define DISCS ") + char('0' + discs) +
+                                     "\n" + kOverlayFragmentShader;
+        const GLuint program = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
+        const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program, name); };
+        programs_[discs] = {program,       at("viewProjection"), at("centre"), at("reach"),    at("shape"),
+                            at("eye"),     at("darkness"),       at("area"),   at("areaFade"), at("light"),
+                            at("tops"),    at("topCount"),       at("poolReach")};
+    }
 
     // The shadow's square, two triangles wound either way round: it is drawn
     // from above and below alike.
@@ -55,6 +73,16 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     gl_.glBindVertexArray(0);
 }
 
+void GlOverlayRenderer::use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection) {
+    uniforms_ = programs_[discs];
+    gl_.glUseProgram(uniforms_.program);
+    gl_.glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl_.glUniform4fv(uniforms_.area, 1, glm::value_ptr(overlay.floorArea));
+    gl_.glUniform1f(uniforms_.areaFade, kFloorFade);
+    gl_.glUniform3fv(uniforms_.light, 1, glm::value_ptr(overlay.floorLight));
+    gl_.glUniform1f(uniforms_.poolReach, kPoolRadius);
+}
+
 void GlOverlayRenderer::setShape(Shape shape, const glm::vec3& centre, float reach) {
     gl_.glUniform1i(uniforms_.shape, GLint(shape));
     gl_.glUniform3fv(uniforms_.centre, 1, glm::value_ptr(centre));
@@ -64,32 +92,51 @@ void GlOverlayRenderer::setShape(Shape shape, const glm::vec3& centre, float rea
 void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewProjection, const glm::vec3& eye) {
     const bool shadow = overlay.shadow && overlay.shadowRadius > 0 && overlay.shadowDarkness > 0;
     const bool floor = overlay.floor && overlay.floorCell > 0;
-    if (!floor && !shadow) return;
+    const bool ring = overlay.marker && overlay.markerRadius > 0 && overlay.markerStrength > 0;
+    if (!floor && !shadow && !ring) return;
 
-    gl_.glUseProgram(program_);
-    gl_.glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl_.glDisable(GL_CULL_FACE);
     gl_.glDepthMask(GL_FALSE);
 
+    gl_.glBindVertexArray(squareArray_);
     if (floor) {
-        // Only the lines are drawn, so only their pixels cost anything.
+        use(0, overlay, viewProjection);
+        // The pool of light round his feet, then the lines on it.
+        setShape(Shape::lightPool, glm::vec3(overlay.floorLight.x, 0.0f, overlay.floorLight.z), kPoolRadius);
+        // Pushed away from the eye: block tops on the ground cover it.
+        gl_.glEnable(GL_POLYGON_OFFSET_FILL);
+        gl_.glPolygonOffset(kPoolSlopeOffset, kPoolUnitsOffset);
+        gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
+        gl_.glDisable(GL_POLYGON_OFFSET_FILL);
         const float cell = overlay.floorCell, offset = overlay.floorOffset;
         const auto nearest = [&](float x) { return offset + std::round((x - offset) / cell) * cell; };
         gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
         setShape(Shape::floorLines, glm::vec3(nearest(eye.x), 0.0f, nearest(eye.z)), cell);
         gl_.glBindVertexArray(floorArray_);
         gl_.glDrawArrays(GL_LINES, 0, floorVertices_);
+        gl_.glBindVertexArray(squareArray_);
     }
     gl_.glEnable(GL_BLEND);
-    if (shadow) {
-        gl_.glUniform1f(uniforms_.darkness, overlay.shadowDarkness);
+    if (shadow || ring) {
+        use(1, overlay, viewProjection);
+        const auto tops = GLsizei(std::min<std::size_t>(overlay.tops.size(), kOverlayTops));
+        if (tops > 0) gl_.glUniform4fv(uniforms_.tops, tops, glm::value_ptr(overlay.tops[0]));
+        gl_.glUniform1i(uniforms_.topCount, tops);
+        gl_.glBindVertexArray(squareArray_);
         gl_.glEnable(GL_POLYGON_OFFSET_FILL);
         gl_.glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);
-        setShape(Shape::shadowDisc, overlay.shadowCentre, overlay.shadowRadius);
-        gl_.glBindVertexArray(squareArray_);
-        gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
-        gl_.glDisable(GL_POLYGON_OFFSET_FILL);
     }
+    if (shadow) {
+        gl_.glUniform1f(uniforms_.darkness, overlay.shadowDarkness);
+        setShape(Shape::shadowDisc, overlay.shadowCentre, overlay.shadowRadius);
+        gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    if (ring) {
+        gl_.glUniform1f(uniforms_.darkness, overlay.markerStrength);
+        setShape(Shape::landingRing, overlay.markerCentre, overlay.markerRadius);
+        gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
+    }
+    if (shadow || ring) gl_.glDisable(GL_POLYGON_OFFSET_FILL);
 
     gl_.glDepthMask(GL_TRUE);
     gl_.glDisable(GL_BLEND);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a scene's overlay (platform/scene/overlay.h) over its solid meshes:
-// the floor grid as lines, then Zeffik's shadow on it or on a block top. Both are
+// the pool of light round Zeffik's feet and the floor's grid lines, then Zeffik's shadow and the landing
+// ring on it or on a block top. Both are
 // tested against the depth of what is drawn, so faces in front cover them;
 // the shadow is pulled toward the eye by a depth offset so that it lies on
 // its surface without flicker. The device's context must be current.
@@ -27,19 +28,25 @@ public:
 
 private:
     // What the overlay shader draws: its `shape` uniform holds one of these.
-    enum class Shape : GLint { floorLines = 0, shadowDisc = 1 };
+    enum class Shape : GLint { floorLines = 0, shadowDisc = 1, lightPool = 2, landingRing = 3 };
     // Sets the next shape to draw, centred on centre and reaching reach each
     // way along x and z.
     void setShape(Shape shape, const glm::vec3& centre, float reach);
 
+    // The program of the floor (0) or of the discs (1) in use from here on,
+    // with what every shape of it shares.
+    void use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection);
+
     QOpenGLExtraFunctions& gl_;
-    GLuint program_ = 0;
     GLuint squareArray_ = 0, squareBuffer_ = 0;
     GLuint floorArray_ = 0, floorBuffer_ = 0;
     GLsizei floorVertices_ = 0;
-    struct {
-        GLint viewProjection, centre, reach, shape, eye, darkness;
-    } uniforms_{};
+    struct Program {
+        GLuint program;
+        GLint viewProjection, centre, reach, shape, eye, darkness, area, areaFade, light, tops, topCount, poolReach;
+    };
+    Program programs_[2]{};
+    Program uniforms_{};
 };
 
 }  // namespace zk

@@ -1,11 +1,14 @@
 #pragma once
 // The shader of what is drawn over the scene's meshes (platform/scene/overlay.h),
 // all of it on a level plane: a vertex at (x, y) stands at centre + reach *
-// (x, 0, y). The floor shape draws the grid's lines, faint on black and fading out
-// with the distance from the eye, toward black (the background they lie on),
-// so they need no blending; the shadow shape fills a square with a black disc of
-// its size, darkest in its middle and soft at its rim, blended over what is
-// drawn. Neither writes depth.
+// (x, 0, y). The pool shape lights the floor round Zeffik's feet, fading out at its
+// rim; the floor shape draws the grid's lines, near the eye and over the level's
+// area with a margin, fading out with the distance from the eye and toward
+// the area's rim into the pool (or the black past it), so neither needs
+// blending; the shadow shape fills a square with a black disc
+// of its size, darkest in its middle and soft at its rim, and the ring shape with a
+// bright ring edged in dark, both blended over what is drawn and shown only on
+// the floor and on block tops at their height. None writes depth.
 
 namespace zk {
 
@@ -24,31 +27,92 @@ void main() {
 }
 )";
 
-inline constexpr const char* kOverlayFragmentShader = R"(#version 330 core
+// The most block tops a shadow or a ring can lie on.
+inline constexpr int kOverlayTops = 64;
+
+// Built twice: with DISCS 0 for the floor's lines and pool, with DISCS 1 for
+// the shadow and the ring, so that the floor's pixels do not
+// run the discs' search of the tops (a software driver runs both sides of
+// a branch).
+inline constexpr const char* kOverlayFragmentShader = R"(
 in vec3 position;
 
-// What is drawn, as GlOverlayRenderer::Shape: the floor's lines or the shadow.
+// What is drawn, as GlOverlayRenderer::Shape.
 uniform int shape;
 const int floorLines = 0;
 const int shadowDisc = 1;
+const int lightPool = 2;
+const int landingRing = 3;
 uniform vec3 centre;
 uniform float reach;
 uniform vec3 eye;
-uniform float darkness;
+uniform float darkness;  // of the shadow; the ring's strength
+uniform vec4 area;       // the floor's: x0, z0, x1, z1
+uniform float areaFade;  // how far inside its rim it fades out
+uniform vec3 light;      // the floor is lit around it
+uniform float poolReach;  // that far
+uniform vec4 tops[64];   // x, top y, z, half width
+uniform int topCount;
 
 out vec4 fragment;
 
 const vec3 lineColour = vec3(0.22, 0.27, 0.32);
+const vec3 poolColour = vec3(0.16, 0.17, 0.19);
+const vec3 ringColour = vec3(1.0, 0.86, 0.3);
 const float fadeFrom = 1500.0;
 const float fadeTo = 5000.0;
+const float levelFadeTo = 8000.0;
+
+// How far inside the floor's area, 1 well inside, 0 at its rim and past it.
+float infloor() {
+    float outside = max(max(area.x - position.x, position.x - area.z), max(area.y - position.z, position.z - area.w));
+    return 1.0 - smoothstep(-areaFade, 0.0, outside);
+}
+
+#if DISCS
+// Whether the plane of position is the floor or a block top here.
+bool onsurface() {
+    if (abs(position.y) < 0.5) return true;
+    for (int i = 0; i < topCount; ++i) {
+        vec4 top = tops[i];
+        if (abs(top.y - position.y) < 0.5 && abs(position.x - top.x) <= top.w && abs(position.z - top.z) <= top.w)
+            return true;
+    }
+    return false;
+}
+#endif
+
+// The pool of light round Zeffik's feet here, black past its rim.
+vec3 pool() {
+    return poolColour * (1.0 - smoothstep(0.15, 1.0, distance(position.xz, light.xz) / poolReach));
+}
 
 void main() {
+#if !DISCS
+    if (shape == floorLines) {
+        // Near the eye, and over the level's area farther out.
+        float d = distance(position, eye);
+        float fade = max(1.0 - smoothstep(fadeFrom, fadeTo, d), infloor() * (1.0 - smoothstep(fadeTo, levelFadeTo, d)));
+        fragment = vec4(max(lineColour * fade, pool()), 1.0);
+        return;
+    }
+    if (shape == lightPool) {
+        if (distance(position.xz, light.xz) > poolReach) discard;
+        fragment = vec4(pool(), 1.0);
+        return;
+    }
+#else
+    float r = length(position.xz - centre.xz) / reach;
+    if (r > 1.0 || !onsurface()) discard;
     if (shape == shadowDisc) {
-        float r = length(position.xz - centre.xz) / reach;
         fragment = vec4(0.0, 0.0, 0.0, darkness * (1.0 - smoothstep(0.35, 1.0, r)));
         return;
     }
-    fragment = vec4(lineColour * (1.0 - smoothstep(fadeFrom, fadeTo, distance(position, eye))), 1.0);
+    // The ring: bright from 0.72 to 0.88 of its reach, dark just round it.
+    float band = smoothstep(0.66, 0.72, r) * (1.0 - smoothstep(0.88, 0.94, r));
+    float edge = smoothstep(0.56, 0.66, r) * (1.0 - smoothstep(0.94, 1.0, r));
+    fragment = vec4(ringColour * band, darkness * max(band, 0.6 * edge));
+#endif
 }
 )";
 

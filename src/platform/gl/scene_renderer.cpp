@@ -64,7 +64,7 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
 void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
                            const glm::mat4& projection) {
     const SceneOverlay& overlay = scene.overlay();
-    const glm::mat4 cameraToWorld = glm::translate(glm::mat4(1.0f), overlay.viewShift) * camera.worldTransform();
+    const glm::mat4 cameraToWorld = shownpose(overlay, camera.worldTransform());
     eye_ = glm::vec3(cameraToWorld[3]);
     lineOfSight_ = glm::normalize(glm::vec3(cameraToWorld[2]));
 

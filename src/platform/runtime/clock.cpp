@@ -1,6 +1,7 @@
 #include "platform/runtime/clock.h"
 
 #include <ctime>
+#include <utility>
 
 namespace zk {
 
@@ -34,5 +35,15 @@ uint32_t GetTickCount() {
 void setTickSource(std::function<uint32_t()> source) { tickSource() = std::move(source); }
 
 void setTickWatcher(std::function<void(uint32_t)> watch) { tickWatcher() = std::move(watch); }
+
+OwnClock::OwnClock(std::function<uint32_t()> source) {
+    source_ = std::exchange(tickSource(), std::move(source));
+    watch_ = std::exchange(tickWatcher(), {});
+}
+
+OwnClock::~OwnClock() {
+    tickSource() = std::move(source_);
+    tickWatcher() = std::move(watch_);
+}
 
 }  // namespace zk

@@ -17,4 +17,20 @@ void setTickSource(std::function<uint32_t()> source);
 // run recorder's); an empty function stops watching.
 void setTickWatcher(std::function<void(uint32_t)> watch);
 
+// For as long as it lives, GetTickCount reads source and no watcher sees the
+// readings; then the clock and the watcher before it come back. For a caller
+// that runs something on a clock of its own for a moment (the landing ring's
+// look-ahead), unseen by a recorder of the game's clock.
+class OwnClock {
+public:
+    explicit OwnClock(std::function<uint32_t()> source);
+    ~OwnClock();
+    OwnClock(const OwnClock&) = delete;
+    OwnClock& operator=(const OwnClock&) = delete;
+
+private:
+    std::function<uint32_t()> source_;
+    std::function<void(uint32_t)> watch_;
+};
+
 }  // namespace zk

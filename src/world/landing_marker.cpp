@@ -1,0 +1,97 @@
+#include "world/landing_marker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/errors.h"
+#include "platform/scene/frame.h"
+#include "platform/window/toolkit.h"
+
+namespace zk {
+
+namespace {
+
+// Shows no outcome and sounds no beep: a look-ahead that lands on the win
+// block wins nothing.
+class SilentToolkit : public HeadlessToolkit {
+public:
+    void MsgBox(const std::string&) override {}
+    void Beep() override {}
+};
+
+// The toolkit and the clock of the look-ahead for as long as it runs, unseen
+// by a recorder of the game's clock; the game's own come back however it
+// ends.
+class LookAheadScope {
+public:
+    explicit LookAheadScope(const uint32_t& ticks) : toolkit_(toolkit()), clock_([&ticks] { return ticks; }) {
+        setToolkit(&silent_);
+    }
+    ~LookAheadScope() { setToolkit(&toolkit_); }
+    LookAheadScope(const LookAheadScope&) = delete;
+    LookAheadScope& operator=(const LookAheadScope&) = delete;
+
+private:
+    SilentToolkit silent_;
+    Toolkit& toolkit_;
+    OwnClock clock_;
+};
+
+}  // namespace
+
+LandingMarker::LandingMarker() : copy_(launcher_) {
+    copy_.world = IDirect3DRMFrame::create(nullptr);
+    copy_.player = IDirect3DRMFrame::create(copy_.world.get());
+}
+
+void LandingMarker::copystate(const frmZeffik& game) {
+    copy_.player->setTransform(game.player->transform());
+    copy_.blockcount = game.blockcount;
+    for (int16_t i = 0; i < game.blockcount; ++i) {
+        copy_.blockx[i] = game.blockx[i];
+        copy_.blocky[i] = game.blocky[i];
+        copy_.blockz[i] = game.blockz[i];
+        copy_.blocktype[i] = game.blocktype[i];
+    }
+    copy_.playerstate = game.playerstate;
+    copy_.animframe = game.animframe;
+    copy_.jumpforward = game.jumpforward;
+    copy_.vspeed = game.vspeed;
+    copy_.turnrate = game.turnrate;
+    copy_.walkspeed = game.walkspeed;
+    copy_.walkclock = game.walkclock;
+    copy_.stateclock = game.stateclock;
+    for (int16_t key : {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown})
+        copy_.keystate[key] = game.keystate[key];
+}
+
+std::optional<glm::vec3> LandingMarker::landing(const frmZeffik& game, double period, bool jumpnow) {
+    if (!game.player || !game.world || !(period >= 1)) return std::nullopt;
+    copystate(game);
+    if (jumpnow) {
+        copy_.keystate[vbKeySpace] = -1;
+        copy_.keystate[vbKeyShift] = 0;
+    }
+    uint32_t ticks = 0;
+    copy_.lasttick = 0;
+    const LookAheadScope scope(ticks);
+    for (int frame = 1; frame * period < kLookAheadLimit; ++frame) {
+        ticks = uint32_t(std::lround(frame * period));
+        try {
+            copy_.doanimation();
+        } catch (const RuntimeError&) {
+            return std::nullopt;
+        }
+        if (copy_.playerstate == zk::landing) {
+            const D3DVECTOR at = copy_.player->GetPosition(copy_.world.get());
+            return glm::vec3(at.x, at.y, at.z);
+        }
+        // Not jumping after all: still walking, or Shift's show-off.
+        if (copy_.playerstate != takeoff && copy_.playerstate != zk::airborne) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zk

@@ -1,0 +1,41 @@
+#pragma once
+// Where Zeffik will land: the game's own update and collision step run ahead
+// on a copy of his state, frame after frame at a given frame period, until the
+// update lands him. The copy has frames of its own, its own clock and a
+// toolkit that shows nothing, so the game's fields, its scene and what the
+// player sees or hears stay as they are.
+
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "game/frmZeffik.h"
+#include "platform/window/window.h"
+
+namespace zk {
+
+// How long a look-ahead may run before it gives up, in game milliseconds: far
+// longer than any fall from a level's heights takes.
+constexpr int kLookAheadLimit = 20000;
+
+class LandingMarker {
+public:
+    LandingMarker();
+
+    // Where game's Zeffik lands when the frames from now on take period
+    // milliseconds each (on the tick counter's whole milliseconds: 16.5 is
+    // 16 and 17 in turn), with the keys held as they are now; jumpnow presses
+    // Space (and lets go of Shift) first, as a jump pressed now would.
+    // Nothing when the look-ahead does not land him (an error in the
+    // update, or the limit reached).
+    std::optional<glm::vec3> landing(const frmZeffik& game, double period, bool jumpnow);
+
+private:
+    // What the copy takes from game.
+    void copystate(const frmZeffik& game);
+
+    Window launcher_;
+    frmZeffik copy_;
+};
+
+}  // namespace zk

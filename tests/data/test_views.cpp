@@ -1,0 +1,214 @@
+// The helps on top of the game on every shipped level, played headless by the
+// game's own update at 16 ms frames with keys a fixed pseudo-random player
+// presses (turning, walking into walls, off edges and falling, jumping): the
+// landing ring shown at take-off lies where he lands, the fainter ring shown
+// before a jump lies where that jump lands, and the view from behind him never
+// stands in a block nor behind one from him.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+
+#include "game/blockbox.h"
+#include "headless_game.h"
+#include "platform/scene/frame.h"
+#include "world/behind_view.h"
+#include "world/clear_sight.h"
+#include "world/landing_marker.h"
+
+namespace zk::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> levelFiles() {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(ZEFFIK_GAME_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string nameOf(const fs::path& level) {
+    std::string name = level.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+glm::vec3 vec(const D3DVECTOR& v) { return {v.x, v.y, v.z}; }
+
+// A player who holds one key (or none) for a while, then another.
+class RandomPlayer {
+public:
+    // The key to hold this frame; 0 for none.
+    int16_t next() {
+        if (left_ == 0) {
+            static const int16_t keys[] = {vbKeyUp, vbKeyUp, vbKeyUp, vbKeyLeft, vbKeyRight,
+                                           vbKeyDown, vbKeySpace, vbKeySpace, 0};
+            key_ = keys[draw() % 9];
+            left_ = 5 + int(draw() % 80);
+        }
+        --left_;
+        return key_;
+    }
+
+private:
+    uint32_t draw() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return state_ >> 8;
+    }
+    uint32_t state_ = 12345;
+    int16_t key_ = 0;
+    int left_ = 0;
+};
+
+// The block point is inside as drawn, or -1.
+int blockat(const frmZeffik& game, const glm::vec3& p) {
+    for (int16_t i = 0; i < game.blockcount; ++i) {
+        const auto x = float(game.blockx[i]), y = float(game.blocky[i]), z = float(game.blockz[i]);
+        if (std::abs(p.x - x) < kDrawnHalfWidth && std::abs(p.z - z) < kDrawnHalfWidth && p.y > y + kDrawnBottom &&
+            p.y < float(blocktop(game.blocky[i])))
+            return i;
+    }
+    return -1;
+}
+
+// Whether point is inside a block as drawn, or below the ground.
+bool inablock(const frmZeffik& game, const glm::vec3& p) {
+    if (p.y < 0) return true;
+    return blockat(game, p) >= 0;
+}
+
+
+// Whether another block stands on block n's top.
+bool covered(const frmZeffik& game, int16_t n) {
+    for (int16_t i = 0; i < game.blockcount; ++i)
+        if (game.blockx[i] == game.blockx[n] && game.blockz[i] == game.blockz[n] && game.blocky[i] > game.blocky[n])
+            return true;
+    return false;
+}
+
+class EveryLevel : public testing::TestWithParam<fs::path> {};
+
+constexpr int kPeriod = 16;
+constexpr int kFrames = 40000;  // about 11 minutes of play
+
+TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
+    HeadlessGame game(GetParam());
+    const frmZeffik& record = game.record();
+    LandingMarker marker;
+    BehindView behind;
+    behind.start(record);
+    SceneOverlay overlay;
+    RandomPlayer player;
+
+    int jumps = 0, aimed = 0, takeoffsMissed = 0;
+    float worst = 0, worstAim = 0;
+    std::optional<glm::vec3> shownAtTakeoff, aim;
+    int16_t held = 0;
+    int16_t before = record.playerstate;
+    int ontops = 0, buried = 0;
+    const HeadlessGame::Snapshot start = game.save();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        // Every few seconds back onto one of the blocks, facing another way,
+        // so that he keeps meeting their edges and walls.
+        if (frame % 400 == 0 && record.blockcount > 0 && !covered(record, int16_t((frame / 400) % record.blockcount))) {
+            const int16_t n = int16_t((frame / 400) % record.blockcount);
+            HeadlessGame::Snapshot onblock = start;
+            const float turn = float(frame / 400) * 1.3f;
+            onblock.player = glm::mat4(std::cos(turn), 0, -std::sin(turn), 0, 0, 1, 0, 0, std::sin(turn), 0,
+                                       std::cos(turn), 0, float(record.blockx[n]),
+                                       float(blocktop(record.blocky[n])), float(record.blockz[n]), 1);
+            game.restore(onblock);
+            held = 0;
+            before = record.playerstate;
+            shownAtTakeoff.reset();
+            aim.reset();
+            behind.start(record);
+        }
+        const int16_t key = player.next();
+        if (key != held) {
+            if (held) game.release(held);
+            if (key) game.press(key);
+            held = key;
+            // The faint ring as Space goes down: where a jump pressed now lands.
+            if (key == vbKeySpace && record.playerstate == walking) aim = marker.landing(record, kPeriod, true);
+        }
+        game.frame(kPeriod);
+        const int16_t state = record.playerstate;
+
+        // The landing, against what the rings said.
+        if (state == landing && before == airborne) {
+            const glm::vec3 landed = vec(game.position());
+            if (landed.y > 0) ++ontops;
+            if (shownAtTakeoff) {
+                worst = std::max(worst, glm::distance(*shownAtTakeoff, landed));
+                ++jumps;
+            } else {
+                ++takeoffsMissed;
+            }
+            if (aim) {
+                worstAim = std::max(worstAim, glm::distance(*aim, landed));
+                ++aimed;
+            }
+            shownAtTakeoff.reset();
+            aim.reset();
+        }
+        // The ring at take-off: the first frame of a jump or of a fall.
+        const bool jumping = state == takeoff || state == airborne;
+        const bool wasjumping = before == takeoff || before == airborne;
+        if (jumping && !wasjumping) {
+            const std::size_t messages = game.messages().size();
+            shownAtTakeoff = marker.landing(record, kPeriod, false);
+            EXPECT_EQ(game.messages().size(), messages) << "the look-ahead showed a message";
+        }
+        before = state;
+
+        const glm::mat4 pose = behind.update(record, overlay, float(kPeriod));
+        const glm::vec3 eye(pose[3]);
+        const glm::vec3 middle = vec(game.position()) + glm::vec3(0, kZeffikMiddle, 0);
+        // The rules can leave him inside a block: a move into a wall is undone
+        // sideways only, which can put him below the top he was falling onto.
+        // No view sees him there.
+        if (blockat(record, middle) >= 0) {
+            ++buried;
+            continue;
+        }
+        for (int k = 0; k <= 100; ++k) {
+            const glm::vec3 p = eye + (middle - eye) * (float(k) / 100.0f);
+            ASSERT_FALSE(inablock(record, p)) << "frame " << frame << ": the view's line to him at " << k << "%"
+                                              << " eye " << eye.x << "," << eye.y << "," << eye.z << " him "
+                                              << middle.x << "," << middle.y << "," << middle.z << " state "
+                                              << record.playerstate << " block " << blockat(record, p);
+        }
+        // It looks toward him: he is in front of the eye, inside its field.
+        const glm::vec3 toward = glm::normalize(middle - eye), along(pose[2]);
+        ASSERT_GT(glm::dot(toward, along), 0.85f) << "frame " << frame;
+    }
+    EXPECT_GT(jumps, 30);
+    EXPECT_EQ(takeoffsMissed, 0);
+    EXPECT_EQ(worst, 0.0f) << "over " << jumps << " jumps";
+    EXPECT_GT(aimed, 10);
+    EXPECT_GT(ontops, 3);
+    EXPECT_EQ(worstAim, 0.0f) << "over " << aimed << " aimed jumps";
+    EXPECT_LT(buried, kFrames / 20);
+    std::printf("%d frames inside a block; %d on block tops; %d jumps and falls: the ring at take-off at most %g off; %d aimed: at most %g off\n", buried, ontops, jumps,
+                double(worst), aimed, double(worstAim));
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, EveryLevel, testing::ValuesIn(levelFiles()),
+                         [](const auto& info) { return nameOf(info.param); });
+
+}  // namespace
+}  // namespace zk::test
