@@ -5,14 +5,16 @@
 
 #include <glm/vec3.hpp>
 
+#include "game/blockbox.h"
 #include "game/frmZeffik.h"
 
 namespace zk {
 
-// A block as drawn: a cube 300 across whose bottom is 60 above its stored
-// height and whose top is its top to the rules (game/blockbox.h).
-constexpr float kDrawnHalfWidth = 150.0f;
-constexpr float kDrawnBottom = 60.0f;  // above the block's stored height
+// A block as drawn (game/blockbox.h): a cube a grid step across whose bottom
+// stands the block's drop above its stored height and whose top is its top
+// to the rules.
+constexpr float kDrawnHalfWidth = float(kGridStep) / 2;
+constexpr float kDrawnBottom = float(kBlockDrop);  // above the block's stored height
 // How far the eye keeps from a block's faces and above the ground.
 constexpr float kEyeClearance = 60.0f;
 

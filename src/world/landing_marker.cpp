@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
@@ -22,20 +23,25 @@ public:
 };
 
 // The toolkit and the clock of the look-ahead for as long as it runs, unseen
-// by a recorder of the game's clock; the game's own come back however it
+// by a recorder of the game's clock and message boxes; the game's own come back however it
 // ends.
 class LookAheadScope {
 public:
-    explicit LookAheadScope(const uint32_t& ticks) : toolkit_(toolkit()), clock_([&ticks] { return ticks; }) {
+    explicit LookAheadScope(const uint32_t& ticks)
+        : toolkit_(toolkit()), watcher_(std::exchange(toolkitwatcher(), {})), clock_([&ticks] { return ticks; }) {
         setToolkit(&silent_);
     }
-    ~LookAheadScope() { setToolkit(&toolkit_); }
+    ~LookAheadScope() {
+        setToolkit(&toolkit_);
+        toolkitwatcher() = std::move(watcher_);
+    }
     LookAheadScope(const LookAheadScope&) = delete;
     LookAheadScope& operator=(const LookAheadScope&) = delete;
 
 private:
     SilentToolkit silent_;
     Toolkit& toolkit_;
+    ToolkitWatcher watcher_;
     OwnClock clock_;
 };
 

@@ -54,8 +54,8 @@ class MainLoop {
 public:
     // The running loop of game until it is destroyed: a resize of game from
     // now on asks it for a new render target (see Form_Resize). Presses of
-    // F2, F3 and F4 from now on switch the overlays, and of F1 the panel of
-    // keys.
+    // F2, F3, F4 and F5 from now on switch the overlays, and of F1 the panel
+    // of keys.
     explicit MainLoop(frmZeffik& game);
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;

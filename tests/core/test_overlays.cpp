@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "platform/window/key_presses.h"
 #include "world/overlays.h"
+#include "platform/runtime/clock.h"
 
 #include <cmath>
 #include <string>
@@ -270,6 +271,8 @@ TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
 // changes nothing of the game: no field, no message, no beep.
 TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
     addBlock(4, 0, 2, 0);  // the win block, its top 300 high from z 300 to 900
+    int watched = 0;
+    toolkitwatcher().messagebox = [&](const std::string&) { ++watched; };
     step(0);
     hold(vbKeyUp);
     for (int i = 0; i < 3; ++i) {
@@ -307,8 +310,23 @@ TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
     const glm::vec3 landed(position().x, position().y, position().z);
     EXPECT_EQ(shown, landed);
     EXPECT_EQ(aimed, landed);
-    // The real landing alone wins.
+    // The real landing alone wins, and a recorder sees that one alone.
+    toolkitwatcher().messagebox = {};
+    EXPECT_EQ(watched, 1);
     EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", "msg You landed on the win Block!\rYou Win"}));
+}
+
+// A recorder of the game's clock sees only the overlays' own reading, not
+// the look-ahead's frames.
+TEST_F(OverlaysTest, TheLookAheadsClockIsUnseen) {
+    step(0);
+    int readings = 0;
+    setTickWatcher([&](uint32_t) { ++readings; });
+    step(16);
+    setTickWatcher({});
+    EXPECT_GT(overlay().markerStrength, 0.0f);
+    EXPECT_EQ(readings, 1);
+    EXPECT_EQ(GetTickCount(), uint32_t(ticks));
 }
 
 // F5 switches the faint ring; the one in the air always shows.
