@@ -313,10 +313,9 @@ int ringPointsShown(PlaySession& s, const QImage& image) {
 // bright one mid-jump on the grass top he lands on.
 void ringFromBehind(PlaySession& s) {
     s.waitForFirstFrames();
-    s.then("F4 twice", [&s] {
-        s.tap(Qt::Key_F4);
-        s.tap(Qt::Key_F4);
-    });
+    s.then("F4", [&s] { s.tap(Qt::Key_F4); });
+    s.waitUntil("the following view", [&s] { return s.game().scene->overlay().follow; });
+    s.then("F4 again", [&s] { s.tap(Qt::Key_F4); });
     s.waitUntil("the view from behind", [&s] { return s.game().scene->overlay().behind; });
     waitForAFrame(s, "a frame from behind");
     waitForAFrame(s, "another");
