@@ -41,11 +41,11 @@ View viewof(const SceneOverlay& overlay) {
 const char* viewcaption(View view) {
     switch (view) {
     case View::following:
-        return "Following view";
+        return "View following Zeffik";
     case View::behind:
         return "View from behind";
     default:
-        return "Camera view";
+        return "Written camera";
     }
 }
 
@@ -115,7 +115,6 @@ void Overlays::update(frmZeffik& game) {
         const View next = View((int(viewof(overlay)) + int(views % 3)) % 3);
         keepSwitch(kKeptFollow, overlay.follow = next == View::following);
         keepSwitch(kKeptBehind, overlay.behind = next == View::behind);
-        // The help on screen will name the view here: viewcaption(next).
     }
     if (switched(vbKeyF5, seen_[3])) keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
 

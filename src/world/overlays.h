@@ -29,7 +29,8 @@ namespace zk {
 // The views F4 goes through, in order.
 enum class View { written, following, behind };
 View viewof(const SceneOverlay& overlay);
-// The caption of each view, for the help on screen.
+// The caption of each view, which the help on screen shows as F4 changes it
+// (world/switch_captions.cpp).
 const char* viewcaption(View view);
 
 // The landing rings: how wide, and how strong while he is in the air and

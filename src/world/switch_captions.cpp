@@ -3,6 +3,7 @@
 #include <array>
 
 #include "world/captions.h"
+#include "world/overlays.h"
 
 namespace zk {
 
@@ -10,9 +11,10 @@ namespace {
 
 std::string shadow(const SceneOverlay& o) { return o.shadow ? "Shadow on" : "Shadow off"; }
 std::string floorgrid(const SceneOverlay& o) { return o.floor ? "Floor on" : "Floor off"; }
-std::string view(const SceneOverlay& o) { return o.follow ? "View following Zeffik" : "Written camera"; }
+std::string view(const SceneOverlay& o) { return viewcaption(viewof(o)); }
+std::string aim(const SceneOverlay& o) { return o.aim ? "Jump marker on" : "Jump marker off"; }
 
-constexpr std::array<SwitchWords, 3> kSwitchWords{shadow, floorgrid, view};
+constexpr std::array<SwitchWords, 4> kSwitchWords{shadow, floorgrid, view, aim};
 
 }  // namespace
 

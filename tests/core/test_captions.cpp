@@ -119,8 +119,15 @@ TEST_F(CaptionsTest, EverySwitchSaysWhatItHasPutOn) {
         const char* says;
     };
     const Case cases[] = {
-        {vbKeyF2, "Shadow off"}, {vbKeyF2, "Shadow on"},           {vbKeyF3, "Floor off"},
-        {vbKeyF3, "Floor on"},   {vbKeyF4, "View following Zeffik"}, {vbKeyF4, "Written camera"},
+        {vbKeyF2, "Shadow off"},
+        {vbKeyF2, "Shadow on"},
+        {vbKeyF3, "Floor off"},
+        {vbKeyF3, "Floor on"},
+        {vbKeyF4, "View following Zeffik"},
+        {vbKeyF4, "View from behind"},
+        {vbKeyF4, "Written camera"},
+        {vbKeyF5, "Jump marker off"},
+        {vbKeyF5, "Jump marker on"},
     };
     step(0);
     // The start says nothing.
@@ -137,7 +144,7 @@ TEST_F(CaptionsTest, EverySwitchSaysWhatItHasPutOn) {
     countkeypress(vbKeyF2);
     countkeypress(vbKeyF2);
     step(16);
-    EXPECT_EQ(inRow(kSwitchRow)->text, "Written camera");
+    EXPECT_EQ(inRow(kSwitchRow)->text, "Jump marker on");
     step(int32_t(kSwitchCaptionMs + kCaptionFadeMs));
     EXPECT_TRUE(captions().empty());
 }
