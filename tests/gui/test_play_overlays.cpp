@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -289,13 +287,6 @@ void walkFarToTheRight(PlaySession& s, bool follow) {
 // ---------------------------------------------------------------------------
 // The view from behind and the landing ring
 
-std::string gameFolderLevel(const std::string& name) {
-    std::ifstream file(std::string(ZEFFIK3D_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // How many points of the ring's bright band show in its colour.
 int ringPointsShown(PlaySession& s, const QImage& image) {
     const SceneOverlay& overlay = s.game().scene->overlay();
@@ -309,7 +300,7 @@ int ringPointsShown(PlaySession& s, const QImage& image) {
     return shown;
 }
 
-// On the grand tour, from behind him: the faint ring before the jump, the
+// From behind him: the faint ring before the jump, the
 // bright one mid-jump on the grass top he lands on.
 void ringFromBehind(PlaySession& s) {
     s.waitForFirstFrames();
@@ -355,7 +346,9 @@ void ringFromBehind(PlaySession& s) {
 
 TEST(PlayOverlaysDeathTest, FromBehindTheRingShowsWhereHeLands) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(gameFolderLevel("4-grand-tour.txt"), ringFromBehind), ExitedWithCode(0), kSessionDone);
+    // Grass two cells ahead, a stone step and a wall beyond.
+    EXPECT_EXIT(playLevel("Ahead\n1,0,2,0\n1,0,3,0\n3,0,4,1\n3,-1,4,1\n3,1,4,1\n3,0,5,2\n", ringFromBehind),
+                ExitedWithCode(0), kSessionDone);
 }
 
 class FollowingDeathTest : public ::testing::TestWithParam<Following> {};
