@@ -47,55 +47,57 @@ private:
 
 }  // namespace
 
-LandingMarker::LandingMarker() : copy_(launcher_) {
-    copy_.world = IDirect3DRMFrame::create(nullptr);
-    copy_.player = IDirect3DRMFrame::create(copy_.world.get());
+LandingMarker::LandingMarker() : copy_(std::make_unique<Copy>()) {
+    copy_->game.world = IDirect3DRMFrame::create(nullptr);
+    copy_->game.player = IDirect3DRMFrame::create(copy_->game.world.get());
 }
 
 void LandingMarker::copystate(const frmZeffik& game) {
-    copy_.player->setTransform(game.player->transform());
-    copy_.blockcount = game.blockcount;
+    frmZeffik& copy = copy_->game;
+    copy.player->setTransform(game.player->transform());
+    copy.blockcount = game.blockcount;
     for (int16_t i = 0; i < game.blockcount; ++i) {
-        copy_.blockx[i] = game.blockx[i];
-        copy_.blocky[i] = game.blocky[i];
-        copy_.blockz[i] = game.blockz[i];
-        copy_.blocktype[i] = game.blocktype[i];
+        copy.blockx[i] = game.blockx[i];
+        copy.blocky[i] = game.blocky[i];
+        copy.blockz[i] = game.blockz[i];
+        copy.blocktype[i] = game.blocktype[i];
     }
-    copy_.playerstate = game.playerstate;
-    copy_.animframe = game.animframe;
-    copy_.jumpforward = game.jumpforward;
-    copy_.vspeed = game.vspeed;
-    copy_.turnrate = game.turnrate;
-    copy_.walkspeed = game.walkspeed;
-    copy_.walkclock = game.walkclock;
-    copy_.stateclock = game.stateclock;
+    copy.playerstate = game.playerstate;
+    copy.animframe = game.animframe;
+    copy.jumpforward = game.jumpforward;
+    copy.vspeed = game.vspeed;
+    copy.turnrate = game.turnrate;
+    copy.walkspeed = game.walkspeed;
+    copy.walkclock = game.walkclock;
+    copy.stateclock = game.stateclock;
     for (int16_t key : {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown})
-        copy_.keystate[key] = game.keystate[key];
+        copy.keystate[key] = game.keystate[key];
 }
 
 std::optional<glm::vec3> LandingMarker::landing(const frmZeffik& game, double period, bool jumpnow) {
     if (!game.player || !game.world || !(period >= 1)) return std::nullopt;
     copystate(game);
+    frmZeffik& copy = copy_->game;
     if (jumpnow) {
-        copy_.keystate[vbKeySpace] = -1;
-        copy_.keystate[vbKeyShift] = 0;
+        copy.keystate[vbKeySpace] = -1;
+        copy.keystate[vbKeyShift] = 0;
     }
     uint32_t ticks = 0;
-    copy_.lasttick = 0;
+    copy.lasttick = 0;
     const LookAheadScope scope(ticks);
     for (int frame = 1; frame * period < kLookAheadLimit; ++frame) {
         ticks = uint32_t(std::lround(frame * period));
         try {
-            copy_.doanimation();
+            copy.doanimation();
         } catch (const RuntimeError&) {
             return std::nullopt;
         }
-        if (copy_.playerstate == zk::landing) {
-            const D3DVECTOR at = copy_.player->GetPosition(copy_.world.get());
+        if (copy.playerstate == zk::landing) {
+            const D3DVECTOR at = copy.player->GetPosition(copy.world.get());
             return glm::vec3(at.x, at.y, at.z);
         }
         // Not jumping after all: still walking, or Shift's show-off.
-        if (copy_.playerstate != takeoff && copy_.playerstate != zk::airborne) return std::nullopt;
+        if (copy.playerstate != takeoff && copy.playerstate != zk::airborne) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // toolkit that shows nothing, so the game's fields, its scene and what the
 // player sees or hears stay as they are.
 
+#include <memory>
 #include <optional>
 
 #include <glm/vec3.hpp>
@@ -34,8 +35,13 @@ private:
     // What the copy takes from game.
     void copystate(const frmZeffik& game);
 
-    Window launcher_;
-    frmZeffik copy_;
+    // The copy, a game window never shown, and the window it takes for its
+    // launcher; held apart so that a marker can be moved.
+    struct Copy {
+        Window launcher;
+        frmZeffik game{launcher};
+    };
+    std::unique_ptr<Copy> copy_;
 };
 
 }  // namespace zk
