@@ -144,12 +144,15 @@ enum class Skill {
     Turning,  // no win while heading straight on
     EdgeTakeOff,  // no win without jumping from the last stretch before an edge
     AvoidingRed,  // plays that come down on red blocks lose
+    Climbing,  // no win with fewer jumps than the level's steps
 };
 
 struct Asks {
     const char* level;
     Skill skill;
     int frameMs;
+    // For Climbing: the fewest jumps that win.
+    int jumps = 0;
 };
 
 void PrintTo(const Asks& a, std::ostream* out) { *out << a.level << " at " << a.frameMs << " ms"; }
@@ -162,9 +165,12 @@ std::vector<Asks> whatTheLevelsAsk() {
         {"09-radioactive-run.txt", Skill::AvoidingRed}, {"10-grand-tour.txt", Skill::Turning},
         {"10-grand-tour.txt", Skill::EdgeTakeOff},   {"10-grand-tour.txt", Skill::AvoidingRed},
     };
+    const std::vector<std::pair<const char*, int>> fewestJumps = {{"02-step-up.txt", 2}, {"03-staircase.txt", 4}};
     std::vector<Asks> all;
-    for (const auto& [level, skill] : atEveryPeriod)
-        for (int frameMs : {10, 16, 33}) all.push_back({level, skill, frameMs});
+    for (int frameMs : {10, 16, 33}) {
+        for (const auto& [level, skill] : atEveryPeriod) all.push_back({level, skill, frameMs});
+        for (const auto& [level, jumps] : fewestJumps) all.push_back({level, Skill::Climbing, frameMs, jumps});
+    }
     // At 10 ms a jump over open ground drops straight down from its top, so
     // only a take-off from the edge carries Zeffik over the long gaps.
     all.push_back({"06-long-jumps.txt", Skill::EdgeTakeOff, 10});
@@ -178,15 +184,20 @@ TEST_P(LevelAsks, ForItsSkill) {
     const int frameMs = GetParam().frameMs;
     switch (GetParam().skill) {
     case Skill::Turning:
-    case Skill::EdgeTakeOff: {
+    case Skill::EdgeTakeOff:
+    case Skill::Climbing: {
         SearchLimits limits;
-        (GetParam().skill == Skill::Turning ? limits.turns : limits.edgeTakeOffs) = false;
+        if (GetParam().skill == Skill::Turning) limits.turns = false;
+        if (GetParam().skill == Skill::EdgeTakeOff) limits.edgeTakeOffs = false;
+        if (GetParam().skill == Skill::Climbing) limits.jumps = GetParam().jumps - 1;
         limits.places = 6000;
         const WinSearch search = searchForAWin(level, frameMs, limits);
         EXPECT_FALSE(search.keys) << *search.keys;
         EXPECT_TRUE(search.exhausted) << "gave up after " << search.places << " places";
         // The search that may do it wins.
-        EXPECT_TRUE(searchForAWin(level, frameMs).keys);
+        SearchLimits enough;
+        if (GetParam().skill == Skill::Climbing) enough.jumps = GetParam().jumps;
+        EXPECT_TRUE(searchForAWin(level, frameMs, enough).keys);
         break;
     }
     case Skill::AvoidingRed: {
@@ -199,7 +210,7 @@ TEST_P(LevelAsks, ForItsSkill) {
 }
 
 std::string askName(const testing::TestParamInfo<Asks>& info) {
-    static const char* const skills[] = {"Turning", "EdgeTakeOff", "AvoidingRed"};
+    static const char* const skills[] = {"Turning", "EdgeTakeOff", "AvoidingRed", "Climbing"};
     return nameOf(info.param.level) + "_" + skills[int(info.param.skill)] + "_" + std::to_string(info.param.frameMs) +
            "ms";
 }
