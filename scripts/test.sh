@@ -16,7 +16,9 @@ cmake --build --preset default
 run_tests() {
   local ctest_cmd=(ctest --preset "$1" --output-on-failure -j "$(nproc)" "${@:2}")
   if [ -z "${DISPLAY:-}" ]; then
-    xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest_cmd[@]}"
+    # -noreset: between two tests the server may have no client at all, and a
+    # server that resets then refuses the next one that connects meanwhile.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "${ctest_cmd[@]}"
   else
     "${ctest_cmd[@]}"
   fi
