@@ -9,7 +9,9 @@ namespace zk {
 
 namespace {
 
-bool sameplace(const ScreenCaption& c, int row, CaptionAlign align) { return c.row == row && c.align == align; }
+bool sameplace(const ScreenCaption& c, int row, CaptionAlign align, bool bottom) {
+    return c.row == row && c.align == align && c.bottom == bottom;
+}
 
 // 1 while the caption holds, down to 0 over its fade, then below 0: gone.
 float opacityat(const ScreenCaption& c, uint32_t now) {
@@ -23,20 +25,21 @@ float opacityat(const ScreenCaption& c, uint32_t now) {
 }  // namespace
 
 void showcaption(SceneOverlay& overlay, int row, std::string text, uint32_t holdMs, CaptionAlign align,
-                 uint32_t fadeMs) {
-    hidecaption(overlay, row, align);
+                 uint32_t fadeMs, bool bottom) {
+    hidecaption(overlay, row, align, bottom);
     ScreenCaption caption;
     caption.text = std::move(text);
     caption.row = row;
     caption.align = align;
+    caption.bottom = bottom;
     caption.since = GetTickCount();
     caption.holdMs = holdMs;
     caption.fadeMs = fadeMs;
     overlay.text.captions.push_back(std::move(caption));
 }
 
-void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align) {
-    std::erase_if(overlay.text.captions, [&](const ScreenCaption& c) { return sameplace(c, row, align); });
+void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align, bool bottom) {
+    std::erase_if(overlay.text.captions, [&](const ScreenCaption& c) { return sameplace(c, row, align, bottom); });
 }
 
 void fadecaptions(SceneOverlay& overlay) {

@@ -23,8 +23,7 @@ inline constexpr KeyHelp kKeyHelp[] = {
     {"F3", "", "The floor grid on and off"},
     {"F4", "", "The view: written camera, following Zeffik, from behind him"},
     {"F5", "", "The jump marker (where a jump now lands) on and off"},
-    {"T", "", "The timer shown and hidden"},
-    {"G", "", "The ghost of the best run on and off"},
+    {"T", "", "The run's time shown and hidden"},
     {"F11", "", "Full screen on and off"},
     {"Escape", "Back", "Quit the game"},
 };

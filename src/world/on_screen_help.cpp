@@ -26,6 +26,7 @@ void OnScreenHelp::update(frmZeffik& game) {
     }
     seenF1_ = presses;
     switches_.update(overlay);
+    timer_.update(game);
     fadecaptions(overlay);
 }
 

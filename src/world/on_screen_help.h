@@ -2,7 +2,8 @@
 // The words over the picture, brought up to date once a frame by the main
 // loop after the overlays: F1 shows and hides the panel of every key and pad
 // button (world/key_help.h), each switch confirms what it has put on, and
-// the captions fade as they are timed (world/captions.h). None of it changes
+// the captions fade as they are timed (world/captions.h), and the run's time
+// is shown (world/run_timer.h). None of it changes
 // a field of the game window or a rule; F1 reaches the handlers and the key
 // table as every key does.
 
@@ -10,6 +11,7 @@
 
 #include "game/frmZeffik.h"
 #include "platform/keys/keys.h"
+#include "world/run_timer.h"
 #include "world/switch_captions.h"
 
 namespace zk {
@@ -26,6 +28,7 @@ public:
 private:
     uint32_t seenF1_;
     SwitchCaptions switches_;
+    RunTimer timer_;
 };
 
 }  // namespace zk

@@ -24,12 +24,14 @@ struct Recording {
     std::optional<uint32_t> firsttick;  // the first reading of the rules' clock
     uint32_t lasttick = 0;              // the latest one
     std::optional<uint32_t> wonin;      // the run's time at its first win
+    std::optional<uint32_t> best;       // the level's best time when the run began
     bool newbest = false;               // that time beat the level's best
 };
 
 struct Recorder {
     bool watching = false;  // the watchers below are in place
     bool stopped = false;
+    uint64_t begun = 0;
     std::optional<Recording> now;
 };
 
@@ -142,7 +144,9 @@ void startrun(frmZeffik& game, const std::string& levelpath) {
     fresh.levelpath = levelpath;
     fresh.run.level = std::filesystem::path(levelpath).filename().string();
     fresh.run.levelhash = filesha256(levelpath);
+    fresh.best = besttime(fresh.run.level, fresh.run.levelhash);
     r.now = std::move(fresh);
+    ++r.begun;
 }
 
 void endrun(const std::string& ending) {
@@ -163,8 +167,15 @@ const RunFile* recordingrun() {
 std::optional<RunTime> recordingtime() {
     auto& now = recorder().now;
     if (!now || !now->firsttick) return std::nullopt;
-    if (now->wonin) return RunTime{*now->wonin, true};
-    return RunTime{now->lasttick - *now->firsttick, false};
+    if (now->wonin) return RunTime{*now->wonin, true, now->newbest};
+    return RunTime{now->lasttick - *now->firsttick, false, false};
+}
+
+uint64_t runsbegun() { return recorder().begun; }
+
+std::optional<uint32_t> recordingbest() {
+    auto& now = recorder().now;
+    return now ? now->best : std::nullopt;
 }
 
 std::optional<uint32_t> wintime(const RunFile& run) {

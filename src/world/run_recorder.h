@@ -31,6 +31,12 @@ void endrun(const std::string& ending);
 
 // The run being recorded, or nullptr.
 const RunFile* recordingrun();
+// How many runs have begun: a new number is a new run.
+uint64_t runsbegun();
+
+// The best time of the level of the run being recorded, as it stood when the
+// run began.
+std::optional<uint32_t> recordingbest();
 
 // The time of the run being recorded, in milliseconds of the rules' clock:
 // from the first update to now, or to the update that showed "You Win" once
@@ -38,6 +44,7 @@ const RunFile* recordingrun();
 struct RunTime {
     uint32_t ms = 0;
     bool won = false;
+    bool newbest = false;  // the win beat the level's best time (or was its first)
 };
 std::optional<RunTime> recordingtime();
 

@@ -10,12 +10,15 @@
 
 #include "game_fixture.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
+#include "platform/window/key_presses.h"
 #include "world/best_times.h"
 #include "world/main_loop.h"
 #include "world/run_file.h"
 #include "world/run_player.h"
 #include "world/run_recorder.h"
+#include "world/run_timer.h"
 #include "world/update_line.h"
 
 namespace zk::test {
@@ -237,10 +240,54 @@ TEST_F(RecordedRun, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     EXPECT_EQ(said.find("best times", said.find("best times") + 1), std::string::npos) << "said once: " << said;
 }
 
+// The captions of the bottom edge's right-hand column, top first.
+std::vector<std::string> timerwords(const frmZeffik& g) {
+    std::vector<std::pair<int, std::string>> rows;
+    for (const ScreenCaption& c : g.scene->overlay().text.captions)
+        if (c.bottom && c.align == CaptionAlign::Right) rows.emplace_back(c.row, c.text);
+    std::sort(rows.begin(), rows.end());
+    std::vector<std::string> words;
+    for (auto& [row, text] : rows) words.push_back(text);
+    return words;
+}
+
+TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
+    RunTimer timer;
+    const auto first = newgame();
+    startrun(*first, level_);
+    timer.update(*first);
+    EXPECT_TRUE(timerwords(*first).empty()) << "no time before the first update";
+    pass(*first, 0);
+    pass(*first, 1234);
+    timer.update(*first);
+    EXPECT_EQ(timerwords(*first), std::vector<std::string>{"1.2 s"});
+    playToTheWin(*first, 40);
+    timer.update(*first);
+    const uint32_t won = recordingtime()->ms;
+    EXPECT_EQ(timerwords(*first), (std::vector<std::string>{"New best", showtime(won)}));
+
+    // T hides it, and shows it again.
+    countkeypress(vbKeyT);
+    timer.update(*first);
+    EXPECT_EQ(timerwords(*first), std::vector<std::string>{"New best"});
+    countkeypress(vbKeyT);
+    timer.update(*first);
+    EXPECT_EQ(timerwords(*first).back(), showtime(won));
+
+    // The next run of the level starts with its best time.
+    const auto second = newgame();
+    startrun(*second, level_);
+    timer.update(*second);
+    ASSERT_FALSE(timerwords(*second).empty());
+    EXPECT_EQ(timerwords(*second).front(), "Best " + showtime(won));
+}
+
 TEST(RunTime, IsShownInSecondsWithHundredths) {
     EXPECT_EQ(showtime(12345), "12.34 s");
     EXPECT_EQ(showtime(999), "0.99 s");
     EXPECT_EQ(showtime(60000), "60.00 s");
+    EXPECT_EQ(timertext(12345, false), "12.3 s") << "tenths while it runs";
+    EXPECT_EQ(timertext(12345, true), "12.34 s");
 }
 
 }  // namespace

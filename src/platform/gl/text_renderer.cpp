@@ -121,16 +121,30 @@ void GlTextRenderer::draw(const ScreenText& text, QSize area, qreal pixelRatio) 
                      [](const ScreenCaption* a, const ScreenCaption* b) { return a->row < b->row; });
     std::array<int, 3> top{};
     top.fill(px(kCaptionMargin));
-    for (const ScreenCaption* c : order) {
+    // The bottom edge's columns, from their last row up.
+    std::array<int, 3> bottom{};
+    bottom.fill(area.height() - px(kCaptionMargin));
+    const auto place = [&](const ScreenCaption* c) {
         const Picture& p = picture(keyOf('c', widest, 0, pixelRatio) + c->text,
                                    [&] { return captionPicture(c->text, widest, pixelRatio); });
         int x = px(kCaptionMargin);
         if (c->align == CaptionAlign::Centre) x = (area.width() - p.pixels.width()) / 2;
         if (c->align == CaptionAlign::Right) x = area.width() - px(kCaptionMargin) - p.pixels.width();
-        int& y = top[std::size_t(c->align)];
-        blit(p, x, y, std::min(c->opacity, 1.0f));
-        y += p.pixels.height() + px(kCaptionGap);
-    }
+        if (c->bottom) {
+            int& y = bottom[std::size_t(c->align)];
+            y -= p.pixels.height();
+            blit(p, x, y, std::min(c->opacity, 1.0f));
+            y -= px(kCaptionGap);
+        } else {
+            int& y = top[std::size_t(c->align)];
+            blit(p, x, y, std::min(c->opacity, 1.0f));
+            y += p.pixels.height() + px(kCaptionGap);
+        }
+    };
+    for (const ScreenCaption* c : order)
+        if (!c->bottom) place(c);
+    for (auto c = order.rbegin(); c != order.rend(); ++c)
+        if ((*c)->bottom) place(*c);
 
     if (text.panel.shown) {
         const QSize room(logicalWidth - 2 * kCaptionMargin, logicalHeight - 2 * kCaptionMargin);

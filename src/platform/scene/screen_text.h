@@ -1,7 +1,7 @@
 #pragma once
 // Text shown over the picture, in the part of the device's image that the
-// window shows: captions stacked along its top edge, each fading as it is
-// told, and a panel of rows in its middle. The OpenGL room lays it out and
+// window shows: captions stacked along its top edge (or its bottom edge),
+// each fading as it is told, and a panel of rows in its middle. The OpenGL room lays it out and
 // draws it in the window's own pixels; what is said, and for how long, is
 // decided above (world/captions.h, world/help_panel.h). Text is UTF-8.
 
@@ -21,6 +21,9 @@ struct ScreenCaption {
     // each right below the one above it.
     int row = 0;
     CaptionAlign align = CaptionAlign::Centre;
+    // Stacked up from the bottom edge instead, the last row lowest; such a
+    // column is apart from the top edge's.
+    bool bottom = false;
     float opacity = 1.0f;  // 0 gone to 1 solid
 
     // The clock of whoever shows it (world/captions.h): when it came, how
