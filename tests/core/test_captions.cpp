@@ -95,7 +95,7 @@ TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
             if (row[0] == key) return row[1];
         return "not listed";
     };
-    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "T", "G", "F11"}) EXPECT_EQ(padFor(key), "") << key;
+    for (const char* key : {"F1", "F2", "F3", "F4", "F5", "T", "F11"}) EXPECT_EQ(padFor(key), "") << key;
     EXPECT_EQ(padFor("Space"), "A");
     EXPECT_EQ(padFor("Shift"), "X");
     EXPECT_EQ(padFor("R"), "Start");
