@@ -6,6 +6,7 @@
 
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
+#include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
@@ -21,7 +22,8 @@ struct Recording {
     frmZeffik* game = nullptr;
     std::string levelpath;
     RunFile run;
-    std::optional<uint32_t> firsttick;  // the first reading of the rules' clock
+    bool moved = false;                 // a key that plays has gone down
+    std::optional<uint32_t> firsttick;  // the rules' first reading after that
     uint32_t lasttick = 0;              // the latest one
     std::optional<uint32_t> wonin;      // the run's time at its first win
     std::optional<uint32_t> best;       // the level's best time when the run began
@@ -38,6 +40,13 @@ struct Recorder {
 Recorder& recorder() {
     static Recorder r;
     return r;
+}
+
+// The keys that play: the first of them to go down starts the run's time.
+bool startsthetime(int16_t code) {
+    for (const int16_t key : {vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift})
+        if (code == key) return true;
+    return false;
 }
 
 RunEvent::Outcome outcomeof(const std::string& text) {
@@ -57,7 +66,7 @@ void noteclock(uint32_t ticks) {
     const bool rules = !loop || loop->step() == PassStep::Update;
     now->run.events.push_back({rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
     if (rules) {
-        if (!now->firsttick) now->firsttick = ticks;
+        if (now->moved && !now->firsttick) now->firsttick = ticks;
         now->lasttick = ticks;
     }
 }
@@ -67,6 +76,7 @@ bool noteinput(Window& window, const WindowInput& input) {
     if (!now || &window != now->game) return true;
     static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
                                                RunEvent::MouseMove, RunEvent::MouseUp};
+    if (input.kind == WindowInput::KeyDown && startsthetime(input.code)) now->moved = true;
     RunEvent e{kinds[input.kind]};
     e.code = input.code;
     e.shift = input.shift;
@@ -179,11 +189,13 @@ std::optional<uint32_t> recordingbest() {
 }
 
 std::optional<uint32_t> wintime(const RunFile& run) {
+    bool moved = false;
     std::optional<uint32_t> first;
     uint32_t last = 0;
     for (const RunEvent& e : run.events) {
+        if (e.kind == RunEvent::KeyDown && startsthetime(e.code)) moved = true;
         if (e.kind == RunEvent::RulesTick) {
-            if (!first) first = e.tick;
+            if (moved && !first) first = e.tick;
             last = e.tick;
         } else if (e.kind == RunEvent::Box && e.code == RunEvent::Win && first) {
             return last - *first;

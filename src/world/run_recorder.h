@@ -39,8 +39,9 @@ uint64_t runsbegun();
 std::optional<uint32_t> recordingbest();
 
 // The time of the run being recorded, in milliseconds of the rules' clock:
-// from the first update to now, or to the update that showed "You Win" once
-// it has; nothing before the first update.
+// from the first update after the first key that plays (an arrow, Space or
+// Shift) went down, to now, or to the update that showed "You Win" once it
+// has; nothing before.
 struct RunTime {
     uint32_t ms = 0;
     bool won = false;

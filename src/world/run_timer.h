@@ -1,6 +1,7 @@
 #pragma once
 // The time of the run over the picture, in the bottom right corner: running in
-// tenths of a second from the level's load, stopped at "You Win" and shown
+// tenths of a second from the first key that plays (an arrow, Space or Shift;
+// the time to read the level's hint is free), stopped at "You Win" and shown
 // then to the hundredth, with "New best" over it when it beat the level's
 // best. When a level with a best time starts, "Best 12.34 s" stands over it
 // for a while. T shows and hides the timer (kept between runs). The time is the

@@ -258,6 +258,11 @@ TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
     timer.update(*first);
     EXPECT_TRUE(timerwords(*first).empty()) << "no time before the first update";
     pass(*first, 0);
+    pass(*first, 1000);
+    timer.update(*first);
+    EXPECT_TRUE(timerwords(*first).empty()) << "no time before a key that plays";
+    pass(*first, 0, {{WindowInput::KeyDown, vbKeyF3}, {WindowInput::KeyDown, vbKeyLeft}});
+    pass(*first, 0, {{WindowInput::KeyUp, vbKeyLeft}});
     pass(*first, 1234);
     timer.update(*first);
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"1.2 s"});

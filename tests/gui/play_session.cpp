@@ -210,6 +210,8 @@ void PlaySession::hideWords() {
         ScreenText& text = game().scene->overlay().text;
         text.captions.clear();
         text.panel.shown = false;
+        // The run's time would come back at its next tenth of a second.
+        text.shown = false;
     });
     auto steps = std::make_shared<int>(0);
     waitUntil("a frame drawn without them", [steps] { return ++*steps >= 2; });

@@ -94,7 +94,7 @@ void GlTextRenderer::forgetUnused() {
 void GlTextRenderer::draw(const ScreenText& text, QSize area, qreal pixelRatio) {
     ++frame_;
     if (frame_ % 64 == 0) forgetUnused();
-    if (text.captions.empty() && !text.panel.shown) return;
+    if (!text.shown || (text.captions.empty() && !text.panel.shown)) return;
     if (area.isEmpty()) return;
 
     gl_.glUseProgram(program_);

@@ -45,6 +45,9 @@ struct ScreenPanel {
 struct ScreenText {
     std::vector<ScreenCaption> captions;
     ScreenPanel panel;
+    // Off, nothing of it is drawn, whatever it holds: the game's own picture
+    // alone (what tests of that picture look at).
+    bool shown = true;
 };
 
 }  // namespace zk
