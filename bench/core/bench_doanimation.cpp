@@ -1,7 +1,8 @@
 // One per-frame update with 51 blocks, all under the player's footprint, with
-// the player walking and turning on the spot. Reports the heap allocations made per update
-// (there should be none), and what recording the run adds to a pass: the
-// pass's mark and the update's clock readings kept as the game keeps them.
+// the player walking and turning on the spot. Reports the heap allocations
+// made per update (there should be none), and what recording the run adds to
+// a pass: the pass's mark and the update's clock readings kept as the game
+// keeps them.
 
 #include <benchmark/benchmark.h>
 

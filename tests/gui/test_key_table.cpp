@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{Qt::Key_Shift, false, 16}, KeyCase{Qt::Key_Escape, false, 27}, KeyCase{Qt::Key_Space, false, 32},
         KeyCase{Qt::Key_Left, false, 37}, KeyCase{Qt::Key_Up, false, 38}, KeyCase{Qt::Key_Right, false, 39},
         KeyCase{Qt::Key_Down, false, 40},
-        // The keys the game's switches and helps are given by name.
+        // The keys of the game's on/off switches and of restart, given by name.
         KeyCase{Qt::Key_F1, false, vbKeyF1}, KeyCase{Qt::Key_F2, false, vbKeyF2}, KeyCase{Qt::Key_F3, false, vbKeyF3},
         KeyCase{Qt::Key_F4, false, vbKeyF4}, KeyCase{Qt::Key_F5, false, vbKeyF5}, KeyCase{Qt::Key_F11, false, vbKeyF11},
         KeyCase{Qt::Key_R, false, vbKeyR}, KeyCase{Qt::Key_T, false, vbKeyT}, KeyCase{Qt::Key_G, false, vbKeyG},

@@ -1,6 +1,6 @@
 #pragma once
-// A replay script: one command a line, whitespace separated, '#' starts a comment.
-// The whole script is parsed and checked before anything runs.
+// A replay script: one command a line, whitespace separated, '#' starts a
+// comment. The whole script is parsed and checked before anything runs.
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
-// Basic types and constants of the game's retained-mode 3D layer.
-// Coordinates are left-handed with y up; vectors are 32-bit floats; angles are radians.
+// Basic types and constants of the game's retained-mode 3D layer. Coordinates
+// are left-handed with y up; vectors are 32-bit floats; angles are radians.
 
 #include <memory>
 

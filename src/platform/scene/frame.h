@@ -53,10 +53,11 @@ public:
     // Scene-wide options, set on the root frame.
     void SetSceneBackground(uint32_t colour) { background_ = colour; }
     void SetZbufferMode(D3DRMZBUFFERMODE mode) { zbufferMode_ = mode; }
-    void SetSortMode(D3DRMSORTMODE mode) { sortMode_ = mode; }
+    // The game asks for back to front, the one order there is: see-through
+    // faces are always drawn farthest first, after the solid ones.
+    void SetSortMode(D3DRMSORTMODE /*mode*/) {}
     uint32_t sceneBackground() const { return background_; }
     D3DRMZBUFFERMODE zbufferMode() const { return zbufferMode_; }
-    D3DRMSORTMODE sortMode() const { return sortMode_; }
     // What is drawn over the scene and how the view is shifted (overlay.h).
     SceneOverlay& overlay() { return overlay_; }
     const SceneOverlay& overlay() const { return overlay_; }
@@ -88,7 +89,6 @@ private:
     std::string name_;
     uint32_t background_ = 0;
     D3DRMZBUFFERMODE zbufferMode_ = D3DRMZBUFFER_FROMPARENT;
-    D3DRMSORTMODE sortMode_ = D3DRMSORT_FROMPARENT;
     SceneOverlay overlay_;
 };
 

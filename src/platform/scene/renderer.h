@@ -22,8 +22,8 @@ public:
     std::shared_ptr<IDirect3DRMAnimationSet> CreateAnimationSet();
     // Reads a BMP file.
     std::shared_ptr<IDirect3DRMTexture> LoadTexture(const std::string& path);
-    // A device drawing width x height pixels for the window the clipper is bound to.
-    // There is one driver; guid must be nullptr.
+    // A device drawing width x height pixels for the window the clipper is
+    // bound to. There is one driver; guid must be nullptr.
     std::shared_ptr<IDirect3DRMDevice2> CreateDeviceFromClipper(IDirectDrawClipper* clipper, const void* guid,
                                                                int width, int height);
     std::shared_ptr<IDirect3DRMViewport> CreateViewport(IDirect3DRMDevice2* device, IDirect3DRMFrame* camera,
