@@ -14,6 +14,9 @@ namespace zk {
 
 namespace {
 
+// The keys the update reads.
+constexpr int16_t kReadKeys[] = {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown};
+
 // Shows no outcome and sounds no beep: a look-ahead that lands on the win
 // block wins nothing.
 class SilentToolkit : public HeadlessToolkit {
@@ -70,12 +73,35 @@ void LandingMarker::copystate(const frmZeffik& game) {
     copy.walkspeed = game.walkspeed;
     copy.walkclock = game.walkclock;
     copy.stateclock = game.stateclock;
-    for (int16_t key : {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown})
-        copy.keystate[key] = game.keystate[key];
+    for (int16_t key : kReadKeys) copy.keystate[key] = game.keystate[key];
+}
+
+LandingMarker::Start LandingMarker::start(const frmZeffik& game, bool jumpnow) const {
+    Start s;
+    s.player = game.player->transform();
+    s.playerstate = game.playerstate;
+    s.animframe = game.animframe;
+    s.blockcount = game.blockcount;
+    s.vspeed = game.vspeed;
+    s.jumpforward = game.jumpforward;
+    s.walkclock = game.walkclock;
+    s.stateclock = game.stateclock;
+    for (std::size_t k = 0; k < s.keys.size(); ++k) s.keys[k] = game.keystate[kReadKeys[k]];
+    s.jumpnow = jumpnow;
+    return s;
 }
 
 std::optional<glm::vec3> LandingMarker::landing(const frmZeffik& game, double period, bool jumpnow) {
     if (!game.player || !game.world || !(period >= 1)) return std::nullopt;
+    const Start from = start(game, jumpnow);
+    if (from == last_ && std::abs(period - lastperiod_) <= kPeriodDrift * lastperiod_) return lastlanding_;
+    last_ = from;
+    lastperiod_ = period;
+    lastlanding_ = lookahead(game, period, jumpnow);
+    return lastlanding_;
+}
+
+std::optional<glm::vec3> LandingMarker::lookahead(const frmZeffik& game, double period, bool jumpnow) {
     copystate(game);
     frmZeffik& copy = copy_->game;
     if (jumpnow) {

@@ -5,9 +5,11 @@
 // toolkit that shows nothing, so the game's fields, its scene and what the
 // player sees or hears stay as they are.
 
+#include <array>
 #include <memory>
 #include <optional>
 
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/frmZeffik.h"
@@ -18,6 +20,9 @@ namespace zk {
 // How long a look-ahead may run before it gives up, in game milliseconds: far
 // longer than any fall from a level's heights takes.
 constexpr int kLookAheadLimit = 20000;
+// How far the frame period may wander (a share of it) before a look-ahead
+// from an unchanged state runs again.
+constexpr double kPeriodDrift = 0.05;
 
 class LandingMarker {
 public:
@@ -32,8 +37,27 @@ public:
     std::optional<glm::vec3> landing(const frmZeffik& game, double period, bool jumpnow);
 
 private:
+    // The look-ahead itself.
+    std::optional<glm::vec3> lookahead(const frmZeffik& game, double period, bool jumpnow);
     // What the copy takes from game.
     void copystate(const frmZeffik& game);
+
+    // What the last look-ahead started from, and what it found: asked again
+    // from the same state at nearly the same period (Zeffik standing still),
+    // the answer is the same.
+    struct Start {
+        glm::mat4 player{0.0f};
+        int16_t playerstate = -1, animframe = 0, blockcount = 0;
+        float vspeed = 0, jumpforward = 0;
+        int32_t walkclock = 0, stateclock = 0;
+        std::array<int16_t, 6> keys{};
+        bool jumpnow = false;
+        bool operator==(const Start&) const = default;
+    };
+    Start start(const frmZeffik& game, bool jumpnow) const;
+    Start last_;
+    double lastperiod_ = 0;
+    std::optional<glm::vec3> lastlanding_;
 
     // The copy, a game window never shown, and the window it takes for its
     // launcher; held apart so that a marker can be moved.

@@ -15,9 +15,10 @@ namespace zk {
 namespace {
 
 // The floor's lines reach this many cells each way round the line crossing
-// nearest below the eye: the shader's fade over the level (8000
-// units at 300 a cell). Every line costs its pixels, the faded ones too.
-constexpr int kFloorCells = 24;
+// nearest below the eye: just past the shader's fade near the eye (5000
+// units at 300 a cell); over the level's area they reach as far, fading at
+// its rim. Every line costs its pixels, the faded ones too.
+constexpr int kFloorCells = 18;
 
 // How far the shadow is pulled toward the eye: a few steps of the depth
 // buffer, more where its plane is seen at a slant.
