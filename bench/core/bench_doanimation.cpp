@@ -70,6 +70,7 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     for (auto _ : state) {
         ticks += 1;
         if (recorded) markpass(game);
+        const zk::UpdateScope update;
         game.doanimation();
         benchmark::DoNotOptimize(game.animframe);
     }

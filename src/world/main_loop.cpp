@@ -60,6 +60,14 @@ void MainLoop::restartlevel() {
     makerendertarget();
 }
 
+namespace {
+int updatesrunning = 0;
+}  // namespace
+
+bool inupdate() { return updatesrunning > 0; }
+UpdateScope::UpdateScope() { ++updatesrunning; }
+UpdateScope::~UpdateScope() { --updatesrunning; }
+
 PassHooks& passhooks() {
     static PassHooks hooks;
     return hooks;
@@ -81,7 +89,10 @@ void MainLoop::runpass() {
         makerendertarget();
     }
     step_ = PassStep::Update;
-    resumeNext([&] { form.doanimation(); });
+    {
+        const UpdateScope update;
+        resumeNext([&] { form.doanimation(); });
+    }
     if (const auto& hook = passhooks().updatedone) hook(form, passes_);
     step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });

@@ -40,6 +40,19 @@ struct PassHooks {
 };
 PassHooks& passhooks();
 
+// Whether the game's update (doanimation) runs now, in a main loop's pass or
+// in a tool that runs the updates alone: the clock readings taken meanwhile
+// are the rules' own; any other (the load handler's, what is drawn on top) is
+// not. Whoever runs the update holds an UpdateScope around it.
+bool inupdate();
+class UpdateScope {
+public:
+    UpdateScope();
+    ~UpdateScope();
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+};
+
 // Which step of a pass a loop is in.
 enum class PassStep {
     Between,       // not in a pass: before the first, or between two

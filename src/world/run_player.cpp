@@ -13,11 +13,7 @@ namespace zk {
 
 RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move(run)) {
     stoprecording();
-    setTickSource([this] {
-        // Without a main loop (a tool that runs the updates alone) every reading is the update's.
-        const MainLoop* loop = runningloop(game_);
-        return readclock(!loop || loop->step() == PassStep::Update);
-    });
+    setTickSource([this] { return readclock(inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
     setinputtap([this](Window& window, const WindowInput& input) {
         return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == vbKeyEscape);

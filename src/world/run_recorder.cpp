@@ -61,9 +61,7 @@ RunEvent::Outcome outcomeof(const std::string& text) {
 void noteclock(uint32_t ticks) {
     auto& now = recorder().now;
     if (!now) return;
-    const MainLoop* loop = runningloop(*now->game);
-    // Without a main loop (a tool that runs the updates alone) every reading is the update's.
-    const bool rules = !loop || loop->step() == PassStep::Update;
+    const bool rules = inupdate();
     now->run.events.push_back({rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
     if (rules) {
         if (now->moved && !now->firsttick) now->firsttick = ticks;

@@ -134,6 +134,7 @@ protected:
     void pass(frmZeffik& g, int32_t ms, const std::vector<WindowInput>& events = {}) {
         passhooks().passbegins(g);
         ticks += ms;
+        const UpdateScope update;
         g.doanimation();
         lines.push_back(updateline(lines.size() + 1, g));
         for (const WindowInput& e : events) deliverinput(g, e);
@@ -177,7 +178,10 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     {
         RunPlayer player(*again, readrunfile(writerunfile(recorded)));
         while (player.beginpass()) {
-            again->doanimation();
+            {
+                const UpdateScope update;
+                again->doanimation();
+            }
             player.check();
             replayed.push_back(updateline(replayed.size() + 1, *again));
             player.messagestep();

@@ -1,7 +1,8 @@
 // A run played with real key and mouse events from the X server (xdotool),
-// recorded by the game, then played back headless by zeffik-replay and in the
-// game window by zeffik3d --replay: every update's line the same as the
-// game's own trace of the session. And the
+// restarted with R and played on, recorded by the game as two runs, then each
+// played back headless by zeffik-replay and in the game window by zeffik3d
+// --replay: every update's line the same as the game's own trace of the
+// session. And the
 // recordings the game cannot play: told on standard error, status 1.
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ public:
     }
     ~RecordingHome() { fs::remove_all(path_); }
     fs::path level() const { return path_ / "data/zeffik3d/levels/steps.txt"; }
-    fs::path lastRun() const { return path_ / "data/zeffik3d/runs/last-1.zrun"; }
+    fs::path lastRun(int n = 1) const { return path_ / ("data/zeffik3d/runs/last-" + std::to_string(n) + ".zrun"); }
     fs::path trace() const { return path_ / "trace.txt"; }
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -77,6 +78,18 @@ std::string updateLines(const std::string& text) {
     return out;
 }
 
+// The lines without their update numbers, which count from each run's start
+// in a replay and from the game's start in its trace.
+std::string withoutNumbers(const std::string& lines) {
+    std::istringstream in(lines);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t state = line.find(" st ");
+        out += (state == std::string::npos ? line : line.substr(state)) + "\n";
+    }
+    return out;
+}
+
 TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
@@ -107,34 +120,54 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
     xdo({"mousemove", "--window", window, "300", "300", "mousedown", "3"});
     xdo({"mousemove", "--window", window, "340", "310", "mouseup", "3"});
     QTest::qWait(300);
+    // R starts the level again: a run of its own from there.
+    xdo({"key", "r"});
+    QTest::qWait(300);
+    xdo({"keydown", "Up"});
+    QTest::qWait(500);
+    xdo({"keyup", "Up"});
+    QTest::qWait(200);
     xdo({"key", "Escape"});
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);
 
-    const std::string recording = readAll(home.lastRun());
-    ASSERT_FALSE(recording.empty()) << "the run is kept";
-    for (const char* kind : {"\nkd 38 0\n", "\nkd 32 0\n", "\nku 37 0\n", "\nmd 2 ", "\nkd 27 0\nend escape\n"})
-        EXPECT_NE(recording.find(kind), std::string::npos) << kind;
+    // The run before the restart, then the one after it.
+    const std::string before = readAll(home.lastRun(2));
+    const std::string after = readAll(home.lastRun(1));
+    ASSERT_FALSE(before.empty() || after.empty()) << "both runs are kept";
+    for (const char* kind : {"\nkd 38 0\n", "\nkd 32 0\n", "\nku 37 0\n", "\nmd 2 ", "\nend restart\n"})
+        EXPECT_NE(before.find(kind), std::string::npos) << kind;
+    EXPECT_NE(after.find("\nkd 27 0\nend escape\n"), std::string::npos);
 
-    int status = -1;
-    const std::string replayed = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH),
-                                          {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
-                                           QString::fromStdString(home.lastRun().string())},
-                                          status);
-    EXPECT_EQ(status, 0);
+    // Played headless, the two runs give the game's own lines, one after the other.
+    std::string replayedLines;
+    for (int n : {2, 1}) {
+        int status = -1;
+        const std::string replayed = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH),
+                                              {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
+                                               QString::fromStdString(home.lastRun(n).string())},
+                                              status);
+        EXPECT_EQ(status, 0) << "last-" << n;
+        replayedLines += withoutNumbers(updateLines(replayed));
+        if (n == 1) EXPECT_NE(replayed.find("\nend\n"), std::string::npos) << "Escape ends the replay as it ended the run";
+    }
     const std::string traced = readAll(home.trace());
     EXPECT_GT(std::count(traced.begin(), traced.end(), '\n'), 30);
-    EXPECT_EQ(updateLines(replayed), traced);
-    EXPECT_NE(replayed.find("\nend\n"), std::string::npos) << "Escape ends the replay as it ended the run";
+    EXPECT_EQ(replayedLines, withoutNumbers(traced));
 
     // Played in the game window, the same updates again, to the same end.
-    const fs::path shown = home.trace().string() + ".shown";
-    home.run(QStringLiteral(ZEFFIK3D_PATH),
-             {QStringLiteral("--trace"), QString::fromStdString(shown.string()), QStringLiteral("--replay"),
-              QString::fromStdString(home.lastRun().string())},
-             status);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(readAll(shown), traced);
+    std::string shownLines;
+    for (int n : {2, 1}) {
+        const fs::path shown = home.trace().string() + ".shown";
+        int status = -1;
+        home.run(QStringLiteral(ZEFFIK3D_PATH),
+                 {QStringLiteral("--trace"), QString::fromStdString(shown.string()), QStringLiteral("--replay"),
+                  QString::fromStdString(home.lastRun(n).string())},
+                 status);
+        EXPECT_EQ(status, 0) << "last-" << n;
+        shownLines += withoutNumbers(readAll(shown));
+    }
+    EXPECT_EQ(shownLines, withoutNumbers(traced));
 }
 
 // zeffik3d --replay and zeffik-replay refuse alike, before any window.

@@ -20,6 +20,7 @@
 #include "platform/window/toolkit.h"
 #include "world/storeblock.h"
 #include "script.h"
+#include "world/main_loop.h"
 #include "world/run_file.h"
 #include "world/run_player.h"
 #include "world/update_line.h"
@@ -138,6 +139,7 @@ int playrun(const std::string& path) {
         game.Form_Load();
         while (player.beginpass()) {
             try {
+                const UpdateScope update;
                 game.doanimation();
             } catch (const RuntimeError& e) {
                 std::printf("error %s\n", e.what());
