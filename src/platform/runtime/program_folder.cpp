@@ -37,26 +37,22 @@ std::string programFolder() {
 void setProgramFolder(std::string folder) { folderOverride() = std::move(folder); }
 
 namespace {
-std::string& playerLevels() {
-    static std::string folder;
-    return folder;
+// The player's folders, as main() finds them.
+struct PlayerFolders {
+    std::string levels;
+    std::string data;
+};
+PlayerFolders& playerFolders() {
+    static PlayerFolders folders;
+    return folders;
 }
 }  // namespace
 
-std::string playerLevelFolder() { return playerLevels(); }
+std::string playerLevelFolder() { return playerFolders().levels; }
+void setPlayerLevelFolder(std::string folder) { playerFolders().levels = std::move(folder); }
 
-void setPlayerLevelFolder(std::string folder) { playerLevels() = std::move(folder); }
-
-namespace {
-std::string& playerData() {
-    static std::string folder;
-    return folder;
-}
-}  // namespace
-
-std::string playerDataFolder() { return playerData(); }
-
-void setPlayerDataFolder(std::string folder) { playerData() = std::move(folder); }
+std::string playerDataFolder() { return playerFolders().data; }
+void setPlayerDataFolder(std::string folder) { playerFolders().data = std::move(folder); }
 
 std::string inProgramFolder(const std::string& fileName) { return programFolder() + "/" + fileName; }
 
