@@ -1,9 +1,9 @@
 #include "world/run_file.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "platform/runtime/word_number.h"
 
 namespace zk {
 
@@ -86,19 +86,15 @@ public:
 
     template <typename T>
     T whole(std::size_t i, int64_t lo, int64_t hi) const {
-        const std::string& w = words_[i];
-        int64_t value = 0;
-        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-        if (ec != std::errc() || end != w.data() + w.size() || value < lo || value > hi)
-            fail("not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ": " + w);
-        return static_cast<T>(value);
+        const auto value = wordnumber<int64_t>(words_[i]);
+        if (!value || *value < lo || *value > hi)
+            fail("not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) + ": " + words_[i]);
+        return static_cast<T>(*value);
     }
     float real(std::size_t i) const {
-        const std::string& w = words_[i];
-        float value = 0;
-        const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
-        if (ec != std::errc() || end != w.data() + w.size() || !std::isfinite(value)) fail("not a number: " + w);
-        return value;
+        const auto value = wordnumber<float>(words_[i]);
+        if (!value) fail("not a number: " + words_[i]);
+        return *value;
     }
     std::string name(std::size_t i) const {
         const std::string& w = words_[i];

@@ -1,30 +1,26 @@
 #include "script.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <sstream>
+
+#include "platform/runtime/word_number.h"
 
 namespace zk::replay {
 
 namespace {
 
 int64_t wholeNumber(const std::string& word, int64_t lo, int64_t hi, int line) {
-    int64_t value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size())
-        throw ScriptError(line, "not a whole number: " + word);
-    if (value < lo || value > hi)
+    const auto value = wordnumber<int64_t>(word);
+    if (!value) throw ScriptError(line, "not a whole number: " + word);
+    if (*value < lo || *value > hi)
         throw ScriptError(line, word + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
-    return value;
+    return *value;
 }
 
 double realNumber(const std::string& word, int line) {
-    double value = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (ec != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
-        throw ScriptError(line, "not a number: " + word);
-    return value;
+    const auto value = wordnumber<double>(word);
+    if (!value) throw ScriptError(line, "not a number: " + word);
+    return *value;
 }
 
 constexpr int64_t kInt16Min = std::numeric_limits<int16_t>::min();
