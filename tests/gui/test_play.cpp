@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -29,6 +30,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/gl/picture_fit.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
@@ -415,6 +418,11 @@ void drawFirstFrames(SteppedGame& game) {
     setTickSource([] { return uint32_t(5000); });
     runHandler([&] { game.Show(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
+    // At twice the pixels the window does not fit the screen and starts
+    // smaller, its picture fitted into it; the first frames here are of the
+    // window at its own size.
+    static_cast<QtNativeWindow*>(game.native())->clientArea()->setFixedSize(643, 586);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.surface()->size() == QSize(643, 586); }, 10000));
     SceneOverlay& overlay = game.scene->overlay();
     overlay.shadow = false;
     overlay.floor = false;
@@ -700,6 +708,35 @@ INSTANTIATE_TEST_SUITE_P(GameFolder, KeptFirstFrameTest, ::testing::ValuesIn(gam
 TEST_F(FirstFrameTest, HighDensityFirstFrameOfTheGrandTourIsTheKeptOne) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     firstFrameIsTheKeptOne("10-grand-tour.txt");
+}
+
+// Run with QT_SCALE_FACTOR=2 on 1280 x 1024: the game window, twice 643 x 586
+// pixels, would reach past the screen, so it starts at the largest scale
+// that fits with its frame; the picture fills it, and the mouse's points
+// are those of the window as made.
+TEST(HighDensityWindow, TooLargeForTheScreenStartsAtAScaleThatFits) {
+    if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    const QRect available = window.surface()->screen()->availableGeometry();
+    if (available.height() >= 586 + kFrameAllowanceHeight) GTEST_SKIP() << "the screen is large enough";
+    const QSize client = window.surface()->size();
+    EXPECT_EQ(client, startingClientSize(QSize(643, 586), available));
+    EXPECT_LE(client.width() + kFrameAllowanceWidth, available.width());
+    EXPECT_LE(client.height() + kFrameAllowanceHeight, available.height());
+    EXPECT_TRUE(available.contains(window.widget()->geometry())) << "the window reaches past the screen";
+
+    const PictureFit fit = fitPicture(QSize(643, 586), client);
+    const QPointF corner = fit.offset + QPointF(643, 586) * fit.scale;
+    QMouseEvent press(QEvent::MouseButtonPress, corner, window.surface()->mapToGlobal(corner), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.surface(), &press);
+    ASSERT_FALSE(window.input().empty());
+    float x = 0, y = 0;
+    int button = 0, shift = 0;
+    std::sscanf(window.input().back().c_str(), "mousedown %d %d %f %f", &button, &shift, &x, &y);
+    EXPECT_NEAR(x, 643 * 0.75, 1e-3);
+    EXPECT_NEAR(y, 586 * 0.75, 1e-3);
 }
 
 // ---------------------------------------------------------------------------

@@ -25,11 +25,11 @@ void setFrameCapture(bool on) { capturing = on; }
 std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height) {
     if (!window_) raise(ErrorKind::PlatformFailure, "the clipper is bound to no window");
     if (capturing) return std::make_unique<CapturingGlRenderDriver>(window_, width, height);
-    return std::make_unique<GlRenderDriver>(window_, width, height);
+    return std::make_unique<GlRenderDriver>(window_, width, height, picture_);
 }
 
-GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height)
-    : window_(window), width_(width), height_(height), pacer_(window->screen() ? window->screen()->refreshRate() : 0.0) {
+GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height, QSize picture)
+    : window_(window), width_(width), height_(height), picture_(picture), pacer_(window->screen() ? window->screen()->refreshRate() : 0.0) {
     if (!window->handle()) {
         window->setSurfaceType(QSurface::OpenGLSurface);
         window->setFormat(glSurfaceFormat());
@@ -64,7 +64,11 @@ GlRenderDriver::~GlRenderDriver() {
     context_.reset();
 }
 
-int GlRenderDriver::toPixels(int imagePixels) const { return qRound(imagePixels * pixelRatio_); }
+int GlRenderDriver::toPixels(int imagePixels) const { return qRound(imagePixels * pixelRatio_ * fit().scale); }
+
+QSize GlRenderDriver::pictureSize() const { return picture_.isEmpty() ? window_->size() : picture_; }
+
+PictureFit GlRenderDriver::fit() const { return fitPicture(picture_, window_->size()); }
 
 void GlRenderDriver::makeCurrent() {
     if (!window_) raise(ErrorKind::PlatformFailure, "the device's window is gone");
@@ -84,14 +88,16 @@ QSize GlRenderDriver::framebufferSize() const {
 }
 
 QRect GlRenderDriver::framebufferRect(const QRect& imageRect) const {
-    const int left = toPixels(imageRect.x()), right = toPixels(imageRect.x() + imageRect.width());
-    const int top = toPixels(imageRect.y()), bottom = toPixels(imageRect.y() + imageRect.height());
+    const QPointF offset = fit().offset * pixelRatio_;
+    const int x = qRound(offset.x()), y = qRound(offset.y());
+    const int left = x + toPixels(imageRect.x()), right = x + toPixels(imageRect.x() + imageRect.width());
+    const int top = y + toPixels(imageRect.y()), bottom = y + toPixels(imageRect.y() + imageRect.height());
     return QRect(left, framebufferSize().height() - bottom, right - left, bottom - top);
 }
 
 QRect GlRenderDriver::visibleRect() const {
     if (!window_) return {};
-    return QRect(0, 0, width_, height_).intersected(QRect(QPoint(0, 0), window_->size()));
+    return QRect(0, 0, width_, height_).intersected(QRect(QPoint(0, 0), pictureSize()));
 }
 
 void GlRenderDriver::setViewportAndScissor(const ImageRect& imageRect) {
@@ -149,18 +155,23 @@ void GlRenderDriver::present() {
         return;
     }
     QOpenGLExtraFunctions& gl = *gl_;
-    // A client area larger than the image shows black beside and below it.
+    // Beside and below what the window shows of the image, black: a client
+    // area larger than the image, or the bars beside a picture fitted into a
+    // window of other proportions (full screen).
     const QSize target = framebufferSize();
-    const QSize image(toPixels(width_), toPixels(height_));
-    if (image.width() < target.width() || image.height() < target.height()) {
+    const QRect shown = framebufferRect(visibleRect()).intersected(QRect(QPoint(0, 0), target));
+    if (shown != QRect(QPoint(0, 0), target)) {
         gl.glEnable(GL_SCISSOR_TEST);
         gl.glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        if (image.width() < target.width()) {
-            gl.glScissor(image.width(), 0, target.width() - image.width(), target.height());
-            gl.glClear(GL_COLOR_BUFFER_BIT);
-        }
-        if (image.height() < target.height()) {
-            gl.glScissor(0, 0, target.width(), target.height() - image.height());
+        const QRect bars[] = {
+            QRect(0, 0, shown.left(), target.height()),
+            QRect(shown.right() + 1, 0, target.width() - shown.right() - 1, target.height()),
+            QRect(shown.left(), 0, shown.width(), shown.top()),
+            QRect(shown.left(), shown.bottom() + 1, shown.width(), target.height() - shown.bottom() - 1),
+        };
+        for (const QRect& bar : bars) {
+            if (bar.isEmpty()) continue;
+            gl.glScissor(bar.x(), bar.y(), bar.width(), bar.height());
             gl.glClear(GL_COLOR_BUFFER_BIT);
         }
     }

@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include "platform/gl/frame_pacer.h"
+#include "platform/gl/picture_fit.h"
 #include "platform/scene/render_driver.h"
 
 class QOpenGLContext;
@@ -34,18 +35,22 @@ struct ScreenText;
 // setFrameCapture(true) holds.
 class GlWindowSurface : public RenderSurface {
 public:
-    explicit GlWindowSurface(QWindow* window) : window_(window) {}
+    // picture: the window's client area as it was made, in logical pixels,
+    // which the image is fitted into whatever size the window has now
+    // (picture_fit.h); empty for the window's own size, shown as it is.
+    explicit GlWindowSurface(QWindow* window, QSize picture = {}) : window_(window), picture_(picture) {}
     std::unique_ptr<RenderDriver> openDriver(int width, int height) override;
 
 private:
     QPointer<QWindow> window_;
+    QSize picture_;
 };
 
 class GlRenderDriver : public RenderDriver {
 public:
     // Raises "no usable render driver" when the display offers no OpenGL 3.3
     // core context.
-    GlRenderDriver(QWindow* window, int width, int height);
+    GlRenderDriver(QWindow* window, int width, int height, QSize picture = {});
     ~GlRenderDriver() override;
     GlRenderDriver(const GlRenderDriver&) = delete;
     GlRenderDriver& operator=(const GlRenderDriver&) = delete;
@@ -82,6 +87,10 @@ protected:
     QSize framebufferSize() const;
     // The part of the image that the window shows, in image pixels.
     QRect visibleRect() const;
+    // The client area the image is made for, and how it is fitted into the
+    // window's client area now.
+    QSize pictureSize() const;
+    PictureFit fit() const;
     QOpenGLExtraFunctions& gl() { return *gl_; }
 
 private:
@@ -97,6 +106,7 @@ private:
     QPointer<QWindow> window_;
     int width_;
     int height_;
+    QSize picture_;
     std::unique_ptr<QOpenGLContext> context_;
     QOpenGLExtraFunctions* gl_ = nullptr;
     std::unique_ptr<GlSceneRenderer> sceneRenderer_;

@@ -18,7 +18,10 @@
 #include "platform/gl/surface_format.h"
 #include "platform/keys/keys.h"
 #include "platform/qt/controls.h"
+#include "platform/gl/picture_fit.h"
+#include "platform/keys/keys.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/screen_fit.h"
 #include "platform/qt/x11.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
@@ -84,7 +87,14 @@ void QtNativeWindow::applyProperties() {
     font.setPointSizeF(w.FontSize);
     widget_->setFont(font);
 
-    const QSize client(pixels(w.ClientWidth), pixels(w.ClientHeight));
+    QSize client(pixels(w.ClientWidth), pixels(w.ClientHeight));
+    QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
+    // Drawn with OpenGL, the picture can be made smaller for a small screen.
+    if (w.OpenGLClientArea) {
+        picture_ = client;
+        if (screen) client = startingClientSize(client, screen->availableGeometry());
+    }
+    startingClient_ = client;
     if (w.BorderStyle == vbSizable)
         widget_->resize(client);
     else
@@ -100,7 +110,6 @@ void QtNativeWindow::applyProperties() {
     }
 
     if (w.StartUpPosition == vbStartUpScreen) {
-        QScreen* screen = widget_->screen() ? widget_->screen() : QGuiApplication::primaryScreen();
         if (screen) {
             const QRect area = screen->availableGeometry();
             widget_->move(area.center() - QPoint(client.width() / 2, client.height() / 2));
@@ -180,7 +189,7 @@ std::unique_ptr<NativeCommandButton> QtNativeWindow::createCommandButton(Command
 std::shared_ptr<RenderSurface> QtNativeWindow::renderSurface() {
     auto* window = static_cast<QWindow*>(nativeHandle());
     if (!window) return nullptr;
-    return std::make_shared<GlWindowSurface>(window);
+    return std::make_shared<GlWindowSurface>(window, picture_);
 }
 
 void QtNativeWindow::exposed(QWindow* which) {
@@ -220,10 +229,36 @@ void QtNativeWindow::handleKey(QKeyEvent* event) {
     if (!down && event->isAutoRepeat()) return;
     const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
     if (code < 0) return;
-    // Only first presses switch what sits on top of the game.
-    if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) countkeypress(code);
+    // Only first presses switch what sits on top of the game, and full screen.
+    if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) {
+        countkeypress(code);
+        if (code == vbKeyF11 && surface_) switchFullScreen();
+    }
     if (!down) firstPresses_.release(code, event->timestamp());
     deliverKey(KeySource::Keyboard, static_cast<int16_t>(code), down, shiftMask(event->modifiers()));
+}
+
+// Full screen lifts the window's fixed size; back in a window it has its
+// starting size and place again. Without a window manager (X11) no one else
+// moves and sizes the window, so it does that itself as well.
+void QtNativeWindow::switchFullScreen() {
+    fullScreen_ = !fullScreen_;
+    if (!fullScreen_) {
+        widget_->showNormal();
+        if (window_.BorderStyle != vbSizable) widget_->setFixedSize(startingClient_);
+        if (!onWayland()) widget_->setGeometry(normalGeometry_);
+        return;
+    }
+    normalGeometry_ = widget_->geometry();
+    widget_->setMinimumSize(0, 0);
+    widget_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget_->showFullScreen();
+    if (QScreen* screen = widget_->screen(); screen && !onWayland()) widget_->setGeometry(screen->geometry());
+}
+
+QPointF QtNativeWindow::inPicture(QPointF position) const {
+    if (!surface_) return position;
+    return fitPicture(picture_, surface_->size()).toPicture(position);
 }
 
 void QtNativeWindow::deliverKey(KeySource source, int16_t code, bool down, int16_t shift) {
@@ -288,7 +323,8 @@ void QtNativeWindow::padKey(int16_t code, bool down) {
 
 void QtNativeWindow::padLook(double dx, double dy) {
     const double unit = double(kTwipsPerPixel) / twipsPerUnit(window_.ScaleMode);
-    deliverDrag(padDrag_.look(dx, dy, unit, widget_->width() * unit, widget_->height() * unit));
+    const QSize area = picture_.isEmpty() ? widget_->size() : picture_;
+    deliverDrag(padDrag_.look(dx, dy, unit, area.width() * unit, area.height() * unit));
 }
 
 void QtNativeWindow::padLookEnd() { deliverDrag(padDrag_.end()); }
@@ -307,8 +343,9 @@ void QtNativeWindow::deliverDrag(const std::vector<PadDrag::Call>& calls) {
 
 void QtNativeWindow::handleMouse(QMouseEvent* event) {
     const double unit = double(kTwipsPerPixel) / twipsPerUnit(window_.ScaleMode);
-    const auto x = float(event->position().x() * unit);
-    const auto y = float(event->position().y() * unit);
+    const QPointF position = inPicture(event->position());
+    const auto x = float(position.x() * unit);
+    const auto y = float(position.y() * unit);
     const int16_t shift = shiftMask(event->modifiers());
     if (event->type() == QEvent::MouseMove) {
         const int16_t buttons = buttonMask(event->buttons());

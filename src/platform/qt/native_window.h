@@ -10,11 +10,16 @@
 //   every key pressed in it and not yet released, whose own release goes to
 //   the window that took the keyboard;
 // - mouse positions in the window's scale units from the client area's
-//   top-left corner;
+//   top-left corner; for a window drawn with OpenGL, in the picture as made
+//   even when it is fitted into a window of another size (F11 full screen, a
+//   screen too small for it);
 // - gamepads (see gamepad_link.h): their keys as the keyboard's, sharing one
 //   record of who holds which key; in a window whose controls have the
 //   keyboard, up and down work its list and the south button is Enter; the
 //   right stick as a mouse drag (pad_drag.h);
+// - F11 in a window drawn with OpenGL switches it to full screen and back,
+//   the key going on to the handlers as every key does; such a window starts
+//   smaller on a screen too small for it (screen_fit.h);
 // - closing the window from its title bar ends the program (End(0)), and so
 //   does another client destroying the shown window.
 // On Wayland the OpenGL client area is a sub-surface of the window: it is
@@ -25,7 +30,9 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QWidget>
 #include <QWindow>
@@ -93,6 +100,12 @@ private:
     // A mouse press, move or release, on its way to the handlers; the event's
     // position is in client-area coordinates.
     void handleMouse(QMouseEvent* event);
+    // F11 in a window drawn with OpenGL: full screen, or back.
+    void switchFullScreen();
+    // A position in the client area as a position in the picture it shows:
+    // the same, unless the picture is fitted into a client area of another
+    // size.
+    QPointF inPicture(QPointF position) const;
     // Enter presses the focused button, else the window's default button.
     bool pressDefaultButton();
 
@@ -101,6 +114,13 @@ private:
     QPointer<QWindow> surface_;
     // The widget that holds the surface in the client area.
     QPointer<QWidget> container_;
+    // The client area as the window was made, for a window drawn with OpenGL;
+    // and the size it started at, smaller on a screen too small for it.
+    QSize picture_;
+    QSize startingClient_;
+    // F11's full screen, and the window's place before it.
+    bool fullScreen_ = false;
+    QRect normalGeometry_;
     bool shownOnce_ = false;
     bool resizeDelivered_ = false;
     bool resizeQueued_ = false;
