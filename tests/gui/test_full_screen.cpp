@@ -100,6 +100,8 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     EXPECT_NEAR(lastMouse(window).x(), 75.0, 1e-3);
     EXPECT_NEAR(lastMouse(window).y(), 30.0, 1e-3);
 
+    // A second press, not a repeat of the first: some time after its release.
+    QTest::qWait(50);
     QTest::keyClick(window.surface(), Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == written; }, 5000));
     pressAt(window.surface(), QPointF(100, 40));
