@@ -103,7 +103,9 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     // A second press, not a repeat of the first: some time after its release.
     QTest::qWait(50);
     QTest::keyClick(window.surface(), Qt::Key_F11);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == written; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == written; }, 5000))
+        << "still " << window.surface()->size().width() << "x" << window.surface()->size().height()
+        << ", window state " << int(window.widget()->windowState()) << ", events " << window.input().size();
     pressAt(window.surface(), QPointF(100, 40));
     EXPECT_EQ(lastMouse(window), QPointF(75, 30));
 }
