@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     // Options first: --help and --version need no display.
     const zk::StartOptions options = zk::readCommandLine(argc, argv);
     if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);
-    zk::endUnlessADisplayAnswers();
+    auto display = zk::endUnlessADisplayAnswers();
 
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
     // game, paced to the screen, draws its frame in a small part of the
@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     if (const std::string scaled = zk::limitScaleFactor(); !scaled.empty())
         std::fprintf(stderr, "Zeffik3D: %s\n", scaled.c_str());
     QApplication app(argc, argv);
+    display.reset();
     zk::presentAsTheDesktopEntry();
     const auto kept = zk::usePlayerFiles();
     zk::QtToolkit toolkit;

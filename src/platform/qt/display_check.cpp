@@ -14,12 +14,18 @@ namespace zk {
 
 namespace {
 
-bool xServerAnswers(const QByteArray& name) {
-    xcb_connection_t* connection = xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr);
-    const bool answers = connection && xcb_connection_has_error(connection) == 0;
-    if (connection) xcb_disconnect(connection);
-    return answers;
-}
+class XConnection : public DisplayHold {
+public:
+    explicit XConnection(const QByteArray& name)
+        : connection_(xcb_connect(name.isEmpty() ? nullptr : name.constData(), nullptr)) {}
+    ~XConnection() override {
+        if (connection_) xcb_disconnect(connection_);
+    }
+    bool answers() const { return connection_ && xcb_connection_has_error(connection_) == 0; }
+
+private:
+    xcb_connection_t* connection_;
+};
 
 // libwayland's own words on a failed connection; the game says its own.
 void quiet(const char*, va_list) {}
@@ -39,7 +45,7 @@ bool compositorAnswers() {
 
 }  // namespace
 
-void endUnlessADisplayAnswers() {
+std::unique_ptr<DisplayHold> endUnlessADisplayAnswers() {
     const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
     bool tryX11 = chosen.isEmpty(), tryWayland = chosen.isEmpty();
     for (const QByteArray& entry : chosen.split(';')) {
@@ -47,16 +53,18 @@ void endUnlessADisplayAnswers() {
         if (platform == "xcb") tryX11 = true;
         if (platform.startsWith("wayland")) tryWayland = true;
     }
-    if (!tryX11 && !tryWayland) return;
+    if (!tryX11 && !tryWayland) return nullptr;
 
     const QByteArray x11Name = qgetenv("DISPLAY");
     const QByteArray waylandName = qgetenv("WAYLAND_DISPLAY");
     // Qt's Wayland platform tries wayland-0 without WAYLAND_DISPLAY, but only
     // when it is asked for by name.
-    const bool x11 = tryX11 && !x11Name.isEmpty() && xServerAnswers(x11Name);
+    std::unique_ptr<XConnection> held;
+    if (tryX11 && !x11Name.isEmpty()) held = std::make_unique<XConnection>(x11Name);
+    const bool x11 = held && held->answers();
     const bool wayland = tryWayland && (!waylandName.isEmpty() || !chosen.isEmpty()) && compositorAnswers();
     if (chosen.isEmpty() && x11 != wayland) qputenv("QT_QPA_PLATFORM", x11 ? "xcb" : "wayland");
-    if (x11 || wayland) return;
+    if (x11 || wayland) return held;
 
     if (x11Name.isEmpty() && waylandName.isEmpty()) noDisplay("DISPLAY and WAYLAND_DISPLAY are unset");
     std::string names;

@@ -9,8 +9,19 @@
 // platform (QT_QPA_PLATFORM), Qt is told to use that one. A platform that
 // needs no display (offscreen, vnc, ...) is left to Qt.
 
+#include <memory>
+
 namespace zk {
 
-void endUnlessADisplayAnswers();
+// The connection the check made to the X server, kept until Qt has its own:
+// an X server with no client left resets itself, and a client connecting
+// meanwhile is refused.
+class DisplayHold {
+public:
+    virtual ~DisplayHold() = default;
+};
+
+// Keep what it returns until the QApplication exists.
+std::unique_ptr<DisplayHold> endUnlessADisplayAnswers();
 
 }  // namespace zk
