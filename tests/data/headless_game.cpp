@@ -1,5 +1,7 @@
 #include "headless_game.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/runtime/clock.h"
@@ -8,6 +10,21 @@
 #include "platform/scene/frame.h"
 
 namespace zk::test {
+
+std::vector<std::filesystem::path> levelFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(ZEFFIK_GAME_DIR))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string nameOf(const std::filesystem::path& level) {
+    std::string name = level.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
 
 HeadlessGame::Installed::Installed(Toolkit& toolkit, const int32_t& ticks) {
     setToolkit(&toolkit);

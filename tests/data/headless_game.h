@@ -16,6 +16,11 @@
 
 namespace zk::test {
 
+// The shipped levels in the game folder, in the launcher's order.
+std::vector<std::filesystem::path> levelFiles();
+// A level's file name as a test's name: letters and digits, the rest '_'.
+std::string nameOf(const std::filesystem::path& level);
+
 class HeadlessGame {
 public:
     // Loads level with the data files of the game folder; a level the game

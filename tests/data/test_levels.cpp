@@ -27,21 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> levelFiles() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(ZEFFIK_GAME_DIR))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string nameOf(const fs::path& level) {
-    std::string name = level.stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
 std::string headerOf(const fs::path& level) {
     DataFile file(level.string(), kMaxLevelFileBytes);
     LevelReader reader([&file](char* buffer, std::size_t size) { return file.read(buffer, size); }, level.string());

@@ -31,21 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> levelFiles() {
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(ZEFFIK_GAME_DIR))
-        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-std::string nameOf(const fs::path& level) {
-    std::string name = level.stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
-}
-
 glm::vec3 vec(const D3DVECTOR& v) { return {v.x, v.y, v.z}; }
 
 // A player who holds one key (or none) for a while, then another.
