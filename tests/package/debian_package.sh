@@ -6,6 +6,7 @@
 # window class and the game's icon.
 #   debian_package.sh CPACK BUILD_DIR APP_ID
 set -euo pipefail
+. "$(dirname "$0")/game_window.sh"
 cpack=$1 build=$2 app_id=$3
 
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
@@ -52,18 +53,7 @@ XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
   "$root/usr/games/zeffik3d" "$root/usr/share/games/zeffik3d/01-first-steps.txt" 2>"$scratch/stderr" &
 pid=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Zeffik3D$' 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the unpacked game ended before its window opened:" >&2
-    cat "$scratch/stderr" >&2
-    exit 1
-  fi
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "no game window within 20 seconds" >&2; exit 1; }
+wait_for_window "$pid" "$scratch/stderr" "the unpacked game"
 
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
 [ "$geometry" = "643x586" ] || { echo "the game window is $geometry, not 643x586" >&2; exit 1; }

@@ -4,6 +4,7 @@
 # with its levels; then closes it.
 #   installed_launcher.sh CMAKE BUILD_DIR APP_ID
 set -euo pipefail
+. "$(dirname "$0")/game_window.sh"
 cmake=$1 build=$2 app_id=$3
 
 if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
@@ -40,18 +41,7 @@ cd "$scratch/elsewhere"
 XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data "$prefix/games/zeffik3d" 2>"$scratch/stderr" &
 pid=$!
 
-window=
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --pid "$pid" --name '^Zeffik3D$' 2>/dev/null | head -n1) || true
-  [ -n "$window" ] && break
-  if ! kill -0 "$pid" 2>/dev/null; then
-    echo "the installed game ended before its launcher opened:" >&2
-    cat "$scratch/stderr" >&2
-    exit 1
-  fi
-  sleep 0.2
-done
-[ -n "$window" ] || { echo "no launcher window within 20 seconds" >&2; exit 1; }
+wait_for_window "$pid" "$scratch/stderr" "the installed game"
 
 # The launcher's client area is 252 x 344 pixels.
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')

@@ -1,0 +1,21 @@
+# Sourced by the package tests: waits for the started game's window.
+#   wait_for_window PID STDERR_FILE WHAT
+# Sets window to the id of PID's visible "Zeffik3D" window, or fails: when the
+# process ends first (showing its standard error, "WHAT ended before ...") or
+# after 20 seconds.
+wait_for_window() {
+  local pid=$1 stderr=$2 what=$3
+  window=
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$pid" --name '^Zeffik3D$' 2>/dev/null | head -n1) || true
+    [ -n "$window" ] && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$what ended before its window opened:" >&2
+      cat "$stderr" >&2
+      exit 1
+    fi
+    sleep 0.2
+  done
+  echo "no window of $what within 20 seconds" >&2
+  exit 1
+}
