@@ -60,18 +60,8 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     }
     floorVertices_ = GLsizei(lines.size() / 2);
 
-    const auto upload = [&](GLuint& vertexArray, GLuint& buffer, const float* data, std::size_t bytes) {
-        gl_.glGenVertexArrays(1, &vertexArray);
-        gl_.glBindVertexArray(vertexArray);
-        gl_.glGenBuffers(1, &buffer);
-        gl_.glBindBuffer(GL_ARRAY_BUFFER, buffer);
-        gl_.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
-        gl_.glEnableVertexAttribArray(0);
-        gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    };
-    upload(squareArray_, squareBuffer_, square, sizeof(square));
-    upload(floorArray_, floorBuffer_, lines.data(), lines.size() * sizeof(float));
-    gl_.glBindVertexArray(0);
+    buildPointArray(gl_, squareArray_, squareBuffer_, square, sizeof(square));
+    buildPointArray(gl_, floorArray_, floorBuffer_, lines.data(), lines.size() * sizeof(float));
 }
 
 void GlOverlayRenderer::use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection) {

@@ -63,4 +63,16 @@ GLuint buildGlProgram(QOpenGLExtraFunctions& gl, const char* vertexSource, const
     return program;
 }
 
+void buildPointArray(QOpenGLExtraFunctions& gl, GLuint& vertexArray, GLuint& buffer, const float* data,
+                     std::size_t bytes) {
+    gl.glGenVertexArrays(1, &vertexArray);
+    gl.glBindVertexArray(vertexArray);
+    gl.glGenBuffers(1, &buffer);
+    gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    gl.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+    gl.glEnableVertexAttribArray(0);
+    gl.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    gl.glBindVertexArray(0);
+}
+
 }  // namespace zk

@@ -39,14 +39,7 @@ GlTextRenderer::GlTextRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     gl_.glUniform1i(at("picture"), 0);
 
     const float square[] = {0, 0, 1, 0, 1, 1, 0, 0, 1, 1, 0, 1};
-    gl_.glGenVertexArrays(1, &squareArray_);
-    gl_.glBindVertexArray(squareArray_);
-    gl_.glGenBuffers(1, &squareBuffer_);
-    gl_.glBindBuffer(GL_ARRAY_BUFFER, squareBuffer_);
-    gl_.glBufferData(GL_ARRAY_BUFFER, sizeof(square), square, GL_STATIC_DRAW);
-    gl_.glEnableVertexAttribArray(0);
-    gl_.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
-    gl_.glBindVertexArray(0);
+    buildPointArray(gl_, squareArray_, squareBuffer_, square, sizeof(square));
 }
 
 template <typename Paint>
