@@ -17,17 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
 #include <QApplication>
 #include <QSurfaceFormat>
 
+#include "biggest_level.h"
 #include "game/frmZeffik.h"
-#include "platform/files/level_reader.h"
-#include "platform/files/level_records.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/gl_render_driver.h"
 #include "platform/gl/surface_format.h"
@@ -48,41 +45,6 @@
 
 namespace zk {
 namespace {
-
-// The game folder beside the benchmark's folder.
-std::string gameFolder() {
-    return (std::filesystem::path(programFolder()).parent_path() / "Zeffik3D").string();
-}
-
-// The number of blocks in a level file; -1 when it is not one.
-int blocksIn(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    try {
-        LevelReader reader(std::move(bytes), file.filename().string());
-        LevelRecords records(reader);
-        int blocks = 0;
-        for (; records.more(); ++blocks) records.read();
-        return blocks;
-    } catch (const RuntimeError&) {
-        return -1;
-    }
-}
-
-std::string biggestLevel(const std::string& folder) {
-    std::string best;
-    int most = -1;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() != ".txt") continue;
-        const int blocks = blocksIn(entry.path());
-        if (blocks > most) {
-            most = blocks;
-            best = entry.path().string();
-        }
-    }
-    std::printf("level %s: %d blocks\n", best.c_str(), most);
-    return best;
-}
 
 // The game window, whose main loop the benchmark steps itself, outside the
 // toolkit's event dispatch: the toolkit's resize only says it is on screen.
@@ -153,6 +115,9 @@ BENCHMARK(BM_MainLoopPass)
     ->ArgNames({"overlays", "capture", "recorded"})
     ->Args({0, 0, 1})
     ->Args({0, 0, 0})
+    ->Args({shadowOn, 0, 1})
+    ->Args({floorOn, 0, 1})
+    ->Args({markerOn, 0, 1})
     ->Args({shadowOn | floorOn, 0, 1})
     ->Args({shadowOn | floorOn | markerOn, 0, 1})
     ->Args({shadowOn | floorOn | followOn, 0, 1})
@@ -179,9 +144,10 @@ int main(int argc, char** argv) {
     QtToolkit qt;
     setToolkit(&qt);
 
-    setProgramFolder(gameFolder());
+    setProgramFolder(bench::gameFolder());
     Window launcher;
-    launcher.Tag = biggestLevel(programFolder());
+    launcher.Tag = bench::biggestLevel(programFolder());
+    std::printf("level %s: %d blocks\n", launcher.Tag.c_str(), bench::blocksIn(launcher.Tag));
     BenchGame benchGame(launcher);
     game = &benchGame;
     chooser = &launcher;

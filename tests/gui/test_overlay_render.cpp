@@ -1,15 +1,24 @@
 // The overlays drawn over the game's scene in a real window under real
 // OpenGL: Zeffik's shadow on a block top and on the floor, smaller and fainter
 // high in a jump, lying flat without flicker where it reaches past the top's
-// visible edge; the floor's lines between the blocks' grid places, fading
+// visible edge; both the shadow and the landing ring on the top of every
+// block type as the level loader draws it; the floor's lines between the blocks' grid places, fading
 // with distance and covered by the faces in front of them.
 
 #include <algorithm>
 #include <cmath>
 
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 
+#include "game/block_types.h"
+#include "platform/runtime/program_folder.h"
 #include "platform/window/key_presses.h"
 #include "test_render_fixture.h"
 #include "world/overlays.h"
@@ -204,6 +213,71 @@ TEST_F(OverlayRenderTest, TheRingLiesOnTopsAndTheFloorAndNotPastAnEdge) {
     for (float x = -80; x <= 80; x += 20) {
         const glm::vec3 past(x, 300, -150 - 0.8f * kMarkerRadius);
         EXPECT_EQ(at(image, past), at(bare, past)) << x;
+    }
+}
+
+// Every block type as the level loader draws it, with its own mesh and
+// texture: standing on its top, Zeffik's shadow darkens it, and the landing
+// ring's band shows there in the ring's colour.
+TEST_F(OverlayRenderTest, TheShadowAndTheRingShowOnTheTopOfEveryBlockType) {
+    setProgramFolder(QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString());
+    // One block of each type in a row, three cells apart.
+    QTemporaryDir folder;
+    const std::string level = QDir(folder.path()).filePath("row.txt").toStdString();
+    {
+        std::ofstream out(level);
+        out << "\"every type\"\n";
+        for (int type = 0; type <= kLastBlockType; ++type) out << type << "," << 3 * type << ",0,0\n";
+    }
+    game.loadmap(level);
+    setProgramFolder("");
+    ASSERT_EQ(game.blockcount, kLastBlockType + 1);
+    lookDown();
+    createTarget();
+    SceneOverlay& overlay = game.scene->overlay();
+
+    // The summed brightness of the 5 x 5 points round p, 10 apart.
+    const auto patch = [&](const QImage& image, glm::vec3 p) {
+        int sum = 0;
+        for (float dx = -20; dx <= 20; dx += 10)
+            for (float dz = -20; dz <= 20; dz += 10) sum += brightness(at(image, p + glm::vec3(dx, 0, dz)));
+        return sum;
+    };
+    const auto farFromRing = [](QRgb c) {
+        const QColor ring(255, 219, 77), seen(c);
+        return std::abs(seen.red() - ring.red()) + std::abs(seen.green() - ring.green()) +
+               std::abs(seen.blue() - ring.blue());
+    };
+    for (int type = 0; type <= kLastBlockType; ++type) {
+        SCOPED_TRACE("block type " + std::to_string(type));
+        const float x = float(game.blockx[type]);
+        const glm::vec3 top(x, 300, 0);
+        stand(top.x, top.y, top.z);
+        overlay.shadow = true;
+        overlay.marker = false;
+        overlays.update(game);
+        // The view moved along the row to this block.
+        overlay.viewShift = glm::vec3(x, 0, 0);
+        const QImage shadowed = drawFrame();
+        overlay.shadow = false;
+        const QImage bare = drawFrame();
+        overlay.marker = true;
+        overlay.markerCentre = top;
+        overlay.markerRadius = kMarkerRadius;
+        overlay.markerStrength = kMarkerStrength;
+        const QImage ringed = drawFrame();
+        saveScreenshot(shadowed, "overlay_shadow_on_type_" + std::to_string(type));
+        saveScreenshot(ringed, "overlay_ring_on_type_" + std::to_string(type));
+
+        ASSERT_GT(patch(bare, top), 25 * 60) << "the top is not in sight";
+        EXPECT_LT(patch(shadowed, top), patch(bare, top) * 0.6);
+        int shown = 0;
+        for (int k = 0; k < 24; ++k) {
+            const float a = float(k) * 0.2618f;
+            const glm::vec3 p = top + 0.8f * kMarkerRadius * glm::vec3(std::cos(a), 0, std::sin(a));
+            if (farFromRing(at(ringed, p)) * 2 < farFromRing(at(bare, p))) ++shown;
+        }
+        EXPECT_EQ(shown, 24);
     }
 }
 

@@ -35,12 +35,27 @@ constexpr float kPoolUnitsOffset = 4.0f;
 // reaches past the level's blocks.
 constexpr float kFloorFade = 1200.0f;
 
+// The block tops a disc centred on centre, reaching reach, can lie on: those
+// at its height whose square meets its own. Each pixel of the disc looks
+// through these only, a handful instead of the level's every block.
+void topsunder(const std::vector<glm::vec4>& tops, const glm::vec3& centre, float reach,
+               std::vector<glm::vec4>& under) {
+    under.clear();
+    for (const glm::vec4& top : tops) {
+        if (under.size() == std::size_t(kOverlayTops)) break;
+        if (std::abs(top.y - centre.y) < kOnSurface && std::abs(top.x - centre.x) <= top.w + reach &&
+            std::abs(top.z - centre.z) <= top.w + reach)
+            under.push_back(top);
+    }
+}
+
 }  // namespace
 
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     for (int discs = 0; discs < 2; ++discs) {
         const std::string fragment = std::string("#version 330 core\n#define DISCS ") + char('0' + discs) +
-                                     "\n" + kOverlayFragmentShader;
+                                     "\n#define ON_SURFACE " + std::to_string(kOnSurface) + "\n" +
+                                     kOverlayFragmentShader;
         const GLuint program = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
         const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program, name); };
         programs_[discs] = {program,       at("viewProjection"), at("centre"), at("reach"),    at("shape"),
@@ -80,6 +95,12 @@ void GlOverlayRenderer::setShape(Shape shape, const glm::vec3& centre, float rea
     gl_.glUniform1f(uniforms_.reach, reach);
 }
 
+void GlOverlayRenderer::settops(const SceneOverlay& overlay, const glm::vec3& centre, float reach) {
+    topsunder(overlay.tops, centre, reach, under_);
+    if (!under_.empty()) gl_.glUniform4fv(uniforms_.tops, GLsizei(under_.size()), glm::value_ptr(under_[0]));
+    gl_.glUniform1i(uniforms_.topCount, GLint(under_.size()));
+}
+
 void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewProjection, const glm::vec3& eye) {
     const bool shadow = overlay.shadow && overlay.shadowRadius > 0 && overlay.shadowDarkness > 0;
     const bool floor = overlay.floor && overlay.floorCell > 0;
@@ -110,20 +131,19 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
     gl_.glEnable(GL_BLEND);
     if (shadow || ring) {
         use(1, overlay, viewProjection);
-        const auto tops = GLsizei(std::min<std::size_t>(overlay.tops.size(), kOverlayTops));
-        if (tops > 0) gl_.glUniform4fv(uniforms_.tops, tops, glm::value_ptr(overlay.tops[0]));
-        gl_.glUniform1i(uniforms_.topCount, tops);
         gl_.glBindVertexArray(squareArray_);
         gl_.glEnable(GL_POLYGON_OFFSET_FILL);
         gl_.glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);
     }
     if (shadow) {
         gl_.glUniform1f(uniforms_.darkness, overlay.shadowDarkness);
+        settops(overlay, overlay.shadowCentre, overlay.shadowRadius);
         setShape(Shape::shadowDisc, overlay.shadowCentre, overlay.shadowRadius);
         gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
     }
     if (ring) {
         gl_.glUniform1f(uniforms_.darkness, overlay.markerStrength);
+        settops(overlay, overlay.markerCentre, overlay.markerRadius);
         setShape(Shape::landingRing, overlay.markerCentre, overlay.markerRadius);
         gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
     }

@@ -6,6 +6,8 @@
 // the shadow is pulled toward the eye by a depth offset so that it lies on
 // its surface without flicker. The device's context must be current.
 
+#include <vector>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
@@ -33,6 +35,10 @@ private:
     // way along x and z.
     void setShape(Shape shape, const glm::vec3& centre, float reach);
 
+    // The block tops the next disc, centred on centre and reaching reach,
+    // may lie on.
+    void settops(const SceneOverlay& overlay, const glm::vec3& centre, float reach);
+
     // The program of the floor (0) or of the discs (1) in use from here on,
     // with what every shape of it shares.
     void use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection);
@@ -47,6 +53,8 @@ private:
     };
     Program programs_[2]{};
     Program uniforms_{};
+    // The tops under the disc being drawn.
+    std::vector<glm::vec4> under_;
 };
 
 }  // namespace zk

@@ -29,6 +29,9 @@ void main() {
 
 // The most block tops a shadow or a ring can lie on.
 inline constexpr int kOverlayTops = 64;
+// How near a plane's height a disc must be to lie on it, in units (the
+// shader's ON_SURFACE).
+inline constexpr float kOnSurface = 0.5f;
 
 // Built twice: with DISCS 0 for the floor's lines and pool, with DISCS 1 for
 // the shadow and the ring, so that the floor's pixels do not
@@ -72,10 +75,10 @@ float infloor() {
 #if DISCS
 // Whether the plane of position is the floor or a block top here.
 bool onsurface() {
-    if (abs(position.y) < 0.5) return true;
+    if (abs(position.y) < ON_SURFACE) return true;
     for (int i = 0; i < topCount; ++i) {
         vec4 top = tops[i];
-        if (abs(top.y - position.y) < 0.5 && abs(position.x - top.x) <= top.w && abs(position.z - top.z) <= top.w)
+        if (abs(top.y - position.y) < ON_SURFACE && abs(position.x - top.x) <= top.w && abs(position.z - top.z) <= top.w)
             return true;
     }
     return false;
