@@ -1,14 +1,13 @@
 // The game's main loop in the real game window under the real toolkit, on the
 // level with the most blocks (51) from the game folder: each iteration is one
 // pass (update, scene step, clear, render, present, message step), unpaced:
-// presenting never waits for the screen. Reports
-// frames per second and the process's CPU time per frame, OpenGL's threads
-// included: with the overlays off, with the shadow and the floor, with all
-// three (shadow, floor, following view), and with the shadow and the floor
-// under the words over the picture (captions, then the panel of keys too);
-// and, for comparison, with the overlays off and the driver keeping a copy of
-// each frame, as the tests' drivers do; and with the run recorded, as the
-// game records it, or not. Run it under a display, e.g.
+// presenting never waits for the screen. BM_MainLoopPass reports frames per
+// second and the process's CPU time per frame, OpenGL's threads included,
+// with the overlays of its row on (see OverlaysOn); with the driver keeping
+// a copy of each frame, as the tests' drivers do; and with the run recorded,
+// as the game records it, or not. BM_OverlaysAdded measures what overlays
+// add to a pass in pairs of blocks of passes with them and without them, so
+// that a machine's drift weighs on both alike. Run it under a display, e.g.
 // with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
@@ -16,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -74,6 +74,24 @@ enum OverlaysOn {
     behindOn = 64,
 };
 
+// Switches the overlays in on (OverlaysOn added up) on, and the others off.
+void setoverlays(int on) {
+    SceneOverlay& overlay = game->scene->overlay();
+    overlay.shadow = (on & shadowOn) != 0;
+    overlay.floor = (on & floorOn) != 0;
+    overlay.follow = (on & followOn) != 0;
+    overlay.text = {};
+    if (on & captionsOn) {
+        showcaption(overlay, kHintRow, levelhint(chooser->Tag), kCaptionStays);
+        showcaption(overlay, kKeysRow, "F1 keys", kCaptionStays);
+        showcaption(overlay, kSwitchRow, "Shadow on", kCaptionStays);
+    }
+    fillhelppanel(overlay.text.panel);
+    overlay.text.panel.shown = (on & panelOn) != 0;
+    overlay.marker = overlay.aim = (on & markerOn) != 0;
+    overlay.behind = (on & behindOn) != 0;
+}
+
 // Each run makes its render target as the resize handler does; each
 // iteration is one pass. capture:1 reads each frame back before it is
 // presented, as the tests' drivers do; the game's never does.
@@ -86,20 +104,7 @@ void BM_MainLoopPass(benchmark::State& state) {
         resumerecording();
         startrun(*game, game->levelfile);
     }
-    SceneOverlay& overlay = game->scene->overlay();
-    overlay.shadow = (state.range(0) & shadowOn) != 0;
-    overlay.floor = (state.range(0) & floorOn) != 0;
-    overlay.follow = (state.range(0) & followOn) != 0;
-    overlay.text = {};
-    if (state.range(0) & captionsOn) {
-        showcaption(overlay, kHintRow, levelhint(chooser->Tag), kCaptionStays);
-        showcaption(overlay, kKeysRow, "F1 keys", kCaptionStays);
-        showcaption(overlay, kSwitchRow, "Shadow on", kCaptionStays);
-    }
-    fillhelppanel(overlay.text.panel);
-    overlay.text.panel.shown = (state.range(0) & panelOn) != 0;
-    overlay.marker = overlay.aim = (state.range(0) & markerOn) != 0;
-    overlay.behind = (state.range(0) & behindOn) != 0;
+    setoverlays(int(state.range(0)));
     MainLoop loop(*game);
     loop.makerendertarget();
     // The benchmark draws as fast as it can: its device never waits for the
@@ -127,6 +132,55 @@ BENCHMARK(BM_MainLoopPass)
     ->Args({0, 1, 1})
     ->Iterations(3000)
     ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The processor time a pass takes, all threads of the process (llvmpipe's
+// too), in milliseconds, measured over passes passes.
+double cpumsperpass(MainLoop& loop, int passes) {
+    timespec from{}, to{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &from);
+    for (int k = 0; k < passes; ++k) loop.runpass();
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &to);
+    return (double(to.tv_sec - from.tv_sec) * 1e3 + double(to.tv_nsec - from.tv_nsec) / 1e6) / passes;
+}
+
+// What the overlays in overlays:N add to a pass, measured in pairs: each
+// iteration runs a block of passes with them on and one with all overlays
+// off, in turn (which goes first alternates), so a machine that slows down
+// or speeds up over the run weighs on both alike. Reports the processor time
+// per pass off (off_ms) and on (on_ms), and the difference (added_ms).
+constexpr int kPairBlock = 50;
+void BM_OverlaysAdded(benchmark::State& state) {
+    stoprecording();
+    resumerecording();
+    startrun(*game, game->levelfile);
+    MainLoop loop(*game);
+    loop.makerendertarget();
+    game->device->driver().setPaced(false);
+    double off = 0, on = 0;
+    bool onfirst = false;
+    for (auto _ : state) {
+        for (int half = 0; half < 2; ++half) {
+            const bool with = (half == 0) == onfirst;
+            setoverlays(with ? int(state.range(0)) : 0);
+            (with ? on : off) += cpumsperpass(loop, kPairBlock);
+        }
+        onfirst = !onfirst;
+    }
+    const auto pairs = double(state.iterations());
+    state.counters["off_ms"] = off / pairs;
+    state.counters["on_ms"] = on / pairs;
+    state.counters["added_ms"] = (on - off) / pairs;
+}
+BENCHMARK(BM_OverlaysAdded)
+    ->ArgName("overlays")
+    ->Arg(shadowOn | floorOn | markerOn)
+    ->Arg(shadowOn | floorOn | markerOn | behindOn)
+    ->Arg(shadowOn)
+    ->Arg(floorOn)
+    ->Arg(markerOn)
+    ->Iterations(40)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
