@@ -57,7 +57,7 @@ LandingMarker::LandingMarker() : copy_(std::make_unique<Copy>()) {
 
 void LandingMarker::copystate(const frmZeffik& game) {
     frmZeffik& copy = copy_->game;
-    copy.player->setTransform(game.player->transform());
+    setmotion(copy, motionof(game));
     copy.blockcount = game.blockcount;
     for (int16_t i = 0; i < game.blockcount; ++i) {
         copy.blockx[i] = game.blockx[i];
@@ -65,27 +65,15 @@ void LandingMarker::copystate(const frmZeffik& game) {
         copy.blockz[i] = game.blockz[i];
         copy.blocktype[i] = game.blocktype[i];
     }
-    copy.playerstate = game.playerstate;
-    copy.animframe = game.animframe;
-    copy.jumpforward = game.jumpforward;
-    copy.vspeed = game.vspeed;
     copy.turnrate = game.turnrate;
     copy.walkspeed = game.walkspeed;
-    copy.walkclock = game.walkclock;
-    copy.stateclock = game.stateclock;
     for (int16_t key : kReadKeys) copy.keystate[key] = game.keystate[key];
 }
 
 LandingMarker::Start LandingMarker::start(const frmZeffik& game, bool jumpnow) const {
     Start s;
-    s.player = game.player->transform();
-    s.playerstate = game.playerstate;
-    s.animframe = game.animframe;
+    s.motion = motionof(game);
     s.blockcount = game.blockcount;
-    s.vspeed = game.vspeed;
-    s.jumpforward = game.jumpforward;
-    s.walkclock = game.walkclock;
-    s.stateclock = game.stateclock;
     for (std::size_t k = 0; k < s.keys.size(); ++k) s.keys[k] = game.keystate[kReadKeys[k]];
     s.jumpnow = jumpnow;
     return s;

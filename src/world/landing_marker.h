@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
-#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "game/frmZeffik.h"
 #include "platform/window/window.h"
+#include "world/zeffik_motion.h"
 
 namespace zk {
 
@@ -46,10 +46,8 @@ private:
     // from the same state at nearly the same period (Zeffik standing still),
     // the answer is the same.
     struct Start {
-        glm::mat4 player{0.0f};
-        int16_t playerstate = -1, animframe = 0, blockcount = 0;
-        float vspeed = 0, jumpforward = 0;
-        int32_t walkclock = 0, stateclock = 0;
+        ZeffikMotion motion;
+        int16_t blockcount = 0;
         std::array<int16_t, 6> keys{};
         bool jumpnow = false;
         bool operator==(const Start&) const = default;

@@ -46,19 +46,10 @@ HeadlessGame::HeadlessGame(const std::filesystem::path& level) {
     game_.lasttick = ticks_;
 }
 
-HeadlessGame::Snapshot HeadlessGame::save() const {
-    return {game_.player->transform(), game_.playerstate, game_.animframe, game_.vspeed,
-            game_.jumpforward,         game_.walkclock,   game_.stateclock};
-}
+HeadlessGame::Snapshot HeadlessGame::save() const { return motionof(game_); }
 
 void HeadlessGame::restore(const Snapshot& s) {
-    game_.player->setTransform(s.player);
-    game_.playerstate = s.playerstate;
-    game_.animframe = s.animframe;
-    game_.vspeed = s.vspeed;
-    game_.jumpforward = s.jumpforward;
-    game_.walkclock = s.walkclock;
-    game_.stateclock = s.stateclock;
+    setmotion(game_, s);
     for (int16_t& key : game_.keystate) key = 0;
     game_.lasttick = ticks_;
     toolkit_.messages.clear();

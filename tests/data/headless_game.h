@@ -13,6 +13,7 @@
 
 #include "game/frmZeffik.h"
 #include "platform/window/toolkit.h"
+#include "world/zeffik_motion.h"
 
 namespace zk::test {
 
@@ -31,12 +32,7 @@ public:
 
     // What a play can go back to: the player's frame and every field the
     // update changes, with no key held.
-    struct Snapshot {
-        glm::mat4 player;
-        int16_t playerstate, animframe;
-        float vspeed, jumpforward;
-        int32_t walkclock, stateclock;
-    };
+    using Snapshot = ZeffikMotion;
     Snapshot save() const;
     // Goes back to snapshot, with no key held and no message shown.
     void restore(const Snapshot& snapshot);
