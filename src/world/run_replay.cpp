@@ -1,6 +1,7 @@
 #include "world/run_replay.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <thread>
 
@@ -26,7 +27,11 @@ public:
     }
     void MsgBox(const std::string& text) override { shown_.MsgBox(text); }
     void Beep() override { shown_.Beep(); }
-    [[noreturn]] void End(int status) override { shown_.End(status); }
+    [[noreturn]] void End(int status) override {
+        shown_.End(status);
+        // The compiler cannot see that a call through the base never returns.
+        std::abort();
+    }
 
 private:
     Toolkit& shown_;

@@ -137,15 +137,21 @@ TEST_F(RenderTest, ImageIsTheFrameAsDrawnBeforeAndAfterItIsPresented) {
     EXPECT_EQ(presented, drawn);
     EXPECT_GT(litArea(presented).count, 16);
     // Wayland gives no picture of the window: there the image alone is checked.
-    if (onX11()) EXPECT_EQ(litArea(presented).count, litArea(grabWindow()).count);
+    if (onX11()) {
+        EXPECT_EQ(litArea(presented).count, litArea(grabWindow()).count);
+    }
 
     game.scene->SetSceneBackground(0x00ff0000);
     game.viewport->Clear();
     const QImage next = qimageOf(game.device->image());
     EXPECT_EQ(countOf(next, kRed), 800 * 600);
-    if (onX11()) EXPECT_TRUE(isBlack(grabWindow().pixel(10, 10)));
+    if (onX11()) {
+        EXPECT_TRUE(isBlack(grabWindow().pixel(10, 10)));
+    }
     game.device->Update();
-    if (onX11()) EXPECT_EQ(grabWindow().pixel(10, 10), kRed);
+    if (onX11()) {
+        EXPECT_EQ(grabWindow().pixel(10, 10), kRed);
+    }
     EXPECT_EQ(qimageOf(game.device->image()), next);
 }
 
