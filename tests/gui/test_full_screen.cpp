@@ -39,7 +39,9 @@ TEST(PictureFit, ScalesBothWaysByOneFactorAsLargeAsFitsAndCentres) {
         EXPECT_NEAR(fit.offset.y(), c.offset.y(), 1e-9);
         // The picture's corners land on the fitted rectangle's.
         const QPointF corner = fit.toPicture(fit.offset + QPointF(c.picture.width(), c.picture.height()) * fit.scale);
-        if (!c.picture.isEmpty()) EXPECT_NEAR(corner.x(), c.picture.width(), 1e-9);
+        if (!c.picture.isEmpty()) {
+            EXPECT_NEAR(corner.x(), c.picture.width(), 1e-9);
+        }
     }
 }
 

@@ -149,7 +149,9 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
                                               status);
         EXPECT_EQ(status, 0) << "last-" << n;
         replayedLines += withoutNumbers(updateLines(replayed));
-        if (n == 1) EXPECT_NE(replayed.find("\nend\n"), std::string::npos) << "Escape ends the replay as it ended the run";
+        if (n == 1) {
+            EXPECT_NE(replayed.find("\nend\n"), std::string::npos) << "Escape ends the replay as it ended the run";
+        }
     }
     const std::string traced = readAll(home.trace());
     EXPECT_GT(std::count(traced.begin(), traced.end(), '\n'), 30);

@@ -191,8 +191,9 @@ TEST(DataFile, ReadsAFileOfExactlyItsLimit) {
 }
 
 // Loads the model at file with 16 MiB of address space left, and ends the
-// process: status 0 when that raised "Out of memory".
-[[noreturn]] void loadWithLittleMemoryLeft(const std::string& file) {
+// process: status 0 when that raised "Out of memory". Not used under the
+// address sanitizer, which keeps address space of its own.
+[[noreturn, maybe_unused]] void loadWithLittleMemoryLeft(const std::string& file) {
     std::ifstream statm("/proc/self/statm");
     std::size_t pages = 0;
     statm >> pages;
