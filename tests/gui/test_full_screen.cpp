@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QTest>
 
+#include "../kept_in_memory.h"
 #include "gui_fixture.h"
 #include "platform/gl/picture_fit.h"
+#include "platform/qt/native_window.h"
 #include "platform/qt/screen_fit.h"
 
 namespace zk::test {
@@ -110,6 +112,25 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
         << ", window state " << int(window.widget()->windowState()) << ", events " << window.input().size();
     pressAt(window.surface(), QPointF(100, 40));
     EXPECT_EQ(lastMouse(window), QPointF(75, 30));
+}
+
+// Left in full screen, the window shows in full screen the next time; F11
+// back to the window is kept too.
+TEST(FullScreen, TheWindowComesBackAsThePlayerLeftIt) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    KeptInMemory kept;
+    kept.values[kKeptFullScreen] = "true";
+    ProbeWindow window;
+    window.Show();
+    const QSize screen = window.surface()->screen()->geometry().size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == screen; }, 5000));
+
+    QTest::keyClick(window.surface(), Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == QSize(643, 586); }, 5000));
+    EXPECT_EQ(kept.values[kKeptFullScreen], "false");
+    QTest::qWait(50);
+    QTest::keyClick(window.surface(), Qt::Key_F11);
+    EXPECT_EQ(kept.values[kKeptFullScreen], "true");
 }
 
 }  // namespace

@@ -15,14 +15,14 @@
 #include <QVBoxLayout>
 
 #include "platform/gl/gl_render_driver.h"
+#include "platform/gl/picture_fit.h"
 #include "platform/gl/surface_format.h"
 #include "platform/keys/keys.h"
 #include "platform/qt/controls.h"
-#include "platform/gl/picture_fit.h"
-#include "platform/keys/keys.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/x11.h"
+#include "platform/runtime/kept_settings.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
 #include "platform/window/window.h"
@@ -150,6 +150,12 @@ void QtNativeWindow::show() {
     if (container_ && onWayland() && !widget_->isVisible()) container_->hide();
     widget_->show();
     widget_->activateWindow();
+    // A window drawn with OpenGL comes back in full screen at its first show
+    // if the player left it so.
+    if (surface_ && !fullScreenKept_) {
+        fullScreenKept_ = true;
+        if (keptSwitch(kKeptFullScreen, false)) switchFullScreen();
+    }
 }
 
 void QtNativeWindow::hide() { widget_->hide(); }
@@ -232,7 +238,10 @@ void QtNativeWindow::handleKey(QKeyEvent* event) {
     // Only first presses switch what sits on top of the game, and full screen.
     if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) {
         countkeypress(code);
-        if (code == vbKeyF11 && surface_) switchFullScreen();
+        if (code == vbKeyF11 && surface_) {
+            switchFullScreen();
+            keepSwitch(kKeptFullScreen, fullScreen_);
+        }
     }
     if (!down) firstPresses_.release(code, event->timestamp());
     deliverKey(KeySource::Keyboard, static_cast<int16_t>(code), down, shiftMask(event->modifiers()));

@@ -18,8 +18,10 @@
 //   keyboard, up and down work its list and the south button is Enter; the
 //   right stick as a mouse drag (pad_drag.h);
 // - F11 in a window drawn with OpenGL switches it to full screen and back,
-//   the key going on to the handlers as every key does; such a window starts
-//   smaller on a screen too small for it (screen_fit.h);
+//   the key going on to the handlers as every key does, and the choice is
+//   kept (kKeptFullScreen): such a window shows in full screen at once when
+//   the player left it so; otherwise it starts smaller on a screen too small
+//   for it (screen_fit.h);
 // - closing the window from its title bar ends the program (End(0)), and so
 //   does another client destroying the shown window.
 // On Wayland the OpenGL client area is a sub-surface of the window: it is
@@ -46,6 +48,9 @@ class QKeyEvent;
 class QMouseEvent;
 
 namespace zk {
+
+// The kept choice of full screen, for the windows drawn with OpenGL.
+inline constexpr const char* kKeptFullScreen = "window/fullscreen";
 
 class Window;
 
@@ -118,8 +123,10 @@ private:
     // and the size it started at, smaller on a screen too small for it.
     QSize picture_;
     QSize startingClient_;
-    // F11's full screen, and the window's place before it.
+    // F11's full screen, and the window's place before it; and whether the
+    // player's kept choice has been looked at, at the first show.
     bool fullScreen_ = false;
+    bool fullScreenKept_ = false;
     QRect normalGeometry_;
     bool shownOnce_ = false;
     bool resizeDelivered_ = false;
