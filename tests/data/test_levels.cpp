@@ -150,7 +150,8 @@ std::vector<Asks> whatTheLevelsAsk() {
         {"09-radioactive-run.txt", Skill::AvoidingRed}, {"10-grand-tour.txt", Skill::Turning},
         {"10-grand-tour.txt", Skill::EdgeTakeOff},   {"10-grand-tour.txt", Skill::AvoidingRed},
     };
-    const std::vector<std::pair<const char*, int>> fewestJumps = {{"02-step-up.txt", 2}, {"03-staircase.txt", 4}};
+    const std::vector<std::pair<const char*, int>> fewestJumps = {
+        {"02-step-up.txt", 2}, {"03-staircase.txt", 4}, {"04-mind-the-gap.txt", 5}};
     std::vector<Asks> all;
     for (int frameMs : {10, 16, 33}) {
         for (const auto& [level, skill] : atEveryPeriod) all.push_back({level, skill, frameMs});
