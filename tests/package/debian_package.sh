@@ -9,10 +9,7 @@ set -euo pipefail
 . "$(dirname "$0")/game_window.sh"
 cpack=$1 build=$2 app_id=$3
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
-  echo "needs an X display, xdotool and xprop" >&2
-  exit 77
-fi
+need_display_tools
 for tool in lintian dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "$tool is missing: run scripts/setup.sh" >&2; exit 1; }
 done

@@ -1,4 +1,14 @@
-# Sourced by the package tests: waits for the started game's window.
+# Sourced by the package tests that start the game: they need an X display
+# and its tools, and wait for the started game's window.
+
+# Skips the test (status 77) without an X display, xdotool or xprop.
+need_display_tools() {
+  if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
+    echo "needs an X display, xdotool and xprop" >&2
+    exit 77
+  fi
+}
+
 #   wait_for_window PID STDERR_FILE WHAT
 # Sets window to the id of PID's visible "Zeffik3D" window, or fails: when the
 # process ends first (showing its standard error, "WHAT ended before ...") or

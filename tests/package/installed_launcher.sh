@@ -7,10 +7,7 @@ set -euo pipefail
 . "$(dirname "$0")/game_window.sh"
 cmake=$1 build=$2 app_id=$3
 
-if [ -z "${DISPLAY:-}" ] || ! command -v xdotool >/dev/null || ! command -v xprop >/dev/null; then
-  echo "needs an X display, xdotool and xprop" >&2
-  exit 77
-fi
+need_display_tools
 
 scratch=$(mktemp -d)
 pid=
