@@ -7,6 +7,7 @@
 
 #include "platform/scene/frame.h"
 #include "world/clear_sight.h"
+#include "world/spring.h"
 
 namespace zk {
 
@@ -16,16 +17,6 @@ constexpr float kPi = 3.14159265358979f;
 
 // The angle a less b, between -pi and pi.
 float anglebetween(float a, float b) { return std::remainder(a - b, 2 * kPi); }
-
-// Moves value toward target over dt milliseconds as a critically damped
-// spring of the given rate does, exactly for a target that holds still, so
-// a long frame cannot overshoot.
-void springstep(float& value, float& speed, float offset, float rate, float dt) {
-    const float lead = speed + rate * offset;
-    const float decay = std::exp(-rate * dt);
-    value += (offset + lead * dt) * decay - offset;
-    speed = (speed - rate * lead * dt) * decay;
-}
 
 glm::vec3 feetof(const frmZeffik& game) {
     const D3DVECTOR feet = game.player->GetPosition(game.world.get());

@@ -16,6 +16,7 @@
 #include "platform/scene/viewport.h"
 #include "platform/window/key_presses.h"
 #include "world/clear_sight.h"
+#include "world/spring.h"
 
 namespace zk {
 
@@ -60,18 +61,6 @@ bool Overlays::switched(int16_t code, uint32_t& seen) const {
 }
 
 namespace {
-
-// Moves value toward target over dt milliseconds as a critically damped
-// spring does, exactly for a target that holds still meanwhile, so a long
-// frame (a message box) cannot overshoot.
-void springstep(glm::vec3& value, glm::vec3& speed, const glm::vec3& target, float dt) {
-    const float w = kFollowRate;
-    const glm::vec3 offset = value - target;
-    const glm::vec3 lead = speed + w * offset;
-    const float decay = std::exp(-w * dt);
-    value = target + (offset + lead * dt) * decay;
-    speed = (speed - w * lead * dt) * decay;
-}
 
 // Whether at is in the picture seen from pose, well inside its edges.
 bool insight(const frmZeffik& game, const glm::mat4& pose, const glm::vec3& at) {
@@ -166,7 +155,7 @@ void Overlays::follow(frmZeffik& game, const glm::vec3& at, float dt) {
     }
     // The world's axes are the scene's, so a shift in the one is a shift in
     // the other.
-    springstep(shift_, speed_, at - anchor_, dt);
+    springstep(shift_, speed_, shift_ - (at - anchor_), kFollowRate, dt);
     overlay.viewShift = shift_;
     // Never in a block nor behind one: pulled in along the line to him.
     overlay.posed = false;
