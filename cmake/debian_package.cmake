@@ -5,7 +5,7 @@
 # recommends Qt's Wayland platform. lintian finds no fault in it
 # (tests/package/debian_package.sh).
 #
-# The files Debian wants compressed (the manual page, the changelog) are
+# The files Debian wants compressed (the manual pages, the changelog) are
 # compressed at build time, without a time stamp so that builds are the same.
 
 set(ZEFFIK_DEB_MAINTAINER "The Zeffik3D developers <zeffik3d@users.noreply.github.com>" CACHE STRING
@@ -13,16 +13,21 @@ set(ZEFFIK_DEB_MAINTAINER "The Zeffik3D developers <zeffik3d@users.noreply.githu
 
 find_program(GZIP gzip REQUIRED)
 set(compressed ${CMAKE_BINARY_DIR}/packaging)
+set(compressed_docs ${compressed}/changelog.gz)
+set(compress_commands COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${compressed}/changelog.gz)
+foreach(page ${ZEFFIK_MANUAL_PAGES})
+  list(APPEND compressed_docs ${compressed}/${page}.gz)
+  list(APPEND compress_commands COMMAND ${GZIP} -9n -c ${ZEFFIK_PACKAGING_DIR}/${page} > ${compressed}/${page}.gz)
+  install(FILES ${compressed}/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+endforeach()
+list(TRANSFORM ZEFFIK_MANUAL_PAGES PREPEND ${ZEFFIK_PACKAGING_DIR}/ OUTPUT_VARIABLE manual_pages)
 add_custom_command(
-  OUTPUT ${compressed}/zeffik3d.6.gz ${compressed}/changelog.gz
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${compressed}
-  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/zeffik3d.6 > ${compressed}/zeffik3d.6.gz
-  COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/packaging/changelog > ${compressed}/changelog.gz
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/zeffik3d.6 ${PROJECT_SOURCE_DIR}/packaging/changelog
-  COMMENT "Compressing the manual page and the changelog"
+  OUTPUT ${compressed_docs}
+  ${compress_commands}
+  DEPENDS ${manual_pages} ${PROJECT_SOURCE_DIR}/packaging/changelog
+  COMMENT "Compressing the manual pages and the changelog"
 )
-add_custom_target(zeffik_compressed_docs ALL DEPENDS ${compressed}/zeffik3d.6.gz ${compressed}/changelog.gz)
-install(FILES ${compressed}/zeffik3d.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+add_custom_target(zeffik_compressed_docs ALL DEPENDS ${compressed_docs})
 install(FILES ${compressed}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zeffik3d)
 
 set(CPACK_GENERATOR DEB)
