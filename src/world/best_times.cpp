@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/files/player_file.h"
+#include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 
 namespace zk {
@@ -77,7 +78,9 @@ void save() {
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, ms] : s.times) text += key.first + " " + std::to_string(ms) + " " + key.second + "\n";
     std::string error;
-    if (!saveplayerfile(s.path, text, error)) tell(error);
+    // A store that cannot be written now (a full disk) may be written at the
+    // next win: the old file stays as it was meanwhile.
+    if (!saveplayerfile(s.path, text, error)) tellkeepfault("the best times", error);
 }
 
 // Names are kept on one line: a newline in a file name is stored as a space.

@@ -18,6 +18,7 @@ enum CaptionRows : int {
     kHintRow = 0,    // the level's header line, when it starts
     kKeysRow = 1,    // where the list of keys is
     kSwitchRow = 2,  // what a switch key has just put on or off
+    kKeepRow = 3,    // what of the player's files could not be kept
 };
 
 // How long captions stay solid, and how long they take to fade out.

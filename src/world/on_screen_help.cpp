@@ -1,5 +1,6 @@
 #include "world/on_screen_help.h"
 
+#include "platform/runtime/keep_faults.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"
 #include "world/captions.h"
@@ -26,6 +27,10 @@ void OnScreenHelp::update(frmZeffik& game) {
     }
     seenF1_ = presses;
     switches_.update(overlay);
+    // A file the game could not keep is said for as long as a level's hint.
+    std::string faults;
+    while (const auto words = nextkeepfault()) faults += (faults.empty() ? "" : "; ") + *words;
+    if (!faults.empty()) showcaption(overlay, kKeepRow, faults, kHintCaptionMs);
     timer_.update(game);
     fadecaptions(overlay);
 }

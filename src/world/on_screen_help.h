@@ -2,8 +2,9 @@
 // The words over the picture, brought up to date once a frame by the main
 // loop after the overlays: F1 shows and hides the panel of every key and pad
 // button (world/key_help.h), each switch confirms what it has put on, and
-// the captions fade as they are timed (world/captions.h), and the run's time
-// is shown (world/run_timer.h). None of it changes
+// the captions fade as they are timed (world/captions.h), the run's time
+// is shown (world/run_timer.h), and what of the player's files could not be
+// kept is said (platform/runtime/keep_faults.h). None of it changes
 // a field of the game window or a rule; F1 reaches the handlers and the key
 // table as every key does.
 

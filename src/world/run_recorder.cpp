@@ -8,6 +8,7 @@
 #include "platform/files/player_file.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
@@ -110,8 +111,6 @@ void watch() {
     };
 }
 
-void tell(const std::string& what) { std::fprintf(stderr, "Zeffik3D: recorded runs: %s\n", what.c_str()); }
-
 // A name that is safe as part of a file name.
 std::string filepart(const std::string& name) {
     std::string out;
@@ -128,15 +127,18 @@ void keep(const Recording& done) {
     const std::string text = writerunfile(done.run);
     std::string error;
     const std::string fresh = folder + "/last-0.zrun";
-    if (!saveplayerfile(fresh, text, error)) return tell(error);
-    for (int n = kKeptRuns - 1; n >= 0; --n)
-        if (std::filesystem::exists(last(n))) renameplayerfile(last(n), last(n + 1));
-    std::error_code ignored;
-    std::filesystem::remove(last(kKeptRuns + 1), ignored);
+    if (saveplayerfile(fresh, text, error)) {
+        for (int n = kKeptRuns - 1; n >= 0; --n)
+            if (std::filesystem::exists(last(n))) renameplayerfile(last(n), last(n + 1));
+        std::error_code ignored;
+        std::filesystem::remove(last(kKeptRuns + 1), ignored);
+    } else {
+        tellkeepfault("the run", error);
+    }
     if (done.newbest) {
         const std::string best = folder + "/best-" + done.run.levelhash.substr(0, 16) + "-" +
                                  filepart(done.run.level) + ".zrun";
-        if (!saveplayerfile(best, text, error)) tell(error);
+        if (!saveplayerfile(best, text, error)) tellkeepfault("the best run", error);
     }
 }
 

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "../full_disk.h"
 #include "game_fixture.h"
+#include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
@@ -243,6 +245,89 @@ TEST_F(RecordedRun, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     EXPECT_NE(said.find("best times"), std::string::npos) << said;
     EXPECT_EQ(said.find("best times", said.find("best times") + 1), std::string::npos) << "said once: " << said;
 }
+
+// Every file under folder but the full disk's filler, with its bytes.
+std::map<std::string, std::string> filesunder(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().filename() == "filler") continue;
+        std::stringstream bytes;
+        bytes << std::ifstream(entry.path()).rdbuf();
+        files[fs::relative(entry.path(), folder).string()] = bytes.str();
+    }
+    return files;
+}
+
+// What the game keeps, kept before and then written again on a full disk.
+struct KeptOnAFullDisk {
+    const char* name;
+    const char* thing;  // as said: "could not keep THING"
+    // Keeps it once while the disk has room; then again on the full disk.
+    void (*keep)(RecordedRun&, int again);
+};
+
+class FullDisk : public RecordedRun, public ::testing::WithParamInterface<KeptOnAFullDisk> {
+public:
+    using RecordedRun::newgame;
+    using RecordedRun::playToTheWin;
+    const std::string& level() const { return level_; }
+};
+
+// The old file stays as it was, no temporary file is left, and what could
+// not be kept is said once, however often it is tried.
+TEST_P(FullDisk, KeepsTheOldFileAndSaysOnceWhatCouldNotBeKept) {
+    const KeptOnAFullDisk& kept = GetParam();
+    fs::create_directories(folder_ / "data");
+    std::map<std::string, std::string> before;
+    const int status = onfulldisk(
+        folder_ / "data",
+        [&] {
+            kept.keep(*this, 0);
+            before = filesunder(folder_ / "data");
+        },
+        [&]() -> std::string {
+            forgetkeepfaults();
+            ::testing::internal::CaptureStderr();
+            kept.keep(*this, 1);
+            kept.keep(*this, 2);
+            const std::string said = ::testing::internal::GetCapturedStderr();
+            const std::string words = std::string("could not keep ") + kept.thing + " (";
+            if (before.empty()) return "nothing was kept before the disk was full";
+            if (filesunder(folder_ / "data") != before) return "the files changed; said: " + said;
+            const std::size_t at = said.find(words);
+            if (at == std::string::npos || said.find(words, at + 1) != std::string::npos)
+                return "not said once: " + said;
+            bool shown = false;
+            while (const auto words = nextkeepfault()) shown = shown || *words == "Could not keep " + std::string(kept.thing);
+            if (!shown) return "not over the picture";
+            return {};
+        });
+    if (status == kNoFullDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kept, FullDisk,
+    ::testing::Values(
+        KeptOnAFullDisk{"BestTimes", "the best times",
+                        [](RecordedRun&, int again) { offertime("win.txt", kHash, 5000 - 100 * again); }},
+        KeptOnAFullDisk{"LastRun", "the run",
+                        [](RecordedRun& t, int) {
+                            auto& test = static_cast<FullDisk&>(t);
+                            const auto g = test.newgame();
+                            startrun(*g, test.level());
+                            test.playToTheWin(*g, 40);
+                            endrun("escape");
+                        }},
+        KeptOnAFullDisk{"BestRun", "the best run",
+                        [](RecordedRun& t, int again) {
+                            auto& test = static_cast<FullDisk&>(t);
+                            const auto g = test.newgame();
+                            startrun(*g, test.level());
+                            test.playToTheWin(*g, 40 - 10 * again);
+                            endrun("escape");
+                        }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The captions of the bottom edge's right-hand column, top first.
 std::vector<std::string> timerwords(const frmZeffik& g) {

@@ -5,12 +5,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <QProcess>
 #include <QTest>
 
+#include "full_disk.h"
 #include "gui_fixture.h"
+#include "platform/qt/player_files.h"
+#include "platform/runtime/keep_faults.h"
 
 namespace zk::test {
 namespace {
@@ -186,6 +190,47 @@ TEST(GameProgram, PlayersFilesThatCannotBeReadOrWrittenDoNotStopTheGame) {
         EXPECT_EQ(game.exitCode(), 0);
     }
     fs::permissions(home.path() / "config/zeffik3d", fs::perms::owner_all);
+}
+
+// A switch set on a full disk: the settings file keeps what it held, and
+// that the switch could not be kept is said once.
+TEST(PlayersFiles, SettingsOnAFullDiskKeepTheOldFile) {
+    PlayerHome home;
+    const fs::path conf = home.path() / "config/zeffik3d/zeffik3d.conf";
+    auto bytes = [&] {
+        std::stringstream text;
+        text << std::ifstream(conf).rdbuf();
+        return text.str();
+    };
+    std::string before;
+    std::unique_ptr<KeptSettings> store;
+    const int status = onfulldisk(
+        home.path() / "config",
+        [&] {
+            ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
+            ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
+            store = usePlayerFiles();
+            keepSwitch("overlays/shadow", false);
+            before = bytes();
+        },
+        [&]() -> std::string {
+            ::testing::internal::CaptureStderr();
+            keepSwitch("overlays/floor", false);
+            keepSwitch("overlays/ring", false);
+            const std::string said = ::testing::internal::GetCapturedStderr();
+            if (before.find("shadow=false") == std::string::npos) return "not kept with room: " + before;
+            if (bytes() != before) return "the file changed to: " + bytes();
+            if (fs::directory_iterator(conf.parent_path()) != fs::directory_iterator() &&
+                std::distance(fs::directory_iterator(conf.parent_path()), {}) != 1)
+                return "a temporary file was left";
+            const std::size_t at = said.find("could not keep the settings (");
+            if (at == std::string::npos || said.find("could not keep", at + 1) != std::string::npos)
+                return "not said once: " + said;
+            if (keptSwitch("overlays/floor", true)) return "the game forgot the switch it set";
+            return {};
+        });
+    if (status == kNoFullDisk) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -43,8 +43,18 @@ bool saveplayerfile(const std::string& path, const std::string& bytes, std::stri
         return false;
     }
     QSaveFile file(where);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !file.commit()) {
+    // The bytes are flushed, and the flush checked, before the temporary file
+    // takes the name: a commit alone takes it even when the flush failed (a
+    // full disk), leaving an empty or cut file in the place of the old one.
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.flush();
+    if (!written) {
+        error = path + ": " + file.errorString().toStdString();
+        file.cancelWriting();
+        file.commit();  // only removes the temporary file
+        return false;
+    }
+    if (!file.commit()) {
         error = path + ": " + file.errorString().toStdString();
         return false;
     }

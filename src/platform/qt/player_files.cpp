@@ -1,35 +1,84 @@
 #include "platform/qt/player_files.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
 
+#include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 
 namespace zk {
 
 namespace {
 
-// Every value is written out at once: the game ends without unwinding.
+// Every value is written out at once: the game ends without unwinding. The
+// file is written whole or not at all: QSettings writes a temporary file of
+// the same folder, which is read back and takes the file's name only when it
+// holds every value (QSettings alone puts an empty or cut file in the old
+// one's place when the disk is full).
 class SettingsFile : public KeptSettings {
 public:
-    explicit SettingsFile(const QString& path) : settings_(path, QSettings::IniFormat) {}
+    explicit SettingsFile(const QString& path) : path_(path) {}
 
     std::optional<std::string> value(const std::string& name) const override {
-        const QVariant value = settings_.value(QString::fromStdString(name));
+        const QString key = QString::fromStdString(name);
+        if (const auto set = set_.find(key); set != set_.end()) return set->toStdString();
+        const QVariant value = QSettings(path_, QSettings::IniFormat).value(key);
         if (!value.isValid()) return std::nullopt;
         return value.toString().toStdString();
     }
 
     void setValue(const std::string& name, const std::string& value) override {
-        settings_.setValue(QString::fromStdString(name), QString::fromStdString(value));
-        settings_.sync();
+        set_[QString::fromStdString(name)] = QString::fromStdString(value);
+        keep();
     }
 
 private:
-    mutable QSettings settings_;
+    // The values on disk (another game's included), the ones set here over
+    // them.
+    void keep() {
+        QMap<QString, QVariant> values;
+        {
+            const QSettings kept(path_, QSettings::IniFormat);
+            for (const QString& key : kept.allKeys()) values[key] = kept.value(key);
+        }
+        for (auto it = set_.cbegin(); it != set_.cend(); ++it) values[it.key()] = it.value();
+        const QString temporary = path_ + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+        QString why = QStringLiteral("%1 cannot be written").arg(temporary);
+        bool whole = false;
+        {
+            QSettings fresh(temporary, QSettings::IniFormat);
+            fresh.clear();
+            for (auto it = values.cbegin(); it != values.cend(); ++it) fresh.setValue(it.key(), it.value());
+            fresh.sync();
+            whole = fresh.status() == QSettings::NoError;
+        }
+        if (whole) {
+            const QSettings back(temporary, QSettings::IniFormat);
+            for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
+                whole = back.value(it.key()).toString() == it.value().toString();
+            if (!whole) why = QStringLiteral("%1 was cut short: the disk may be full").arg(temporary);
+        }
+        if (whole && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0) {
+            why = QStringLiteral("%1: %2").arg(path_, QString::fromLocal8Bit(std::strerror(errno)));
+            whole = false;
+        }
+        if (!whole) {
+            QFile::remove(temporary);
+            tellkeepfault("the settings", why.toStdString());
+        }
+    }
+
+    QString path_;
+    QMap<QString, QString> set_;  // the values set in this game
 };
 
 }  // namespace
