@@ -2,20 +2,26 @@
 // the controls, the focus, and starting a level by "Play Level" or Enter.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWindow>
 
 #include "gui_fixture.h"
 #include "kept_in_memory.h"
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
+#include "platform/qt/player_files.h"
+#include "platform/runtime/kept_settings.h"
+#include "platform/runtime/program_folder.h"
 #include "virtual_pad.h"
 
 namespace zk::test {
@@ -89,32 +95,68 @@ TEST_F(LauncherTest, NamesEqualWithoutRegardToCaseComeInTheOrderOfTheirBytes) {
                                                    "_c.txt", "\xc3\x89mile.txt", "\xc3\xa9mile.txt"}));
 }
 
-// A name wider than the list is cut at the list's edge, as far as it goes:
-// no scroll bar below it and no "..." at its end.
-TEST_F(LauncherTest, ANameWiderThanTheListIsCutAtItsEdge) {
+// A name wider than the list keeps its start and its end, "..." in its
+// middle, within the list's edge, with nothing to scroll sideways; the whole
+// name is the entry's tool tip. The test runs again at scale factors 1.5 and
+// 2 (see CMakeLists.txt).
+TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTip) {
     ProgramFolder other;
     other.writePicture("title.jpg", 40, 30);
-    other.write("HHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHHH.txt");
+    const std::string longest = "my-own-level-whose-name-runs-on-far-past-the-list-edge-1.txt";
+    ASSERT_EQ(longest.size(), 60u);
+    for (const std::string& name : {std::string("04-mind-the-gap.txt"), std::string("09-radioactive-run.txt"), longest})
+        other.write(name);
     open();
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
-    runEventLoop(50);
-    EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(list->viewport()->height(), list->height() - 2 * list->frameWidth());
-    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const fs::path out = fs::path(::testing::TempDir()) / "launcher_long_name.png";
-    EXPECT_TRUE(shot.save(QString::fromStdString(out.string())));
-    // The last pixels of the row before the list's edge hold the upright
-    // strokes of the letters, which the dots of "..." would not: dark pixels
-    // in the upper half of the row.
-    const QRect row = list->visualItemRect(list->item(0));
+    EXPECT_EQ(widget()->size(), QSize(252, 344));
+    EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(2)).isValid(); }, 5000));
     const int edge = list->viewport()->width();
-    ASSERT_GT(row.right(), edge);
-    const double ratio = shot.devicePixelRatioF();
-    const QRect end(int((edge - 6) * ratio), int(row.top() * ratio), int(6 * ratio), int(row.height() * ratio / 2));
-    int dark = 0;
-    for (int y = end.top(); y <= end.bottom(); ++y)
-        for (int x = end.left(); x <= end.right(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
-    EXPECT_GT(dark, 0);
+    for (int i = 0; i < list->count(); ++i) {
+        const QRect row = list->visualItemRect(list->item(i));
+        EXPECT_LE(row.right(), edge - 1) << list->item(i)->text().toStdString();
+    }
+    EXPECT_EQ(list->horizontalScrollBar()->maximum(), 0);
+    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QString dpr = QString::number(shot.devicePixelRatioF());
+    EXPECT_TRUE(shot.save(QString::fromStdString(::testing::TempDir()) + "launcher_long_name_" + dpr + ".png"));
+    EXPECT_TRUE(widget()->grab().save(QString::fromStdString(::testing::TempDir()) + "launcher_long_names_" + dpr + ".png"));
+
+    // The pointer resting on the long name shows it whole.
+    const QRect row = list->visualItemRect(list->item(2));
+    QHelpEvent rest(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+    QCoreApplication::sendEvent(list->viewport(), &rest);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    EXPECT_EQ(QToolTip::text(), QString::fromStdString(longest));
+    QToolTip::hideText();
+}
+
+// Each entry is one row of text, whatever bytes its name holds: a line break
+// shows as the return key's symbol, another control character or a byte that
+// is not UTF-8 as the replacement character. The entries keep the bytes.
+TEST_F(LauncherTest, EveryNameIsOneRowOfText) {
+    ProgramFolder other;
+    other.writePicture("title.jpg", 40, 30);
+    const std::vector<std::string> names{"a.txt", "bad\xff\xfe" "bytes.txt", "tab\there.txt", "two\nlines.txt"};
+    for (const std::string& name : names) other.write(name);
+    open();
+    EXPECT_EQ(entries(), names);
+    QListWidget* list = widgetOf<QListWidget>(launcher->List1);
+    ASSERT_EQ(list->count(), 4);
+    EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("bad\uFFFD\uFFFDbytes.txt"));
+    EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("tab\uFFFDhere.txt"));
+    EXPECT_EQ(list->item(3)->text(), QString::fromUtf8("two\u21B5lines.txt"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(3)).isValid(); }, 5000));
+    for (int i = 1; i < list->count(); ++i)
+        EXPECT_EQ(list->visualItemRect(list->item(i)).height(), list->visualItemRect(list->item(0)).height())
+            << list->item(i)->text().toStdString();
+    const QImage shot = list->viewport()->grab().toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString(::testing::TempDir()) + "launcher_odd_names_" +
+                          QString::number(shot.devicePixelRatioF()) + ".png"));
+
+    launcher->List1.setListIndex(3);
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_EQ(launcher->Tag, (other.path() / "two\nlines.txt").string());
 }
 
 TEST_F(LauncherTest, ListsNothingWithoutLevelFiles) {
@@ -197,6 +239,56 @@ TEST_F(LauncherTest, SelectsTheLevelLastPlayed) {
     Launcher gone;
     gone.Show();
     EXPECT_EQ(gone.List1.ListIndex(), -1);
+}
+
+// The player's settings file keeps the level last played by its bytes: one
+// whose name is not UTF-8 is selected again at the next start, and one whose
+// name is stays plain text in the file, as it always was.
+TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameHolds) {
+    const fs::path home = runFolder() / "settings-home";
+    fs::remove_all(home);
+    const QByteArray configWas = qgetenv("XDG_CONFIG_HOME"), dataWas = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / "config").string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home / "data").string()));
+    const std::string odd = "bad\xff\xfe" "bytes.txt";
+    folder.write(odd, "1,1,1,0\n");
+    const auto selectedAtStart = [] {
+        const auto store = usePlayerFiles();
+        Launcher again;
+        again.Show();
+        const std::string selected = again.List1.ListIndex() < 0 ? "" : again.List1.List(again.List1.ListIndex());
+        setKeptSettings(nullptr);
+        return selected;
+    };
+    for (const std::string& name : {odd, std::string("level1.txt")}) {
+        {
+            const auto store = usePlayerFiles();
+            Launcher launcher;
+            launcher.Show();
+            const std::vector<std::string> names = [&] {
+                std::vector<std::string> all;
+                for (int i = 0; i < launcher.List1.ListCount(); ++i) all.push_back(launcher.List1.List(i));
+                return all;
+            }();
+            const auto at = std::find(names.begin(), names.end(), name);
+            ASSERT_NE(at, names.end());
+            launcher.List1.setListIndex(int(at - names.begin()));
+            QTest::keyClick(widgetOf<QListWidget>(launcher.List1), Qt::Key_Return);
+            EXPECT_EQ(launcher.Tag, path(name));
+            setKeptSettings(nullptr);
+        }
+        EXPECT_EQ(selectedAtStart(), name);
+    }
+    std::ifstream file(home / "config/zeffik3d/zeffik3d.conf");
+    const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("level=" + path("level1.txt") + "\n"), std::string::npos) << kept;
+
+    setPlayerLevelFolder({});
+    setPlayerDataFolder({});
+    for (const auto& [variable, was] : {std::pair{"XDG_CONFIG_HOME", configWas}, std::pair{"XDG_DATA_HOME", dataWas}})
+        if (was.isNull()) qunsetenv(variable);
+        else qputenv(variable, was);
+    fs::remove_all(home);
 }
 
 TEST_F(LauncherTest, PlayLevelWithNoSelectionDoesNothing) {

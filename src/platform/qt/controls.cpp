@@ -1,5 +1,6 @@
 #include "platform/qt/controls.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include "platform/window/window.h"
 
@@ -89,16 +91,48 @@ public:
     }
 };
 
+// An entry of the list on screen: a file name decoded as file names are (a
+// byte that is not UTF-8 as the replacement character), each line break as a
+// symbol and any other control character as the replacement character, so
+// that every entry is one row of text.
+QString shownName(const std::string& name) {
+    QString shown = QFile::decodeName(QByteArray::fromStdString(name));
+    for (QChar& c : shown) {
+        if (c == QChar('\n') || c == QChar('\r'))
+            c = QChar(0x21B5);  // DOWNWARDS ARROW WITH CORNER LEFTWARDS, the return key's symbol
+        else if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    }
+    return shown;
+}
+
+// Rows no wider than the box's viewport, so that the view has nothing to
+// scroll sideways and the text is elided to the row instead.
+class NoWiderThanTheBox : public QStyledItemDelegate {
+public:
+    explicit NoWiderThanTheBox(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        return {std::min(hint.width(), list_->viewport()->width()), hint.height()};
+    }
+
+private:
+    QListWidget* list_;
+};
+
 class QtListBox : public QtControl<NativeListBox, QListWidget> {
 public:
     QtListBox(ListBox& list, QWidget* clientArea) : QtControl(new QListWidget(clientArea)) {
         w()->setSelectionMode(QAbstractItemView::SingleSelection);
         w()->setSortingEnabled(false);
         w()->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        // A name wider than the box is cut at its edge: no horizontal scroll
-        // bar and no "..." in its place.
+        // A name wider than the box keeps its start and its end, with "..."
+        // between them, and shows whole as the entry's tool tip: the box
+        // keeps its width, and the end tells level files apart as well as
+        // the start does.
         w()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        w()->setTextElideMode(Qt::ElideNone);
+        w()->setTextElideMode(Qt::ElideMiddle);
+        w()->setItemDelegate(new NoWiderThanTheBox(w()));
         // No current entry: the first arrow key selects the first entry, instead
         // of Qt making it current on focus and the arrow then skipping it.
         w()->setCurrentIndex(QModelIndex());
@@ -106,7 +140,10 @@ public:
         QObject::connect(w(), &QListWidget::itemDoubleClicked, w(), [&list] { list.dblClick(); });
     }
     void addItem(const std::string& item) override {
-        w()->addItem(new QListWidgetItem(QFile::decodeName(QByteArray::fromStdString(item))));
+        const QString shown = shownName(item);
+        auto* entry = new QListWidgetItem(shown);
+        entry->setToolTip(shown);
+        w()->addItem(entry);
     }
     int selectedIndex() const override {
         const QList<QListWidgetItem*> selected = w()->selectedItems();

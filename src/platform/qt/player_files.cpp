@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QMetaType>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QString>
@@ -30,18 +32,31 @@ public:
 
     std::optional<std::string> value(const std::string& name) const override {
         const QString key = QString::fromStdString(name);
-        if (const auto set = set_.find(key); set != set_.end()) return set->toStdString();
+        if (const auto set = set_.find(key); set != set_.end()) return bytesof(*set);
         const QVariant value = QSettings(path_, QSettings::IniFormat).value(key);
         if (!value.isValid()) return std::nullopt;
-        return value.toString().toStdString();
+        return bytesof(value);
     }
 
     void setValue(const std::string& name, const std::string& value) override {
-        set_[QString::fromStdString(name)] = QString::fromStdString(value);
+        set_[QString::fromStdString(name)] = stored(value);
         keep();
     }
 
 private:
+    // A value is kept as text when it is UTF-8; one that is not (a file name
+    // is bytes) as its bytes, so that it reads back as it was.
+    static QVariant stored(const std::string& value) {
+        const QByteArray bytes = QByteArray::fromStdString(value);
+        const QString text = QString::fromUtf8(bytes);
+        if (text.toUtf8() == bytes) return text;
+        return bytes;
+    }
+    static std::string bytesof(const QVariant& value) {
+        if (value.typeId() == QMetaType::QByteArray) return value.toByteArray().toStdString();
+        return value.toString().toStdString();
+    }
+
     // The values on disk (another game's included), the ones set here over
     // them.
     void keep() {
@@ -64,7 +79,7 @@ private:
         if (whole) {
             const QSettings back(temporary, QSettings::IniFormat);
             for (auto it = values.cbegin(); whole && it != values.cend(); ++it)
-                whole = back.value(it.key()).toString() == it.value().toString();
+                whole = bytesof(back.value(it.key())) == bytesof(it.value());
             if (!whole) why = QStringLiteral("%1 was cut short: the disk may be full").arg(temporary);
         }
         if (whole && std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path_).constData()) != 0) {
@@ -78,7 +93,7 @@ private:
     }
 
     QString path_;
-    QMap<QString, QString> set_;  // the values set in this game
+    QMap<QString, QVariant> set_;  // the values set in this game
 };
 
 }  // namespace
