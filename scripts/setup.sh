@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev libutfcpp-dev libstb-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   weston qt6-wayland libegl-mesa0 libwayland-dev
-  desktop-file-utils appstream man-db
+  desktop-file-utils appstream man-db locales
   dpkg-dev fakeroot lintian
 )
 

@@ -157,8 +157,9 @@ std::string writerunfile(const RunFile& run) {
         case RunEvent::KeyDown:
         case RunEvent::KeyUp: std::snprintf(line, sizeof line, "%s %d %d\n", verbof(e.kind), e.code, e.shift); break;
         default:
-            std::snprintf(line, sizeof line, "%s %d %d %.9g %.9g\n", verbof(e.kind), e.code, e.shift, double(e.x),
-                          double(e.y));
+            std::snprintf(line, sizeof line, "%s %d %d ", verbof(e.kind), e.code, e.shift);
+            out += line + numberword(e.x) + " " + numberword(e.y) + "\n";
+            continue;
         }
         out += line;
     }

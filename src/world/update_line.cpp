@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/runtime/word_number.h"
 #include "platform/scene/frame.h"
 #include "world/main_loop.h"
 
@@ -11,11 +12,11 @@ std::string updateline(uint64_t n, const frmZeffik& f) {
     const D3DVECTOR p = f.player->GetPosition(f.world.get());
     D3DVECTOR dir, up;
     f.player->GetOrientation(f.world.get(), dir, up);
-    char line[320];
-    std::snprintf(line, sizeof line, "u %llu st %d af %d p %.9g %.9g %.9g d %.9g %.9g vs %.9g jf %.9g sc %d wc %d lt %d\n",
-                  static_cast<unsigned long long>(n), f.playerstate, f.animframe, p.x, p.y, p.z, dir.x, dir.z,
-                  f.vspeed, f.jumpforward, f.stateclock, f.walkclock, f.lasttick);
-    return line;
+    using std::to_string;
+    return "u " + to_string(n) + " st " + to_string(f.playerstate) + " af " + to_string(f.animframe) + " p " +
+           numberword(p.x) + " " + numberword(p.y) + " " + numberword(p.z) + " d " + numberword(dir.x) + " " +
+           numberword(dir.z) + " vs " + numberword(f.vspeed) + " jf " + numberword(f.jumpforward) + " sc " +
+           to_string(f.stateclock) + " wc " + to_string(f.walkclock) + " lt " + to_string(f.lasttick) + "\n";
 }
 
 bool startupdatetrace(const std::string& path) {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <clocale>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -707,6 +708,16 @@ INSTANTIATE_TEST_SUITE_P(GameFolder, KeptFirstFrameTest, ::testing::ValuesIn(gam
 // Run with QT_SCALE_FACTOR=2.
 TEST_F(FirstFrameTest, HighDensityFirstFrameOfTheGrandTourIsTheKeptOne) {
     if (QGuiApplication::primaryScreen()->devicePixelRatio() < 1.5) GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
+    firstFrameIsTheKeptOne("10-grand-tour.txt");
+}
+
+// Run in a locale that writes numbers with a decimal comma (de_DE.UTF-8, as
+// the test run test_play.decimal_comma gives it): the numbers the game writes
+// into its shaders are the driver's, and the picture is the one of the C
+// locale.
+TEST_F(FirstFrameTest, DecimalCommaFirstFrameOfTheGrandTourIsTheKeptOne) {
+    if (qEnvironmentVariableIsEmpty("ZEFFIK_TEST_DECIMAL_COMMA")) GTEST_SKIP() << "needs a decimal-comma locale";
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale LC_ALL names is not there (LOCPATH)";
     firstFrameIsTheKeptOne("10-grand-tour.txt");
 }
 

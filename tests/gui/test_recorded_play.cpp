@@ -2,7 +2,7 @@
 // restarted with R and played on, recorded by the game as two runs, then each
 // played back headless by zeffik-replay and in the game window by zeffik3d
 // --replay: every update's line the same as the game's own trace of the
-// session. And the
+// session; the same where numbers are written with a decimal comma. And the
 // recordings the game cannot play: told on standard error, status 1.
 #include <gtest/gtest.h>
 
@@ -52,9 +52,10 @@ public:
         return environment;
     }
     // Runs program to its end; its standard output, and its status in status.
-    std::string run(const QString& program, const QStringList& arguments, int& status, std::string* error = nullptr) {
+    std::string run(const QString& program, const QStringList& arguments, int& status, std::string* error = nullptr,
+                    const QProcessEnvironment& environment = {}) {
         QProcess process;
-        process.setProcessEnvironment(environment());
+        process.setProcessEnvironment(environment.isEmpty() ? this->environment() : environment);
         process.start(program, arguments);
         if (!process.waitForFinished(60000)) process.kill();
         status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -90,22 +91,29 @@ std::string withoutNumbers(const std::string& lines) {
     return out;
 }
 
-TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
-    ZK_SKIP_UNLESS_X11(kX11Server);
-    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
-    RecordingHome home;
-    QProcess game;
-    game.setProcessEnvironment(home.environment());
+// Starts the game on the home's level with its trace, and waits until its
+// window has the keyboard and its loop runs (the trace has lines).
+void playTheLevel(const RecordingHome& home, const QProcessEnvironment& environment, QProcess& game,
+                  QString& window) {
+    game.setProcessEnvironment(environment);
     game.start(QStringLiteral(ZEFFIK3D_PATH),
                {QStringLiteral("--trace"), QString::fromStdString(home.trace().string()),
                 QString::fromStdString(home.level().string())});
     ASSERT_TRUE(game.waitForStarted());
     std::vector<ProcessWindow> windows;
     ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000));
-    const QString window = QString::number(windows.front().id);
-    // The loop runs once the trace has lines.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readAll(home.trace()).empty(); }, 10000));
+    window = QString::number(windows.front().id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !readAll(home.trace()).empty(); }, 10000)) << "the game draws";
     xdo({"windowfocus", "--sync", window});
+}
+
+TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    RecordingHome home;
+    QProcess game;
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
     // Walk up with a jump on the way, turn, drag the camera, quit.
     xdo({"keydown", "Up"});
     QTest::qWait(700);
@@ -170,6 +178,49 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
         shownLines += withoutNumbers(readAll(shown));
     }
     EXPECT_EQ(shownLines, withoutNumbers(traced));
+}
+
+// Where numbers are written with a decimal comma, the game still draws and
+// plays, and what it writes for programs to read has points: its trace is
+// the C locale's and zeffik-replay plays its recording, in either locale,
+// to the same bytes.
+TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    const fs::path locales = ZEFFIK_LOCALE_PATH;
+    ASSERT_TRUE(fs::exists(locales / ZEFFIK_COMMA_LOCALE / "LC_NUMERIC")) << "the test locale is built with the tests";
+    RecordingHome home;
+    QProcessEnvironment comma = home.environment();
+    comma.insert("LC_ALL", ZEFFIK_COMMA_LOCALE);
+    comma.insert("LOCPATH", QString::fromStdString(locales.string()));
+    QProcess game;
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, comma, game, window));
+    // An odd pixel is a fraction of a point: the drag's positions are no
+    // whole numbers.
+    xdo({"mousemove", "--window", window, "301", "301", "mousedown", "3"});
+    xdo({"mousemove", "--window", window, "341", "311", "mouseup", "3"});
+    xdo({"keydown", "Up"});
+    QTest::qWait(300);
+    xdo({"keyup", "Up"});
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+
+    const std::string recorded = readAll(home.lastRun());
+    EXPECT_NE(recorded.find("\nmd 2 0 225.75 225.75\n"), std::string::npos) << recorded.substr(0, 400);
+    const std::string traced = readAll(home.trace());
+    EXPECT_EQ(traced.find(','), std::string::npos);
+    EXPECT_NE(traced.find('.'), std::string::npos) << "Zeffik walked";
+    const QStringList replay = {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
+                                QString::fromStdString(home.lastRun().string())};
+    int status = -1;
+    const std::string inC = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH), replay, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(withoutNumbers(updateLines(inC)), withoutNumbers(traced));
+    const std::string inComma = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH), replay, status, nullptr, comma);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(inComma, inC);
 }
 
 // zeffik3d --replay and zeffik-replay refuse alike, before any window.

@@ -16,6 +16,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/runtime/word_number.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "world/storeblock.h"
@@ -105,7 +106,11 @@ int run(const std::vector<Command>& script) {
                 const D3DVECTOR p = game.camera->GetPosition(game.world.get());
                 D3DVECTOR dir, up;
                 game.camera->GetOrientation(game.world.get(), dir, up);
-                std::printf("cam %.9g %.9g %.9g d %.9g %.9g %.9g\n", p.x, p.y, p.z, dir.x, dir.y, dir.z);
+                std::string line = "cam";
+                for (const float value : {p.x, p.y, p.z}) line += " " + numberword(value);
+                line += " d";
+                for (const float value : {dir.x, dir.y, dir.z}) line += " " + numberword(value);
+                std::puts(line.c_str());
                 break;
             }
             }

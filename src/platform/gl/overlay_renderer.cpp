@@ -9,6 +9,7 @@
 
 #include "platform/gl/overlay_shaders.h"
 #include "platform/gl/program.h"
+#include "platform/runtime/word_number.h"
 
 namespace zk {
 
@@ -54,7 +55,7 @@ void topsunder(const std::vector<glm::vec4>& tops, const glm::vec3& centre, floa
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     for (int discs = 0; discs < 2; ++discs) {
         const std::string fragment = std::string("#version 330 core\n#define DISCS ") + char('0' + discs) +
-                                     "\n#define ON_SURFACE " + std::to_string(kOnSurface) + "\n" +
+                                     "\n#define ON_SURFACE " + numberword(kOnSurface) + "\n" +
                                      kOverlayFragmentShader;
         const GLuint program = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
         const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program, name); };
