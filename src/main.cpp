@@ -26,6 +26,7 @@
 #include "platform/qt/player_files.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/scale_factor.h"
+#include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
 #include "world/run_player.h"
 #include "world/run_replay.h"
@@ -86,7 +87,8 @@ int main(int argc, char** argv) {
         try {
             recording = zk::openrecording(options.replay);
         } catch (const zk::RunMismatch& e) {
-            std::fprintf(stderr, "%s\n", e.what());
+            // It may quote the damaged file: its bytes are shown as a terminal cannot act on them.
+            std::fprintf(stderr, "%s\n", zk::printableText(e.what()).c_str());
             return 1;
         }
     }

@@ -65,15 +65,18 @@ public:
         ++line_;
         std::size_t end = text_.find('\n', pos_);
         if (end == std::string::npos) end = text_.size();
-        words_.clear();
         std::size_t i = pos_;
+        pos_ = end + 1;
+        // A recording that passed through a program that ends its lines
+        // with CR LF reads as it was written.
+        if (end > i && text_[end - 1] == '\r') --end;
+        words_.clear();
         while (i < end) {
             while (i < end && text_[i] == ' ') ++i;
             const std::size_t start = i;
             while (i < end && text_[i] != ' ') ++i;
             if (i > start) words_.emplace_back(text_, start, i - start);
         }
-        pos_ = end + 1;
         return true;
     }
     [[noreturn]] void fail(const std::string& what) const { throw RunFileError(line_, what); }

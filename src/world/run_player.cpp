@@ -104,14 +104,28 @@ uint32_t RunPlayer::nexttick() const {
     return lastreading_;
 }
 
-Recording openrecording(const std::string& path) {
-    auto fail = [&](const std::string& why) { return RunMismatch("Zeffik3D: cannot replay " + path + ": " + why); };
+namespace {
+
+RunMismatch cannotreplay(const std::string& path, const std::string& why) {
+    return RunMismatch("Zeffik3D: cannot replay " + path + ": " + why);
+}
+
+}  // namespace
+
+std::string readreplayfile(const std::string& path) {
     std::string error;
     const auto text = readplayerfile(path, kMaxRunFileBytes, error);
-    if (!text) throw fail(error.empty() ? "no such file" : error);
+    if (!text) throw cannotreplay(path, error.empty() ? "no such file" : error);
+    if (text->empty()) throw cannotreplay(path, "it is empty");
+    return *text;
+}
+
+Recording openrecording(const std::string& path) {
+    auto fail = [&](const std::string& why) { return cannotreplay(path, why); };
+    const std::string text = readreplayfile(path);
     Recording recording;
     try {
-        recording.run = readrunfile(*text);
+        recording.run = readrunfile(text);
     } catch (const RunFileError& e) {
         throw fail("damaged at line " + std::to_string(e.line) + ": " + e.what());
     }

@@ -55,10 +55,16 @@ private:
     std::string mismatch_;    // what went wrong, the first time
 };
 
+// The bytes of the file at path, read as a recording is: raises RunMismatch,
+// its message "Zeffik3D: cannot replay PATH: WHY", when it is missing, is no
+// regular file (a folder, a named pipe, a device), is empty or is larger
+// than any recording.
+std::string readreplayfile(const std::string& path);
+
 // A recording read from path, with the path of its level: the shipped level
 // or the player's of its name whose file is still the one it was played on.
 // Raises RunMismatch, its message "Zeffik3D: cannot replay PATH: WHY", when
-// the file cannot be read, is damaged or of a newer format, or its level is
+// the file cannot be read (as readreplayfile says), is damaged or of a newer format, or its level is
 // gone or has changed.
 struct Recording {
     RunFile run;

@@ -58,6 +58,17 @@ TEST(RunFile, WritesAndReadsBackEveryKindOfRecord) {
     EXPECT_EQ(back.events, run.events);
 }
 
+// A recording whose lines came back ending in CR LF (through a mail, an
+// editor, a copy from another system) is the same run.
+TEST(RunFile, LinesEndingInCarriageReturnAndNewLineReadAsTheSameRun) {
+    std::string text;
+    for (const char c : writerunfile(sampleRun())) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const RunFile back = readrunfile(text);
+    EXPECT_EQ(back.level, sampleRun().level);
+    EXPECT_EQ(back.ending, "escape");
+    EXPECT_EQ(back.events, sampleRun().events);
+}
+
 struct Damage {
     const char* name;
     std::string text;

@@ -3,9 +3,13 @@
 // played back headless by zeffik-replay and in the game window by zeffik3d
 // --replay: every update's line the same as the game's own trace of the
 // session; the same where numbers are written with a decimal comma. And the
-// recordings the game cannot play: told on standard error, status 1.
+// recordings the game cannot play and what is no recording file: told on
+// standard error, status 1.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -223,7 +227,23 @@ TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
     EXPECT_EQ(inComma, inC);
 }
 
-// zeffik3d --replay and zeffik-replay refuse alike, before any window.
+// zeffik3d --replay and zeffik-replay refuse the file at path alike, before
+// any window: status 1 and a message that says why, its bytes all printable.
+void refusedAlike(RecordingHome& home, const fs::path& path, const std::string& name, const std::string& says) {
+    for (const QString& program : {QStringLiteral(ZEFFIK3D_PATH), QStringLiteral(ZEFFIK_REPLAY_PATH)}) {
+        const QStringList arguments = program == QStringLiteral(ZEFFIK3D_PATH)
+                                          ? QStringList{QStringLiteral("--replay"), QString::fromStdString(path.string())}
+                                          : QStringList{QString::fromStdString(path.string())};
+        int status = -1;
+        std::string error;
+        home.run(program, arguments, status, &error);
+        EXPECT_EQ(status, 1) << name << " " << program.toStdString();
+        EXPECT_NE(error.find(says), std::string::npos) << name << ": " << error;
+        EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](char c) { return c == '\n' || (c >= 0x20 && c != 0x7f); }))
+            << name << ": " << error;
+    }
+}
+
 TEST(RecordedPlay, ARecordingThatCannotBePlayedIsToldAndEndsWithStatusOne) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     RecordingHome home;
@@ -234,25 +254,42 @@ TEST(RecordedPlay, ARecordingThatCannotBePlayedIsToldAndEndsWithStatusOne) {
         const char* says;
     };
     const std::string hash(64, '0');
+    const std::string head = "zeffik3d-run 1\nlevel " + hash + " steps.txt\n";
     const Case cases[] = {
-        {"damaged", "zeffik3d-run 1\nlevel " + hash + " steps.txt\np\nt x\nend escape\n", "damaged at line 4"},
+        {"damaged", head + "p\nt x\nend escape\n", "damaged at line 4"},
         {"newer", "zeffik3d-run 7\n", "newer Zeffik3D (format 7"},
-        {"changed", "zeffik3d-run 1\nlevel " + hash + " steps.txt\nend escape\n", "steps.txt has changed"},
+        {"changed", head + "end escape\n", "steps.txt has changed"},
         {"missing", "zeffik3d-run 1\nlevel " + hash + " gone.txt\nend escape\n", "gone.txt is not among"},
+        // A terminal would clear its screen and ring at the damaged record.
+        {"control codes", head + "p\n\x1b[2J\a\nend escape\n", "unknown record: \\x1b[2J\\x07"},
     };
     for (const Case& c : cases) {
         std::ofstream(run) << c.text;
-        for (const QString& program : {QStringLiteral(ZEFFIK3D_PATH), QStringLiteral(ZEFFIK_REPLAY_PATH)}) {
-            const QStringList arguments = program == QStringLiteral(ZEFFIK3D_PATH)
-                                              ? QStringList{QStringLiteral("--replay"), QString::fromStdString(run.string())}
-                                              : QStringList{QString::fromStdString(run.string())};
-            int status = -1;
-            std::string error;
-            home.run(program, arguments, status, &error);
-            EXPECT_EQ(status, 1) << c.name << " " << program.toStdString();
-            EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
-        }
+        refusedAlike(home, run, c.name, c.says);
     }
+}
+
+// What is no recording file: a folder, a named pipe (whose reader would wait
+// for a writer for ever), a device, an empty file.
+TEST(RecordedPlay, WhatIsNoRecordingFileIsRefusedAlike) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    RecordingHome home;
+    const fs::path folder = home.level().parent_path();
+    const fs::path pipe = folder.parent_path() / "pipe.zrun";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const fs::path empty = folder.parent_path() / "empty.zrun";
+    std::ofstream{empty};
+    const struct {
+        const char* name;
+        fs::path path;
+        const char* says;
+    } cases[] = {
+        {"folder", folder, "levels is not a regular file"},
+        {"named pipe", pipe, "pipe.zrun is not a regular file"},
+        {"device", "/dev/zero", "/dev/zero is not a regular file"},
+        {"empty", empty, "empty.zrun: it is empty"},
+    };
+    for (const auto& c : cases) refusedAlike(home, c.path, c.name, c.says);
 }
 
 }  // namespace

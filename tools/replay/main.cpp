@@ -8,13 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
+#include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/word_number.h"
 #include "platform/scene/frame.h"
@@ -49,6 +48,13 @@ public:
     std::printf("error %s\n", e.what());
     std::fflush(nullptr);
     std::exit(1);
+}
+
+// A message on standard error, its bytes shown as a terminal cannot act on
+// them (it may quote a damaged file); returns status.
+int tell(const std::string& message, int status) {
+    std::fprintf(stderr, "%s\n", printableText(message).c_str());
+    return status;
 }
 
 void printUpdate(long n, const frmZeffik& f) { std::fputs(updateline(uint64_t(n), f).c_str(), stdout); }
@@ -130,8 +136,7 @@ int playrun(const std::string& path) {
     try {
         recording = openrecording(path);
     } catch (const RunMismatch& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
+        return tell(e.what(), 1);
     }
     ReplayToolkit toolkit;
     setToolkit(&toolkit);
@@ -155,8 +160,7 @@ int playrun(const std::string& path) {
         }
     } catch (const RunMismatch& e) {
         std::fflush(stdout);
-        std::fprintf(stderr, "Zeffik3D: cannot replay %s: %s\n", path.c_str(), e.what());
-        return 1;
+        return tell("Zeffik3D: cannot replay " + path + ": " + e.what(), 1);
     } catch (const RuntimeError& e) {
         fail(e);
     }
@@ -181,19 +185,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: zeffik-replay [--data FOLDER] SCRIPT|RECORDING\n");
         return 2;
     }
-    std::ifstream file(scriptPath, std::ios::binary);
-    if (!file) {
-        std::fprintf(stderr, "%s: cannot open the script\n", scriptPath.c_str());
-        return 2;
+    // Read as the game reads a recording: a folder, a named pipe, a device
+    // or an empty file is refused, whichever the file was meant to be.
+    std::string text;
+    try {
+        text = zk::readreplayfile(scriptPath);
+    } catch (const zk::RunMismatch& e) {
+        return tell(e.what(), 1);
     }
-    std::stringstream text;
-    text << file.rdbuf();
 
     // The game's data folder sits beside the tool's folder, unless given.
     if (dataFolder.empty())
         dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
     zk::setProgramFolder(dataFolder);
-    if (text.str().rfind("zeffik3d-run ", 0) == 0) {
+    if (text.rfind("zeffik3d-run ", 0) == 0) {
         // A recorded run's level may be one of the player's own, as for the game.
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
@@ -204,11 +209,11 @@ int main(int argc, char** argv) {
 
     std::vector<Command> script;
     try {
-        script = parseScript(text.str());
+        script = parseScript(text);
     } catch (const ScriptError& e) {
-        std::fprintf(stderr, "%s:%d: %s\n", scriptPath.c_str(), e.line, e.what());
-        return 2;
+        return tell(scriptPath + ":" + std::to_string(e.line) + ": " + e.what(), 2);
     }
+    if (script.empty()) return tell(scriptPath + ": the script holds no command", 2);
 
     return run(script);
 }
