@@ -31,12 +31,13 @@ public:
     }
     ~PlayerHome() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
-    void startIn(QProcess& game, const QStringList& arguments) const {
+    void startIn(QProcess& game, const QStringList& arguments,
+                 const QString& program = QStringLiteral(ZEFFIK3D_PATH)) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((path_ / "config").string()));
         environment.insert("XDG_DATA_HOME", QString::fromStdString((path_ / "data").string()));
         game.setProcessEnvironment(environment);
-        game.start(QStringLiteral(ZEFFIK3D_PATH), arguments);
+        game.start(program, arguments);
     }
 
 private:
@@ -145,6 +146,40 @@ TEST(GameProgram, PlaysTheLevelNamedOnTheCommandLineWithoutTheLauncher) {
     closeFromTitleBar(window.id);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);
+}
+
+// A file name is bytes, UTF-8 or not: the level plays from the command line,
+// its run is kept under its name, and that run replays.
+TEST(GameProgram, ALevelWhoseNameIsNotUtf8PlaysFromTheCommandLineAndItsRunIsKept) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    const fs::path levels = home.path() / "data/zeffik3d/levels";
+    fs::create_directories(levels);
+    std::ofstream(levels / "bad\xff\xfe" "bytes.txt") << "Odd name\n1,1,1,0\n";
+    QProcess game;
+    // QProcess passes text only: the shell makes the name's bytes.
+    home.startIn(game,
+                 {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%s/bad\\377\\376bytes.txt' \"$1\")\""),
+                  QStringLiteral(ZEFFIK3D_PATH), QString::fromStdString(levels.string())},
+                 QStringLiteral("/bin/sh"));
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow window = firstWindow(game);
+    EXPECT_EQ(window.size, QSize(643, 586)) << "the level's window, not a message";
+    runEventLoop(300);
+    closeFromTitleBar(window.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
+
+    std::stringstream run;
+    run << std::ifstream(home.path() / "data/zeffik3d/runs/last-1.zrun").rdbuf();
+    EXPECT_NE(run.str().find(" bad%FF%FEbytes.txt\n"), std::string::npos) << run.str();
+    QProcess replay;
+    home.startIn(replay,
+                 {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
+                  QString::fromStdString((home.path() / "data/zeffik3d/runs/last-1.zrun").string())},
+                 QStringLiteral(ZEFFIK_REPLAY_PATH));
+    ASSERT_TRUE(replay.waitForFinished(10000));
+    EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
 }
 
 // As when the launcher hands it over: the loader's message, then status 1.

@@ -2,18 +2,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
 #include <QStringList>
 
 namespace zk {
 
 namespace {
 
+// The arguments are read as Latin-1, one character for each byte: the
+// options' names are ASCII, and every value turns back into the bytes it was
+// given as (a file name need not be UTF-8). So does a message that repeats
+// one.
+QString fromBytes(const char* argument) { return QString::fromLatin1(argument); }
+std::string bytesOf(const QString& value) { return value.toLatin1().toStdString(); }
+
+// An absolute path of the same bytes, "." and ".." taken out as QFileInfo
+// does; "" stays "".
+std::string absolutePath(const QString& given) {
+    if (given.isEmpty()) return {};
+    std::error_code noFolder;
+    std::string path = std::filesystem::absolute(bytesOf(given), noFolder).lexically_normal().string();
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
+}
+
 [[noreturn]] void usageError(const QString& message) {
-    std::fprintf(stderr, "zeffik3d: %s (see zeffik3d --help)\n", qPrintable(message));
+    std::fprintf(stderr, "zeffik3d: %s (see zeffik3d --help)\n", bytesOf(message).c_str());
     std::exit(2);
 }
 
@@ -21,7 +38,7 @@ namespace {
 
 StartOptions readCommandLine(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 0; i < argc; ++i) arguments << fromBytes(argv[i]);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -64,17 +81,17 @@ StartOptions readCommandLine(int argc, char** argv) {
     if (levels.size() > 1) usageError(QStringLiteral("one level at a time, not %1").arg(levels.size()));
 
     StartOptions options;
-    if (!levels.isEmpty()) options.level = QFile::encodeName(QFileInfo(levels.front()).absoluteFilePath()).toStdString();
+    if (!levels.isEmpty()) options.level = absolutePath(levels.front());
     if (parser.isSet(data)) {
         const QString folder = parser.value(data);
         if (folder.isEmpty()) usageError(QStringLiteral("--data needs a folder"));
-        options.dataFolder = QFile::encodeName(QDir(folder).absolutePath()).toStdString();
+        options.dataFolder = absolutePath(folder);
     }
     if (parser.isSet(replay)) {
         if (!levels.isEmpty()) usageError(QStringLiteral("a level or a replay, not both"));
-        options.replay = QFile::encodeName(parser.value(replay)).toStdString();
+        options.replay = bytesOf(parser.value(replay));
     }
-    if (parser.isSet(trace)) options.trace = QFile::encodeName(parser.value(trace)).toStdString();
+    if (parser.isSet(trace)) options.trace = bytesOf(parser.value(trace));
     return options;
 }
 
