@@ -28,6 +28,7 @@
 #include "platform/qt/scale_factor.h"
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/runtime/stop_signals.h"
 #include "world/run_player.h"
 #include "world/run_replay.h"
 #include "world/update_line.h"
@@ -53,6 +54,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // SIGTERM, SIGHUP and SIGINT end the game with its run kept.
+    zk::catchstopsignals();
     // Options first: --help and --version need no display.
     const zk::StartOptions options = zk::readCommandLine(argc, argv);
     if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cstdio>
+#include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <utility>
 
@@ -43,19 +45,17 @@ void tell(const std::string& what) {
     std::fprintf(stderr, "Zeffik3D: best times: %s; play goes on without keeping new ones\n", what.c_str());
 }
 
-// Each line after the header: HASH MS NAME, the name running to the line's end.
-void load() {
-    Store& s = store();
-    if (s.loaded || s.path.empty()) return;
-    s.loaded = true;
-    std::string error;
-    const auto text = readplayerfile(s.path, kMaxStoreBytes, error);
-    if (!error.empty()) return tell(error + " (it is left as it is)");
-    if (!text) return;
-    std::istringstream lines(*text);
+// Each line after the header: HASH MS NAME, the name running to the line's
+// end. Nothing, with what is damaged said, when text is not a whole store.
+using Times = std::map<std::pair<std::string, std::string>, uint32_t>;
+std::optional<Times> parse(const std::string& text, const std::string& path, std::string& fault) {
+    Times times;
+    std::istringstream lines(text);
     std::string line;
-    if (!std::getline(lines, line) || line != kHeader)
-        return tell(s.path + " is damaged at line 1, or of a newer game (it is left as it is)");
+    if (!std::getline(lines, line) || line != kHeader) {
+        fault = path + " is damaged at line 1, or of a newer game (it is left as it is)";
+        return std::nullopt;
+    }
     for (int n = 2; std::getline(lines, line); ++n) {
         const std::size_t a = line.find(' ');
         const std::size_t b = a == std::string::npos ? a : line.find(' ', a + 1);
@@ -63,24 +63,56 @@ void load() {
         if (b != std::string::npos) {
             const auto [end, ec] = std::from_chars(line.data() + a + 1, line.data() + b, ms);
             if (ec == std::errc() && end == line.data() + b && a == 64 && b + 1 < line.size()) {
-                s.times[{line.substr(0, a), line.substr(b + 1)}] = ms;
+                times[{line.substr(0, a), line.substr(b + 1)}] = ms;
                 continue;
             }
         }
-        s.times.clear();
-        return tell(s.path + " is damaged at line " + std::to_string(n) + " (it is left as it is)");
+        fault = path + " is damaged at line " + std::to_string(n) + " (it is left as it is)";
+        return std::nullopt;
     }
+    return times;
 }
 
-void save() {
+// The store as it is on disk now: true when it could be read (or is not
+// there yet), with its times in times; false, said once, when it is damaged.
+bool readstore(Times& times) {
     Store& s = store();
-    if (s.leftalone) return;
+    std::string error;
+    const auto text = readplayerfile(s.path, kMaxStoreBytes, error);
+    if (!error.empty()) {
+        tell(error + " (it is left as it is)");
+        return false;
+    }
+    times.clear();
+    if (!text) return true;
+    std::string fault;
+    auto read = parse(*text, s.path, fault);
+    if (!read) {
+        tell(fault);
+        return false;
+    }
+    times = std::move(*read);
+    return true;
+}
+
+void load() {
+    Store& s = store();
+    if (s.loaded || s.path.empty()) return;
+    s.loaded = true;
+    readstore(s.times);
+}
+
+bool save() {
+    Store& s = store();
+    if (s.leftalone) return false;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, ms] : s.times) text += key.first + " " + std::to_string(ms) + " " + key.second + "\n";
     std::string error;
     // A store that cannot be written now (a full disk) may be written at the
     // next win: the old file stays as it was meanwhile.
-    if (!saveplayerfile(s.path, text, error)) tellkeepfault("the best times", error);
+    if (saveplayerfile(s.path, text, error)) return true;
+    tellkeepfault("the best times", error);
+    return false;
 }
 
 // Names are kept on one line: a newline in a file name is stored as a space.
@@ -101,13 +133,41 @@ std::optional<uint32_t> besttime(const std::string& level, const std::string& le
     return std::nullopt;
 }
 
-bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms) {
+bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
+               const std::function<void(bool newbest)>& withbest) {
     if (store().path.empty() || levelhash.size() != 64) return false;
-    const auto best = besttime(level, levelhash);
-    if (best && *best <= ms) return false;
-    store().times[{levelhash, oneline(level)}] = ms;
-    save();
-    return true;
+    Store& s = store();
+    load();
+    const std::pair<std::string, std::string> key{levelhash, oneline(level)};
+    auto beats = [&](const Times& times) {
+        const auto it = times.find(key);
+        return it == times.end() || ms < it->second;
+    };
+    auto equals = [&](const Times& times) {
+        const auto it = times.find(key);
+        return it != times.end() && ms == it->second;
+    };
+    // Another game may have kept times since this one read them: the store is
+    // read again and merged, with the lock held, and written with the lock.
+    const PlayerFileLock lock(s.path);
+    Times ondisk;
+    if (s.leftalone || !lock.held() || !readstore(ondisk)) {
+        if (!s.leftalone && !lock.held()) tellkeepfault("the best times", lock.why());
+        // Nothing is written while the store cannot be read: the time counts
+        // for this game only.
+        const bool newbest = beats(s.times);
+        if (newbest) s.times[key] = ms;
+        return newbest;
+    }
+    for (const auto& [k, best] : ondisk)
+        if (const auto it = s.times.find(k); it == s.times.end() || best < it->second) s.times[k] = best;
+    const bool newbest = beats(s.times);
+    if (newbest) {
+        s.times[key] = ms;
+        if (!save()) return newbest;
+    }
+    if ((newbest || equals(s.times)) && withbest) withbest(newbest);
+    return newbest;
 }
 
 std::string showtime(uint32_t ms) {

@@ -6,6 +6,7 @@
 // goes on with the times it has.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,8 +18,14 @@ void forgetbesttimes();
 // The best time of the level, in milliseconds, if it has one.
 std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash);
 
-// A win in ms: kept when it beats the level's best (or is its first); true then.
-bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms);
+// A win in ms: kept when it beats the level's best (or is its first); true
+// then. The store is read again and merged before it is written, under a lock
+// file, so that two games at once keep both their times. withbest runs under
+// that lock when the win was kept or equals the kept best time (newbest
+// false then), so that the level's best run is written with its time; it
+// never runs while the store cannot be read or written.
+bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
+               const std::function<void(bool newbest)>& withbest = {});
 
 // A time as the game shows it: "12.34 s".
 std::string showtime(uint32_t ms);

@@ -74,6 +74,8 @@ PassHooks& passhooks() {
 }
 
 void MainLoop::runpass() {
+    // A stop signal ends the game between two passes, its run kept.
+    EndIfAskedTo();
     ++passes_;
     frmZeffik& form = game_;
     // R, or a pad's Start, pressed since the pass before (twice is still once).

@@ -81,6 +81,7 @@ public:
     }
     [[noreturn]] void fail(const std::string& what) const { throw RunFileError(line_, what); }
     const std::vector<std::string>& words() const { return words_; }
+    int line() const { return line_; }
     void expectwords(std::size_t count) const {
         if (words_.size() != count)
             fail(words_.empty() ? "an empty line"
@@ -141,36 +142,48 @@ bool RunEvent::isinput() const {
     return kind == KeyDown || kind == KeyUp || kind == MouseDown || kind == MouseMove || kind == MouseUp;
 }
 
-// Clock readings are written as the change since the reading before (the
-// first since 0): "t 16" is a 16 ms frame.
-std::string writerunfile(const RunFile& run) {
-    std::string out = std::string(kMagic) + " " + std::to_string(kRunFileVersion) + "\n";
-    out += "level " + run.levelhash + " " + escapename(run.level) + "\n";
-    uint32_t last = 0;
-    char line[96];
-    for (const RunEvent& e : run.events) {
-        switch (e.kind) {
-        case RunEvent::Pass: std::snprintf(line, sizeof line, "p\n"); break;
-        case RunEvent::Box: std::snprintf(line, sizeof line, "b %s\n", kOutcomes[outcomeindex(e.code)]); break;
-        case RunEvent::RulesTick:
-        case RunEvent::OtherTick:
-            std::snprintf(line, sizeof line, "%s %d\n", verbof(e.kind), static_cast<int32_t>(e.tick - last));
-            last = e.tick;
-            break;
-        case RunEvent::KeyDown:
-        case RunEvent::KeyUp: std::snprintf(line, sizeof line, "%s %d %d\n", verbof(e.kind), e.code, e.shift); break;
-        default:
-            std::snprintf(line, sizeof line, "%s %d %d ", verbof(e.kind), e.code, e.shift);
-            out += line + numberword(e.x) + " " + numberword(e.y) + "\n";
-            continue;
-        }
-        out += line;
-    }
-    out += "end " + (run.ending.empty() ? std::string("quit") : run.ending) + "\n";
-    return out;
+std::string RunFileWriter::head(const RunFile& run) const {
+    return std::string(kMagic) + " " + std::to_string(kRunFileVersion) + "\n" + "level " + run.levelhash + " " +
+           escapename(run.level) + "\n";
 }
 
-RunFile readrunfile(const std::string& text) {
+// Clock readings are written as the change since the reading before (the
+// first since 0): "t 16" is a 16 ms frame.
+std::string RunFileWriter::line(const RunEvent& e) {
+    char line[96];
+    switch (e.kind) {
+    case RunEvent::Pass: std::snprintf(line, sizeof line, "p\n"); break;
+    case RunEvent::Box: std::snprintf(line, sizeof line, "b %s\n", kOutcomes[outcomeindex(e.code)]); break;
+    case RunEvent::RulesTick:
+    case RunEvent::OtherTick:
+        std::snprintf(line, sizeof line, "%s %d\n", verbof(e.kind), static_cast<int32_t>(e.tick - last_));
+        last_ = e.tick;
+        break;
+    case RunEvent::KeyDown:
+    case RunEvent::KeyUp: std::snprintf(line, sizeof line, "%s %d %d\n", verbof(e.kind), e.code, e.shift); break;
+    default:
+        std::snprintf(line, sizeof line, "%s %d %d ", verbof(e.kind), e.code, e.shift);
+        return line + numberword(e.x) + " " + numberword(e.y) + "\n";
+    }
+    return line;
+}
+
+std::string RunFileWriter::end(const std::string& ending) {
+    return "end " + (ending.empty() ? std::string("quit") : ending) + "\n";
+}
+
+std::string writerunfile(const RunFile& run) {
+    RunFileWriter writer;
+    std::string out = writer.head(run);
+    for (const RunEvent& e : run.events) out += writer.line(e);
+    return out + RunFileWriter::end(run.ending);
+}
+
+RunFile readrunfile(const std::string& whole) {
+    // A last line without its line end was cut off as it was written: the
+    // run is read up to the line before.
+    const std::size_t cutat = whole.empty() || whole.back() == '\n' ? whole.size() : whole.rfind('\n') + 1;
+    const std::string text = whole.substr(0, cutat);
     Reader in(text);
     if (text.size() > kMaxRunFileBytes) in.fail("longer than any run the game records");
     if (!in.next() || in.words().size() != 2 || in.words()[0] != kMagic) in.fail("not a Zeffik3D run recording");
@@ -235,7 +248,10 @@ RunFile readrunfile(const std::string& text) {
         }
         run.events.push_back(e);
     }
-    if (!ended) in.fail("it stops before its last line (\"end ...\"): the file was cut short");
+    if (!ended) {
+        run.cut = true;
+        run.cutafter = in.line();
+    }
     return run;
 }
 

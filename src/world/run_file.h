@@ -50,6 +50,24 @@ struct RunFile {
     // How the run ended: "escape", "restart", "level" (another level came
     // next), "replay" or "quit".
     std::string ending;
+    // The file stops before its end line (the game was killed, the disk was
+    // full): the run holds its lines up to the last whole one, and plays up
+    // to there. cutafter is the last whole line's number.
+    bool cut = false;
+    int cutafter = 0;
+};
+
+// The text of a run written as it goes: its first two lines, then the line of
+// each event in turn (a clock reading is written as the change since the one
+// before), then its end line. writerunfile's text, a piece at a time.
+class RunFileWriter {
+public:
+    std::string head(const RunFile& run) const;
+    std::string line(const RunEvent& e);
+    static std::string end(const std::string& ending);
+
+private:
+    uint32_t last_ = 0;
 };
 
 // A run file that cannot be read, at line (1 for the first).
@@ -59,7 +77,9 @@ struct RunFileError : std::runtime_error {
 };
 
 std::string writerunfile(const RunFile& run);
-// Raises RunFileError for a file that is damaged or of another version.
+// Raises RunFileError for a file that is damaged or of another version. A
+// file cut short after its first two lines is read up to its last whole line,
+// with cut set.
 RunFile readrunfile(const std::string& text);
 
 }  // namespace zk

@@ -1,5 +1,7 @@
 #include "world/run_player.h"
 
+#include <cstdio>
+
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
 #include "platform/runtime/clock.h"
@@ -40,6 +42,8 @@ uint32_t RunPlayer::readclock(bool rules) {
     }
     // What is drawn on top may read the clock more or less often than it did.
     if (!rules) return lastreading_;
+    // A recording cut off ends where it stops, within a pass or not.
+    if (run_.cut && next_ >= run_.events.size()) return lastreading_;
     if (mismatch_.empty())
         mismatch_ = "the game read its clock where the recording has no reading (record " +
                     std::to_string(next_ + 1) + ")";
@@ -86,6 +90,7 @@ void RunPlayer::messagestep() {
 void RunPlayer::messagebox() {
     while (next_ < run_.events.size() && run_.events[next_].kind == RunEvent::OtherTick) ++next_;
     if (next_ >= run_.events.size() || run_.events[next_].kind != RunEvent::Box) {
+        if (run_.cut && next_ >= run_.events.size()) return;
         if (mismatch_.empty())
             mismatch_ = "a message box opened where the recording has none (record " + std::to_string(next_ + 1) + ")";
         return;
@@ -141,6 +146,9 @@ Recording openrecording(const std::string& path) {
         found = true;
         if (hash == recording.run.levelhash) {
             recording.levelpath = level;
+            if (recording.run.cut)
+                std::fprintf(stderr, "Zeffik3D: %s was cut off after line %d: it plays up to there\n", path.c_str(),
+                             recording.run.cutafter);
             return recording;
         }
     }

@@ -46,10 +46,14 @@ struct RunTime {
     uint32_t ms = 0;
     bool won = false;
     bool newbest = false;  // the win beat the level's best time (or was its first)
+    // "You Lose" came before any win: the time stopped there, and no win of
+    // the run counts until R starts a new one.
+    bool lost = false;
 };
 std::optional<RunTime> recordingtime();
 
-// The time of a finished run: up to its first win, if it has one.
+// The time of a finished run: up to its first win, if it has one before any
+// "You Lose".
 std::optional<uint32_t> wintime(const RunFile& run);
 
 // Stops recording anything while a replay plays; resumerecording lets the

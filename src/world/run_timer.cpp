@@ -51,10 +51,14 @@ void RunTimer::update(frmZeffik& game) {
         return;
     }
     // Only a change of what is shown draws the words anew.
-    std::string text = timertext(time->ms, time->won);
+    std::string text = timertext(time->ms, time->won || time->lost);
     if (text != said_) {
         showcaption(overlay, kTimeRow, text, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
         said_ = std::move(text);
+    }
+    if (time->lost && !wonsaid_) {
+        wonsaid_ = true;
+        showcaption(overlay, kBestRow, kRunLost, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
     }
     if (time->won && !wonsaid_) {
         wonsaid_ = true;

@@ -3,7 +3,8 @@
 // tenths of a second from the first key that plays (an arrow, Space or Shift;
 // the time to read the level's hint is free), stopped at "You Win" and shown
 // then to the hundredth, with "New best" over it when it beat the level's
-// best. When a level with a best time starts, "Best 12.34 s" stands over it
+// best; stopped at "You Lose" before any win, with "Run lost: R to try again"
+// over it. When a level with a best time starts, "Best 12.34 s" stands over it
 // for a while. T shows and hides the timer (kept between runs). The time is the
 // run recorder's, read off the rules' clock (world/run_recorder.h); nothing
 // here changes the game.
@@ -16,6 +17,8 @@
 namespace zk {
 
 inline constexpr const char* kKeptTimer = "overlays/timer";
+// Over the stopped time of a run lost, until R starts a new one.
+inline constexpr const char* kRunLost = "Run lost: R to try again";
 
 // The timer's rows in the bottom edge's right-hand column, top first.
 enum TimerRows : int {
@@ -38,7 +41,7 @@ private:
     bool shown_;
     uint64_t run_ = 0;           // the number of the run whose start was shown (world/run_recorder.h)
     std::string said_;           // the time as shown now
-    bool wonsaid_ = false;
+    bool wonsaid_ = false;       // the win's or the loss's words were shown
 };
 
 }  // namespace zk

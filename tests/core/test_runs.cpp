@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"Newer", "zeffik3d-run 2\n", 1, "newer Zeffik3D (format 2"},
                       Damage{"NoLevel", "zeffik3d-run 1\np\n", 2, "level HASH NAME"},
                       Damage{"ShortHash", "zeffik3d-run 1\nlevel abc a.txt\n", 2, "level HASH NAME"},
-                      Damage{"CutShort", kHead + "p\nt 16\n", 4, "cut short"},
+                      Damage{"CutInItsHead", "zeffik3d-run 1\nlevel " + kHash.substr(0, 9), 1, "level HASH NAME"},
                       Damage{"Unknown", kHead + "p\njump\nend escape\n", 4, "unknown record: jump"},
                       Damage{"KeyOutOfRange", kHead + "kd 40000 0\nend escape\n", 3, "40000"},
                       Damage{"MouseNotANumber", kHead + "mm 1 0 nan 2\nend escape\n", 3, "not a number"},
@@ -105,6 +106,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Damage{"AfterTheEnd", kHead + "end escape\np\n", 4, "after the end"},
                       Damage{"BrokenName", "zeffik3d-run 1\nlevel " + kHash + " a%2\nend x\n", 2, "%XX"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A recording cut off (the game killed, the disk full) is read up to its
+// last whole line.
+struct Cut {
+    const char* name;
+    std::string text;
+    int cutafter;
+    std::size_t events;
+};
+
+class CutRecording : public ::testing::TestWithParam<Cut> {};
+
+TEST_P(CutRecording, IsReadUpToItsLastWholeLine) {
+    const RunFile run = readrunfile(GetParam().text);
+    EXPECT_TRUE(run.cut);
+    EXPECT_EQ(run.cutafter, GetParam().cutafter);
+    EXPECT_EQ(run.events.size(), GetParam().events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, CutRecording,
+                         ::testing::Values(Cut{"WithoutItsEnd", kHead + "p\nt 16\n", 4, 2},
+                                           Cut{"InALine", kHead + "p\nt 16\nkd 3", 4, 2},
+                                           Cut{"InItsEndLine", kHead + "p\nen", 3, 1},
+                                           Cut{"AfterItsHead", kHead, 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CutRecording, AWholeOneIsNotCut) {
+    const RunFile run = readrunfile(kHead + "p\nend escape\n");
+    EXPECT_FALSE(run.cut);
+}
 
 // The win block level of the replay examples, as a level file of its own for
 // the run's name and fingerprint; its blocks are stored as the loader does.
@@ -257,6 +288,178 @@ TEST_F(RecordedRun, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     EXPECT_EQ(said.find("best times", said.find("best times") + 1), std::string::npos) << "said once: " << said;
 }
 
+std::vector<std::string> timerwords(const frmZeffik& g);
+
+std::string bytesof(const fs::path& path) {
+    std::stringstream bytes;
+    bytes << std::ifstream(path).rdbuf();
+    return bytes.str();
+}
+
+// The best run is kept at the moment of the win, cut off there, before the
+// run ends; the run's end writes it again whole.
+TEST_F(RecordedRun, TheBestRunIsKeptAtTheWin) {
+    build(game);
+    startrun(game, level_);
+    playToTheWin(game, 40);
+    std::vector<fs::path> best;
+    for (const auto& entry : fs::directory_iterator(runs()))
+        if (entry.path().filename().string().rfind("best-", 0) == 0) best.push_back(entry.path());
+    ASSERT_EQ(best.size(), 1u);
+    const RunFile atthewin = readrunfile(bytesof(best[0]));
+    EXPECT_TRUE(atthewin.cut);
+    EXPECT_EQ(wintime(atthewin), recordingtime()->ms);
+    endrun("escape");
+    const RunFile whole = readrunfile(bytesof(best[0]));
+    EXPECT_FALSE(whole.cut);
+    EXPECT_EQ(whole.ending, "escape");
+}
+
+// A best time whose best run is missing (the game was killed at the win)
+// takes the next run that equals it.
+TEST_F(RecordedRun, ABestTimeWithoutItsBestRunTakesTheNextThatEqualsIt) {
+    for (int run = 0; run < 2; ++run) {
+        const auto g = newgame();
+        startrun(*g, level_);
+        playToTheWin(*g, 40);
+        endrun("escape");
+        if (run == 0)
+            for (const auto& entry : fs::directory_iterator(runs()))
+                if (entry.path().filename().string().rfind("best-", 0) == 0) fs::remove(entry.path());
+    }
+    int bestruns = 0;
+    for (const auto& entry : fs::directory_iterator(runs()))
+        bestruns += entry.path().filename().string().rfind("best-", 0) == 0;
+    EXPECT_EQ(bestruns, 1);
+}
+
+// The run being played is in its file as it goes, so that a game killed
+// leaves it; the next run keeps it as the newest, cut off where it stops.
+TEST_F(RecordedRun, ARunIsInItsFileAsItGoesAndALeftOneIsKept) {
+    const std::string playing = runs() + "/playing-" + std::to_string(::getpid()) + ".zrun";
+    {
+        const auto g = newgame();
+        startrun(*g, level_);
+        pass(*g, 0);
+        pass(*g, 100, {{WindowInput::KeyDown, vbKeyRight}});
+        // Passes until the first ones are in the file, however long that takes.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (bytesof(playing).find("kd 39 0\n") == std::string::npos && std::chrono::steady_clock::now() < until)
+            pass(*g, 16);
+        const std::string ongoing = bytesof(playing);
+        ASSERT_NE(ongoing.find("kd 39 0\n"), std::string::npos);
+        // As a game killed leaves it: the file as it stands, no longer held.
+        fs::copy_file(playing, runs() + "/playing-1.zrun");
+    }
+    const auto g = newgame();
+    startrun(*g, level_);
+    const RunFile left = readrunfile(bytesof(runs() + "/last-1.zrun"));
+    EXPECT_TRUE(left.cut);
+    EXPECT_FALSE(fs::exists(runs() + "/playing-1.zrun"));
+    EXPECT_TRUE(fs::exists(playing)) << "the run being played";
+}
+
+// A recording cut off in the middle of a pass plays up to there.
+TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
+    build(game);
+    startrun(game, level_);
+    playToTheWin(game, 40);
+    const std::string text = writerunfile(*recordingrun());
+    const std::size_t cutat = text.find("\nt ", text.size() / 2) + 3;
+    RunFile cut = readrunfile(text.substr(0, cutat));
+    ASSERT_TRUE(cut.cut);
+    std::size_t passes = 0;
+    for (const RunEvent& e : cut.events) passes += e.kind == RunEvent::Pass;
+    const auto again = newgame();
+    std::size_t played = 0;
+    RunPlayer player(*again, std::move(cut));
+    while (player.beginpass()) {
+        {
+            const UpdateScope update;
+            again->doanimation();
+        }
+        player.check();
+        ++played;
+        player.messagestep();
+    }
+    EXPECT_EQ(played, passes);
+}
+
+// From "You Lose" the run is lost: its time stops and says so, and a win
+// after it sets no best time, until R starts a new run.
+TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
+    RunTimer timer;
+    const auto g = newgame();
+    startrun(*g, level_);
+    pass(*g, 0, {{WindowInput::KeyDown, vbKeyLeft}});
+    pass(*g, 0, {{WindowInput::KeyUp, vbKeyLeft}});
+    pass(*g, 1234);
+    MsgBox("You landed on a radioactive Block!\rYou Lose");
+    playToTheWin(*g, 40);
+    const auto time = recordingtime();
+    ASSERT_TRUE(time);
+    EXPECT_TRUE(time->lost);
+    EXPECT_FALSE(time->won);
+    EXPECT_EQ(time->ms, 1234u);
+    EXPECT_EQ(wintime(*recordingrun()), std::nullopt);
+    EXPECT_EQ(besttime("win.txt", recordingrun()->levelhash), std::nullopt);
+    timer.update(*g);
+    EXPECT_EQ(timerwords(*g), (std::vector<std::string>{kRunLost, showtime(1234)}));
+    endrun("escape");
+    EXPECT_EQ(wintime(readrunfile(bytesof(runs() + "/last-1.zrun"))), std::nullopt) << "the file marks it lost";
+
+    // R: a new run, which wins.
+    const auto next = newgame();
+    startrun(*next, level_);
+    playToTheWin(*next, 40);
+    EXPECT_TRUE(recordingtime()->won);
+    EXPECT_TRUE(besttime("win.txt", recordingrun()->levelhash));
+}
+
+// Another game's times, kept since this one read the store, stay with its own.
+TEST_F(RecordedRun, TwoGamesAtOnceKeepBothTheirTimes) {
+    EXPECT_EQ(besttime("win.txt", kHash), std::nullopt) << "read while empty";
+    const std::string other(64, 'b');
+    fs::create_directories(folder_ / "data");
+    std::ofstream(folder_ / "data" / "best-times.txt") << "zeffik3d-best-times 1\n" << other << " 7000 other.txt\n";
+    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
+    forgetbesttimes();
+    EXPECT_EQ(besttime("other.txt", other), 7000u);
+    EXPECT_EQ(besttime("win.txt", kHash), 5000u);
+
+    // Several games winning at once, each its own level.
+    std::vector<pid_t> games;
+    for (int n = 0; n < 6; ++n) {
+        const pid_t game = ::fork();
+        if (game == 0) {
+            forgetbesttimes();
+            for (int again = 0; again < 5; ++again) offertime("l" + std::to_string(n), std::string(64, char('c' + n)), 900 - again);
+            ::_exit(0);
+        }
+        games.push_back(game);
+    }
+    for (const pid_t game : games) ::waitpid(game, nullptr, 0);
+    forgetbesttimes();
+    for (int n = 0; n < 6; ++n) EXPECT_EQ(besttime("l" + std::to_string(n), std::string(64, char('c' + n))), 896u) << n;
+    EXPECT_EQ(besttime("other.txt", other), 7000u);
+}
+
+// While the store cannot be read, neither it nor a best run is written.
+TEST_F(RecordedRun, ADamagedStoreWritesNoBestRun) {
+    fs::create_directories(runs());
+    const std::string damaged = "zeffik3d-best-times 1\nnot a line\n";
+    std::ofstream(folder_ / "data" / "best-times.txt") << damaged;
+    ::testing::internal::CaptureStderr();
+    const auto g = newgame();
+    startrun(*g, level_);
+    playToTheWin(*g, 40);
+    endrun("escape");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bytesof(folder_ / "data" / "best-times.txt"), damaged);
+    for (const auto& entry : fs::directory_iterator(runs()))
+        EXPECT_NE(entry.path().filename().string().rfind("best-", 0), 0u) << entry.path();
+}
+
 // Every file under folder but the full disk's filler, with its bytes.
 std::map<std::string, std::string> filesunder(const fs::path& folder) {
     std::map<std::string, std::string> files;
@@ -330,7 +533,8 @@ INSTANTIATE_TEST_SUITE_P(
                             test.playToTheWin(*g, 40);
                             endrun("escape");
                         }},
-        KeptOnAFullDisk{"BestRun", "the best run",
+        // The best run is written with the best time only.
+        KeptOnAFullDisk{"BestRun", "the best times",
                         [](RecordedRun& t, int again) {
                             auto& test = static_cast<FullDisk&>(t);
                             const auto g = test.newgame();

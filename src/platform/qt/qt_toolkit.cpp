@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSocketNotifier>
 
 #include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
@@ -16,6 +17,12 @@
 namespace zk {
 
 QtToolkit::QtToolkit() : gamepads_(std::make_unique<GamepadLink>()) {
+    // A stop signal that comes while no pass of the game runs (the launcher,
+    // a message box) ends it from Qt's own loop.
+    if (stopsignalfd() >= 0) {
+        stopSignals_ = std::make_unique<QSocketNotifier>(stopsignalfd(), QSocketNotifier::Read);
+        QObject::connect(stopSignals_.get(), &QSocketNotifier::activated, [] { EndIfAskedTo(); });
+    }
     reportRepeatsAsPressesOnly();
     endWhenTheDisplayIsLost();
     endWhenTheCompositorIsLost();

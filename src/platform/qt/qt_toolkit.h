@@ -6,6 +6,8 @@
 
 #include "platform/window/toolkit.h"
 
+class QSocketNotifier;
+
 namespace zk {
 
 class GamepadLink;
@@ -13,8 +15,8 @@ class GamepadLink;
 class QtToolkit : public Toolkit {
 public:
     // Asks the window system to report a held key's repeats as presses only,
-    // ends the program when the connection to it is lost, and starts reading
-    // the gamepads.
+    // ends the program when the connection to it is lost or a stop signal
+    // comes, and starts reading the gamepads.
     QtToolkit();
     ~QtToolkit() override;
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
@@ -31,6 +33,7 @@ public:
 
 private:
     std::unique_ptr<GamepadLink> gamepads_;
+    std::unique_ptr<QSocketNotifier> stopSignals_;
 };
 
 }  // namespace zk

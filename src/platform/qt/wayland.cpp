@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include "platform/window/toolkit.h"
+
 namespace zk {
 
 namespace {
@@ -24,8 +26,8 @@ void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString&
         static std::mutex ending;
         ending.lock();
         std::fprintf(stderr, "Zeffik3D: the connection to the display %s was lost\n", compositorName.c_str());
-        std::fflush(nullptr);
-        std::_Exit(1);
+        // The run being recorded is closed as at any end, then the program ends.
+        End(1);
     }
     if (qtMessages) qtMessages(type, context, message);
 }

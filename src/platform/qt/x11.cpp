@@ -13,6 +13,8 @@
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
+#include "platform/window/toolkit.h"
+
 namespace zk {
 
 namespace {
@@ -27,8 +29,8 @@ WatchedDisplay watched;
 
 [[noreturn]] void displayLost() {
     std::fprintf(stderr, "Zeffik3D: the connection to the display %s was lost\n", watched.name.c_str());
-    std::fflush(nullptr);
-    std::_Exit(1);
+    // The run being recorded is closed as at any end, then the program ends.
+    End(1);
 }
 
 // Xlib calls it when a request or a read finds the connection closed; it must

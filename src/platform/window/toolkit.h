@@ -4,11 +4,14 @@
 // ending the program. The headless toolkit (the default) has no windows; the
 // Qt toolkit is installed by the game's main().
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/runtime/stop_signals.h"
 
 namespace zk {
 
@@ -105,6 +108,18 @@ inline void Beep() { toolkit().Beep(); }
     std::abort();  // End never returns; this only tells the compiler so.
 }
 inline void DoEvents() { toolkit().doEvents(); }
+// A stop signal came (platform/runtime/stop_signals.h): the end is watched as
+// any other, with the status a shell gives a program the signal ended (128
+// and the signal), and the program then ends by the signal itself.
+[[noreturn]] inline void EndBySignal(int signal) {
+    if (const auto& watch = toolkitwatcher().ending) watch(128 + signal);
+    std::fflush(nullptr);
+    dieofsignal(signal);
+}
+// The game ends when a stop signal has come.
+inline void EndIfAskedTo() {
+    if (const int signal = caughtstopsignal()) EndBySignal(signal);
+}
 
 // An error that nothing handles: shows its message and ends the program with
 // status 1.
