@@ -27,7 +27,7 @@ set(ZEFFIK_RELEASE_MONTH "${month_name} ${year}")
 set(ZEFFIK_RELEASE_DATE "${year}-${month}-${day}")
 
 set(ZEFFIK_PACKAGING_DIR ${CMAKE_BINARY_DIR}/packaging)
-set(ZEFFIK_MANUAL_PAGES zeffik3d.6)
+set(ZEFFIK_MANUAL_PAGES zeffik3d.6 zeffik-replay.6)
 foreach(page ${ZEFFIK_MANUAL_PAGES})
   configure_file(${PROJECT_SOURCE_DIR}/packaging/${page}.in ${ZEFFIK_PACKAGING_DIR}/${page} @ONLY)
 endforeach()

@@ -4,30 +4,8 @@
 # hold (standard output for 0, standard error otherwise).
 #   command_line.sh GAME VERSION
 set -uo pipefail
-game=$1 version=$2
-faults=0
-
-check() {  # STATUS EXPECTED_LINE ENV... -- ARGS...
-  local status=$1 expected=$2; shift 2
-  local environment=()
-  while [ "$1" != "--" ]; do environment+=("$1"); shift; done
-  shift
-  local out err got
-  out=$(mktemp) err=$(mktemp)
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${environment[@]}" "$game" "$@" >"$out" 2>"$err"
-  got=$?
-  local shown=$out
-  [ "$status" -ne 0 ] && shown=$err
-  if [ "$got" -ne "$status" ] || ! grep -qxF -- "$expected" "$shown"; then
-    echo "FAIL: zeffik3d $* (${environment[*]}): status $got, wanted $status and the line: $expected" >&2
-    sed 's/^/  out: /' "$out" >&2; sed 's/^/  err: /' "$err" >&2
-    faults=$((faults + 1))
-  elif [ "$status" -eq 2 ] && [ "$(wc -l <"$err")" -ne 1 ]; then
-    echo "FAIL: zeffik3d $*: the error is not one line" >&2
-    faults=$((faults + 1))
-  fi
-  rm -f "$out" "$err"
-}
+program=$1 version=$2 name=zeffik3d
+. "$(dirname "$0")/command_check.sh"
 
 check 0 "Usage: zeffik3d [options] [level]" -- --help
 check 0 "Usage: zeffik3d [options] [level]" -- -h
@@ -43,6 +21,10 @@ check 1 "Zeffik3D: no display to open (:731, wayland-none)" DISPLAY=:731 WAYLAND
   XDG_RUNTIME_DIR=/tmp --
 check 1 "Zeffik3D: no display to open (wayland-none)" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-none \
   XDG_RUNTIME_DIR=/tmp --
+# Qt's own options: -display names the X display to check.
+check 1 "Zeffik3D: no display to open (:731)" -- -display :731
+check 1 "Zeffik3D: no display to open (:731)" DISPLAY=:0 -- -display :731 -style fusion level.txt
+check 2 "zeffik3d: Missing value after '-platform'. (see zeffik3d --help)" -- -platform
 # A platform that needs no display is Qt's business: --help still comes first.
 check 0 "Zeffik3D $version" QT_QPA_PLATFORM=offscreen -- --version
 

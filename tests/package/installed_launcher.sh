@@ -21,7 +21,7 @@ prefix=$scratch/prefix
 DESTDIR= "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 # The Debian games layout: the command in games, its data in share/games.
-for file in games/zeffik3d share/games/zeffik3d/title.jpg share/games/zeffik3d/zeffik.x \
+for file in games/zeffik3d games/zeffik-replay share/man/man6/zeffik-replay.6.gz share/games/zeffik3d/title.jpg share/games/zeffik3d/zeffik.x \
             share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
             share/icons/hicolor/scalable/apps/$app_id.svg share/man/man6/zeffik3d.6.gz share/doc/zeffik3d/changelog.gz \
             share/doc/zeffik3d/copyright; do
@@ -31,6 +31,14 @@ ls "$prefix"/share/games/zeffik3d/*.txt >/dev/null || { echo "no levels installe
 # The data folder holds the data only.
 [ -z "$(find "$prefix/share/games/zeffik3d" -type f ! -name '*.txt' ! -name '*.x' ! -name '*.bmp' ! -name '*.jpg')" ] ||
   { echo "more than data in the data folder" >&2; exit 1; }
+
+# zeffik-replay, installed beside the game, plays a script on the installed
+# data.
+printf 'level %s\nupdate\n' "$prefix/share/games/zeffik3d/01-first-steps.txt" >"$scratch/script.txt"
+"$prefix/games/zeffik-replay" "$scratch/script.txt" >"$scratch/replayed" ||
+  { echo "the installed zeffik-replay failed:" >&2; cat "$scratch/replayed" >&2; exit 1; }
+grep -q '^u 1 ' "$scratch/replayed" || { echo "the installed zeffik-replay printed no update" >&2; exit 1; }
+echo "the installed zeffik-replay plays a script on the installed data"
 
 # Another folder, which holds nothing of the game.
 mkdir "$scratch/elsewhere"

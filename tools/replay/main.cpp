@@ -2,8 +2,9 @@
 // from a script, with a clock that reads what the script says, and prints one
 // line per event. Used to reproduce a bug report exactly.
 //
-// Exit status: 0 at the end of the script or on Escape, 1 when an error ends the
-// game, 2 for a script that does not parse.
+// Exit status: 0 at the end of the script or on Escape (and after --help or
+// --version), 1 when an error ends the game or the script cannot be read, 2 for
+// a script that does not parse and for a wrong command line.
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "world/storeblock.h"
+#include "replay_options.h"
 #include "script.h"
 #include "world/main_loop.h"
 #include "world/run_file.h"
@@ -173,18 +175,8 @@ int playrun(const std::string& path) {
 
 int main(int argc, char** argv) {
     using namespace zk::replay;
-    std::string dataFolder;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--data" && i + 1 < argc) dataFolder = argv[++i];
-        else if (scriptPath.empty()) scriptPath = arg;
-        else scriptPath.clear(), i = argc;
-    }
-    if (scriptPath.empty()) {
-        std::fprintf(stderr, "usage: zeffik-replay [--data FOLDER] SCRIPT|RECORDING\n");
-        return 2;
-    }
+    const ReplayOptions options = readReplayCommandLine(argc, argv);
+    const std::string& scriptPath = options.script;
     // Read as the game reads a recording: a folder, a named pipe, a device
     // or an empty file is refused, whichever the file was meant to be.
     std::string text;
@@ -194,9 +186,11 @@ int main(int argc, char** argv) {
         return tell(e.what(), 1);
     }
 
-    // The game's data folder sits beside the tool's folder, unless given.
-    if (dataFolder.empty())
-        dataFolder = (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
+    // The game's data folder: the one given, else the installed one, else the
+    // build tree's game folder beside the tool's folder.
+    std::string dataFolder = options.dataFolder;
+    if (dataFolder.empty() && zk::programFolder() == zk::executableFolder())
+        dataFolder = (std::filesystem::path(zk::executableFolder()).parent_path() / "Zeffik3D").string();
     zk::setProgramFolder(dataFolder);
     if (text.rfind("zeffik3d-run ", 0) == 0) {
         // A recorded run's level may be one of the player's own, as for the game.
