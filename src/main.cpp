@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     // Options first: --help and --version need no display.
     const zk::StartOptions options = zk::readCommandLine(argc, argv);
     if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);
-    auto display = zk::endUnlessADisplayAnswers();
+    auto display = zk::endUnlessADisplayAnswers(options.qtPlatform, options.qtDisplay);
 
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
     // game, paced to the screen, draws its frame in a small part of the

@@ -198,6 +198,37 @@ TEST(GameProgram, ABadLevelOnTheCommandLineShowsTheLoadersMessageAndEndsWithStat
     closeFromTitleBar(box.id);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 1);
+    // Told on standard error too, on one line.
+    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+    const QString line = QStringLiteral("Zeffik3D: Type mismatch: %1: record 1, field x, line 2: \"one\" is not a number")
+                             .arg(QString::fromStdString(level.string()));
+    EXPECT_EQ(said.count(line), 1) << said.toStdString();
+}
+
+// Qt's own options are taken, with their values, and left to Qt: with
+// -platform offscreen the game starts without any display, and a level that
+// does not load is told on standard error while its box waits unseen.
+TEST(GameProgram, TakesQtsOwnOptionsAndTellsALoadErrorOnStandardError) {
+    PlayerHome home;
+    const fs::path missing = home.path() / "missing.txt";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / "config").string()));
+    environment.insert("XDG_DATA_HOME", QString::fromStdString((home.path() / "data").string()));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(ZEFFIK3D_PATH), {"-platform", "offscreen", "-style", "fusion", "-reverse",
+                                               QString::fromStdString(missing.string())});
+    ASSERT_TRUE(game.waitForStarted());
+    const QString line = QStringLiteral("Zeffik3D: File not found: %1\n").arg(QString::fromStdString(missing.string()));
+    QString said;
+    const bool told = QTest::qWaitFor([&] {
+        said += QString::fromLocal8Bit(game.readAllStandardError());
+        return said.contains(line);
+    }, 30000);
+    EXPECT_TRUE(told) << said.toStdString();
+    game.kill();
+    game.waitForFinished(10000);
 }
 
 // A settings file that is a folder, garbage in it, a level folder that

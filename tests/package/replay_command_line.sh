@@ -17,8 +17,8 @@ check 2 "zeffik-replay: no script to play (see zeffik-replay --help)" --
 check 2 "zeffik-replay: one script at a time, not 2 (see zeffik-replay --help)" -- "$script" "$script"
 check 2 "zeffik-replay: Unknown option 'frobnicate'. (see zeffik-replay --help)" -- --frobnicate "$script"
 check 2 "zeffik-replay: Missing value after '--data'. (see zeffik-replay --help)" -- "$script" --data
-check 1 "zeffik-replay: cannot open the script no-such-script.txt: No such file or directory" -- no-such-script.txt
-check 1 "zeffik-replay: cannot open the script /: Is a directory" -- /
+check 1 "Zeffik3D: cannot replay no-such-script.txt: no such file" -- no-such-script.txt
+check 1 "Zeffik3D: cannot replay /: / is not a regular file" -- /
 # The game's data from --data: a folder without the model ends the game
 # while its level loads.
 out=$("$program" --data "$scratch" "$script"); got=$?

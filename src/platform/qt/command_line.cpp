@@ -34,18 +34,39 @@ std::string absolutePath(const QString& given) {
     std::exit(2);
 }
 
-}  // namespace
+// Qt's own options, as QApplication documents them, which it reads from the
+// command line itself: the game takes them, with their values, and leaves
+// them to Qt. --help-all lists them.
+struct QtOption {
+    const char* name;
+    const char* valueName;  // nullptr for an option without a value
+    const char* description;
+};
+constexpr QtOption kQtOptions[] = {
+    {"platform", "platformName[:options]", "Qt's platform plugin: xcb (X11), wayland, offscreen, ..."},
+    {"platformpluginpath", "path", "A folder to load Qt's platform plugins from."},
+    {"platformtheme", "platformTheme", "Qt's platform theme."},
+    {"plugin", "plugin", "Load this Qt plugin too (an input device, for instance)."},
+    {"display", "hostname:screen_number", "The X display to open instead of $DISPLAY."},
+    {"geometry", "geometry", "The first window's geometry on X11."},
+    {"qwindowgeometry", "geometry", "The first window's geometry."},
+    {"qwindowicon", "icon", "The windows' icon."},
+    {"qwindowtitle", "title", "The first window's title."},
+    {"reverse", nullptr, "Lay the windows out from right to left."},
+    {"session", "session", "Restore this session of the session manager."},
+    {"style", "style", "The style of the windows' controls (Fusion, Windows, ...)."},
+    {"stylesheet", "stylesheet", "A style sheet file for the windows' controls."},
+    {"widgetcount", nullptr, "Print at the end how many widgets were left."},
+    {"qmljsdebugger", "port", "The QML debugger's port."},
+};
 
-StartOptions readCommandLine(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << fromBytes(argv[i]);
-
-    QCommandLineParser parser;
+// The game's options, and Qt's, which only --help-all shows.
+void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setApplicationDescription(
         QStringLiteral("A small 3D platform game: steer Zeffik from block to block onto the WIN block.\n"
                        "Without a level the launcher opens and lists the levels to choose from."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption data(QStringLiteral("data"),
                                   QStringLiteral("Read the game's data files (models, textures, title picture, "
                                                  "levels) from <dir>."),
@@ -64,16 +85,38 @@ StartOptions readCommandLine(int argc, char** argv) {
     parser.addPositionalArgument(QStringLiteral("level"),
                                  QStringLiteral("A level file to play at once, without the launcher."),
                                  QStringLiteral("[level]"));
-
-    if (!parser.parse(arguments)) usageError(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        // Without a QCoreApplication the parser cannot tell the program's name.
-        QString text = parser.helpText();
-        text.replace(QStringLiteral("<executable_name>"), QStringLiteral("zeffik3d"));
-        std::fputs(qPrintable(text), stdout);
-        std::exit(0);
+    // Qt's options are written with one dash (-platform), as Qt writes them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QtOption& qt : kQtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
+        if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
+        if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
     }
-    if (parser.isSet(version)) {
+}
+
+[[noreturn]] void printHelp(bool withQtOptions) {
+    QCommandLineParser parser;
+    addOptions(parser, withQtOptions);
+    // Without a QCoreApplication the parser cannot tell the program's name.
+    QString text = parser.helpText();
+    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("zeffik3d"));
+    std::fputs(qPrintable(text), stdout);
+    std::exit(0);
+}
+
+}  // namespace
+
+StartOptions readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << fromBytes(argv[i]);
+
+    QCommandLineParser parser;
+    addOptions(parser, false);
+    if (!parser.parse(arguments)) usageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help-all"))) printHelp(true);
+    if (parser.isSet(QStringLiteral("help"))) printHelp(false);
+    if (parser.isSet(QStringLiteral("version"))) {
         std::printf("Zeffik3D %s\n", ZEFFIK_VERSION);
         std::exit(0);
     }
@@ -82,16 +125,18 @@ StartOptions readCommandLine(int argc, char** argv) {
 
     StartOptions options;
     if (!levels.isEmpty()) options.level = absolutePath(levels.front());
-    if (parser.isSet(data)) {
-        const QString folder = parser.value(data);
+    if (parser.isSet(QStringLiteral("data"))) {
+        const QString folder = parser.value(QStringLiteral("data"));
         if (folder.isEmpty()) usageError(QStringLiteral("--data needs a folder"));
         options.dataFolder = absolutePath(folder);
     }
-    if (parser.isSet(replay)) {
+    if (parser.isSet(QStringLiteral("replay"))) {
         if (!levels.isEmpty()) usageError(QStringLiteral("a level or a replay, not both"));
-        options.replay = bytesOf(parser.value(replay));
+        options.replay = bytesOf(parser.value(QStringLiteral("replay")));
     }
-    if (parser.isSet(trace)) options.trace = bytesOf(parser.value(trace));
+    if (parser.isSet(QStringLiteral("trace"))) options.trace = bytesOf(parser.value(QStringLiteral("trace")));
+    options.qtPlatform = bytesOf(parser.value(QStringLiteral("platform")));
+    options.qtDisplay = bytesOf(parser.value(QStringLiteral("display")));
     return options;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The game's command line, read before any window system is opened:
-//   zeffik3d [--data DIR] [--replay RUN] [--trace FILE] [LEVEL]
-// --help and --version print and end the program with status 0; an option it
-// does not know, a missing value or a second level end it with a one-line
-// error on standard error and status 2.
+//   zeffik3d [--data DIR] [--replay RUN] [--trace FILE] [QT OPTIONS] [LEVEL]
+// --help, --help-all (Qt's options too) and --version print and end the
+// program with status 0; an option neither it nor Qt knows, a missing value
+// or a second level end it with a one-line error on standard error and status
+// 2. Qt's own options (-platform, -display, -style, ...) are taken and left in
+// the command line for QApplication, which reads them itself.
 
 #include <string>
 
@@ -19,6 +21,10 @@ struct StartOptions {
     std::string replay;
     // A file for the line of every update of the game window (--trace).
     std::string trace;
+    // Qt's platform and X display, when given (-platform, -display), which
+    // the check for a display must know; empty when not.
+    std::string qtPlatform;
+    std::string qtDisplay;
 };
 
 StartOptions readCommandLine(int argc, char** argv);

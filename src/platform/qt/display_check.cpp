@@ -45,8 +45,8 @@ bool compositorAnswers() {
 
 }  // namespace
 
-std::unique_ptr<DisplayHold> endUnlessADisplayAnswers() {
-    const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+std::unique_ptr<DisplayHold> endUnlessADisplayAnswers(const std::string& platform, const std::string& x11Display) {
+    const QByteArray chosen = platform.empty() ? qgetenv("QT_QPA_PLATFORM") : QByteArray::fromStdString(platform);
     bool tryX11 = chosen.isEmpty(), tryWayland = chosen.isEmpty();
     for (const QByteArray& entry : chosen.split(';')) {
         const QByteArray platform = entry.split(':').front().trimmed();
@@ -55,7 +55,7 @@ std::unique_ptr<DisplayHold> endUnlessADisplayAnswers() {
     }
     if (!tryX11 && !tryWayland) return nullptr;
 
-    const QByteArray x11Name = qgetenv("DISPLAY");
+    const QByteArray x11Name = x11Display.empty() ? qgetenv("DISPLAY") : QByteArray::fromStdString(x11Display);
     const QByteArray waylandName = qgetenv("WAYLAND_DISPLAY");
     // Qt's Wayland platform tries wayland-0 without WAYLAND_DISPLAY, but only
     // when it is asked for by name.

@@ -6,10 +6,11 @@
 // program (status 134) with advice to reinstall it.
 //
 // When only one of the two answers and the player has not named Qt's
-// platform (QT_QPA_PLATFORM), Qt is told to use that one. A platform that
-// needs no display (offscreen, vnc, ...) is left to Qt.
+// platform (-platform or QT_QPA_PLATFORM), Qt is told to use that one. A
+// platform that needs no display (offscreen, vnc, ...) is left to Qt.
 
 #include <memory>
+#include <string>
 
 namespace zk {
 
@@ -21,7 +22,10 @@ public:
     virtual ~DisplayHold() = default;
 };
 
-// Keep what it returns until the QApplication exists.
-std::unique_ptr<DisplayHold> endUnlessADisplayAnswers();
+// Keep what it returns until the QApplication exists. platform and x11Display
+// are the command line's -platform and -display, which Qt takes before
+// QT_QPA_PLATFORM and DISPLAY; empty when not given.
+std::unique_ptr<DisplayHold> endUnlessADisplayAnswers(const std::string& platform = {},
+                                                      const std::string& x11Display = {});
 
 }  // namespace zk

@@ -55,10 +55,11 @@ uint32_t internAtom(xcb_connection_t* connection, const char* name) {
 }
 
 // Qt merges its own states with the ones already on the window when it maps
-// it, so the state set here stays.
+// it, so the state set here stays. Qt's offscreen platform answers as X11
+// without a connection.
 void skipTaskbar(QWindow* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window) return;
+    if (!x11 || !x11->connection() || !window) return;
     xcb_connection_t* connection = x11->connection();
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t state = internAtom(connection, "_NET_WM_STATE");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/window/command_button.h"
 #include "platform/window/image_box.h"
@@ -47,6 +48,15 @@ ToolkitWatcher& toolkitwatcher() {
 }
 
 void unhandledError(const char* message) {
+    // A player who started the game from a terminal or a script reads it
+    // there too, on one line. The headless toolkit's box is that line already.
+    if (!dynamic_cast<HeadlessToolkit*>(&toolkit())) {
+        std::string line = message;
+        for (char& c : line)
+            if (c == '\r' || c == '\n') c = ' ';
+        std::fprintf(stderr, "Zeffik3D: %s\n", line.c_str());
+        std::fflush(stderr);
+    }
     toolkit().MsgBox(message);
     End(1);
 }
