@@ -31,7 +31,7 @@
 #include "platform/runtime/stop_signals.h"
 #include "world/run_player.h"
 #include "world/run_replay.h"
-#include "world/update_line.h"
+#include "world/update_trace.h"
 
 namespace {
 
@@ -49,6 +49,16 @@ protected:
 
 private:
     zk::Recording recording_;
+};
+
+// The Qt toolkit, whose end has status 1 once the update trace lost a line.
+class TracedToolkit : public zk::QtToolkit {
+public:
+    explicit TracedToolkit(const zk::UpdateTrace& trace) : trace_(trace) {}
+    [[noreturn]] void End(int status) override { zk::QtToolkit::End(trace_.endstatus(status)); }
+
+private:
+    const zk::UpdateTrace& trace_;
 };
 
 }  // namespace
@@ -76,13 +86,6 @@ int main(int argc, char** argv) {
     display.reset();
     zk::presentAsTheDesktopEntry();
     const auto kept = zk::usePlayerFiles();
-    zk::QtToolkit toolkit;
-    zk::setToolkit(&toolkit);
-
-    if (!options.trace.empty() && !zk::startupdatetrace(options.trace)) {
-        std::fprintf(stderr, "Zeffik3D: cannot write the update trace %s\n", options.trace.c_str());
-        return 1;
-    }
 
     // A recording that cannot be played is told on standard error, before any window.
     std::optional<zk::Recording> recording;
@@ -95,6 +98,19 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+
+    // The trace is never a file the game reads.
+    zk::UpdateTrace trace;
+    if (!options.trace.empty()) {
+        const std::string refused = trace.start(
+            options.trace, {options.level, options.replay, recording ? recording->levelpath : std::string()});
+        if (!refused.empty()) {
+            std::fprintf(stderr, "%s\n", refused.c_str());
+            return 1;
+        }
+    }
+    TracedToolkit toolkit(trace);
+    zk::setToolkit(&toolkit);
 
     std::unique_ptr<zk::Form1> launcher;
     zk::runHandler([&] {
@@ -110,5 +126,5 @@ int main(int argc, char** argv) {
                 launcher->play(options.level);
         }
     });
-    return QApplication::exec();
+    return trace.endstatus(QApplication::exec());
 }

@@ -1,10 +1,7 @@
 #include "world/update_line.h"
 
-#include <cstdio>
-
 #include "platform/runtime/word_number.h"
 #include "platform/scene/frame.h"
-#include "world/main_loop.h"
 
 namespace zk {
 
@@ -17,18 +14,6 @@ std::string updateline(uint64_t n, const frmZeffik& f) {
            numberword(p.x) + " " + numberword(p.y) + " " + numberword(p.z) + " d " + numberword(dir.x) + " " +
            numberword(dir.z) + " vs " + numberword(f.vspeed) + " jf " + numberword(f.jumpforward) + " sc " +
            to_string(f.stateclock) + " wc " + to_string(f.walkclock) + " lt " + to_string(f.lasttick) + "\n";
-}
-
-bool startupdatetrace(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    if (!file) return false;
-    // Numbered from the first update the trace sees; flushed line by line,
-    // as the game ends by leaving the process.
-    passhooks().updatedone = [file, n = uint64_t(0)](const frmZeffik& game, uint64_t) mutable {
-        std::fputs(updateline(++n, game).c_str(), file);
-        std::fflush(file);
-    };
-    return true;
 }
 
 }  // namespace zk

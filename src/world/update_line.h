@@ -1,8 +1,8 @@
 #pragma once
 // The line that tells the state after an update, as zeffik-replay prints it
-// and the game writes it to its update trace (--trace): the update's number,
-// the player's state, animation frame, position, facing, vertical speed,
-// forward jump speed and clocks.
+// and the game writes it to its update trace (world/update_trace.h): the
+// update's number, the player's state, animation frame, position, facing,
+// vertical speed, forward jump speed and clocks.
 
 #include <cstdint>
 #include <string>
@@ -13,9 +13,5 @@ namespace zk {
 
 // "u N st STATE af FRAME p X Y Z d DX DZ vs VSPEED jf JUMPFORWARD sc STATECLOCK wc WALKCLOCK lt LASTTICK"
 std::string updateline(uint64_t n, const frmZeffik& game);
-
-// From now on the game window's main loop writes the line of every update to
-// the file at path; false when it cannot be opened.
-bool startupdatetrace(const std::string& path);
 
 }  // namespace zk

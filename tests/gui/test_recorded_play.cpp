@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include <QCryptographicHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -57,11 +58,11 @@ public:
     }
     // Runs program to its end; its standard output, and its status in status.
     std::string run(const QString& program, const QStringList& arguments, int& status, std::string* error = nullptr,
-                    const QProcessEnvironment& environment = {}) {
+                    const QProcessEnvironment& environment = {}, int timeoutMs = 60000) {
         QProcess process;
         process.setProcessEnvironment(environment.isEmpty() ? this->environment() : environment);
         process.start(program, arguments);
-        if (!process.waitForFinished(60000)) process.kill();
+        if (!process.waitForFinished(timeoutMs)) process.kill();
         status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         if (error) *error = process.readAllStandardError().toStdString();
         return process.readAllStandardOutput().toStdString();
@@ -290,6 +291,76 @@ TEST(RecordedPlay, WhatIsNoRecordingFileIsRefusedAlike) {
         {"empty", empty, "empty.zrun: it is empty"},
     };
     for (const auto& c : cases) refusedAlike(home, c.path, c.name, c.says);
+}
+
+// The update trace is never a file the game reads, by any name: refused
+// before it is opened, the file keeps its bytes. Nor does a named pipe that
+// nothing reads keep the game waiting before its window.
+TEST(UpdateTrace, IsRefusedWhenItIsAFileTheGameReadsOrAPipeNothingReads) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    RecordingHome home;
+    const fs::path folder = home.level().parent_path().parent_path();
+    const QString level = QString::fromStdString(home.level().string());
+    const fs::path link = folder / "link.txt";
+    fs::create_hard_link(home.level(), link);
+    const fs::path run = folder / "steps.zrun";
+    const QByteArray hash = QCryptographicHash::hash(QByteArray(kSteps), QCryptographicHash::Sha256).toHex();
+    const std::string recording = "zeffik3d-run 1\nlevel " + hash.toStdString() + " steps.txt\nend escape\n";
+    const fs::path pipe = folder / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const QString replay = QString::fromStdString(run.string());
+    const struct {
+        const char* name;
+        fs::path trace;
+        QStringList then;
+        const char* says;
+    } cases[] = {
+        {"the level", home.level(), {level}, "which the game reads"},
+        {"a link to the level", link, {level}, "which the game reads"},
+        {"the recording", run, {QStringLiteral("--replay"), replay}, "which the game reads"},
+        {"the recording's level", home.level(), {QStringLiteral("--replay"), replay}, "which the game reads"},
+        {"a pipe nothing reads", pipe, {level}, "nothing reads the named pipe"},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(home.level()) << kSteps;
+        std::ofstream(run) << recording;
+        int status = -1;
+        std::string error;
+        home.run(QStringLiteral(ZEFFIK3D_PATH),
+                 QStringList{QStringLiteral("--trace"), QString::fromStdString(c.trace.string())} + c.then, status,
+                 &error, {}, 10000);
+        EXPECT_EQ(status, 1) << c.name;
+        EXPECT_NE(error.find("Zeffik3D: cannot write the update trace " + c.trace.string() + ": "), std::string::npos)
+            << c.name << ": " << error;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.name << ": " << error;
+        EXPECT_EQ(readAll(home.level()), kSteps) << c.name;
+        EXPECT_EQ(readAll(run), recording) << c.name;
+    }
+}
+
+// A trace that cannot be written (here a full disk) is said once on standard
+// error; the game plays on and ends with status 1.
+TEST(UpdateTrace, AWriteThatFailsIsSaidOnceAndTheGameEndsWithStatusOne) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    RecordingHome home;
+    QProcess game;
+    game.setProcessEnvironment(home.environment());
+    game.start(QStringLiteral(ZEFFIK3D_PATH), {QStringLiteral("--trace"), QStringLiteral("/dev/full"),
+                                               QString::fromStdString(home.level().string())});
+    ASSERT_TRUE(game.waitForStarted());
+    std::string error;
+    const std::string says = "Zeffik3D: cannot write the update trace /dev/full: No space left on device";
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (error += game.readAllStandardError().toStdString()).find(says) != std::string::npos; }, 10000))
+        << error;
+    std::vector<ProcessWindow> windows;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000));
+    closeFromTitleBar(windows.front().id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    error += game.readAllStandardError().toStdString();
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 1);
+    EXPECT_EQ(error.find(says, error.find(says) + 1), std::string::npos) << "said once: " << error;
 }
 
 }  // namespace
