@@ -3,6 +3,7 @@
 // line, and the player's own files in a state that must not stop the game.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "gui_fixture.h"
 #include "platform/qt/player_files.h"
 #include "platform/runtime/keep_faults.h"
+#include "world/run_file.h"
 
 namespace zk::test {
 namespace {
@@ -257,6 +259,76 @@ TEST(GameProgram, PlayersFilesThatCannotBeReadOrWrittenDoNotStopTheGame) {
     }
     fs::permissions(home.path() / "config/zeffik3d", fs::perms::owner_all);
 }
+
+// A game ended from outside while a level plays: killed, it leaves its run
+// so far, which replays up to where it stops; a stop signal ends it as Escape
+// does, its run kept whole, and the program by the signal.
+struct Stop {
+    const char* name;
+    int signal;
+};
+
+class StoppedFromOutside : public ::testing::TestWithParam<Stop> {};
+
+std::string bytesof(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+// The rules' clock over a recording's text, in ms, read as far as it goes.
+uint32_t recordedms(const std::string& text) {
+    try {
+        const RunFile run = readrunfile(text);
+        uint32_t first = 0, last = 0;
+        bool any = false;
+        for (const RunEvent& e : run.events)
+            if (e.kind == RunEvent::RulesTick) {
+                if (!any) first = e.tick;
+                any = true;
+                last = e.tick;
+            }
+        return last - first;
+    } catch (const RunFileError&) {
+        return 0;
+    }
+}
+
+TEST_P(StoppedFromOutside, KeepsTheRunPlayedSoFar) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    const Stop& stop = GetParam();
+    PlayerHome home;
+    QProcess game;
+    home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/01-first-steps.txt")});
+    ASSERT_TRUE(game.waitForStarted());
+    const fs::path runs = home.path() / "data/zeffik3d/runs";
+    const fs::path playing = runs / ("playing-" + std::to_string(game.processId()) + ".zrun");
+    // Played until the file holds a part of the run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recordedms(bytesof(playing)) > 200; }, 15000)) << bytesof(playing);
+    ::kill(pid_t(game.processId()), stop.signal);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    if (stop.signal == SIGKILL) {
+        ASSERT_TRUE(fs::exists(playing));
+        QProcess replay;
+        replay.start(QStringLiteral(ZEFFIK_REPLAY_PATH), {QString::fromStdString(playing.string())});
+        ASSERT_TRUE(replay.waitForFinished(10000));
+        EXPECT_EQ(replay.exitCode(), 0) << replay.readAllStandardError().toStdString();
+        EXPECT_TRUE(replay.readAllStandardError().contains("was cut off"));
+        EXPECT_TRUE(replay.readAllStandardOutput().startsWith("u 1 "));
+        return;
+    }
+    EXPECT_FALSE(fs::exists(playing));
+    const std::string kept = bytesof(runs / "last-1.zrun");
+    EXPECT_GT(recordedms(kept), 200u);
+    EXPECT_FALSE(readrunfile(kept).cut);
+    EXPECT_EQ(kept.substr(kept.size() - 9), "end quit\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedFromOutside,
+                         ::testing::Values(Stop{"Kill", SIGKILL}, Stop{"Term", SIGTERM}, Stop{"Hangup", SIGHUP},
+                                           Stop{"Interrupt", SIGINT}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A switch set on a full disk: the settings file keeps what it held, and
 // that the switch could not be kept is said once.

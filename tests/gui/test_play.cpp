@@ -914,7 +914,16 @@ public:
         folder_.write("walk.txt", kOneBlockAside);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        environment.insert("XDG_DATA_HOME", QString::fromStdString((folder_.path() / "data").string()));
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((folder_.path() / "config").string()));
         game.setProcessEnvironment(environment);
+    }
+
+    // The newest run the program kept, as text.
+    std::string lastRun() const {
+        std::stringstream text;
+        text << std::ifstream(folder_.path() / "data/zeffik3d/runs/last-1.zrun").rdbuf();
+        return text.str();
     }
 
     // The window of that size once it is the program's only one; id 0 when it
@@ -1028,6 +1037,12 @@ TEST_P(DisplayLost, EndsTheProgramWithStatusOneAndItsMessage) {
     EXPECT_EQ(program.game.exitCode(), 1);
     EXPECT_EQ(program.game.readAllStandardError().toStdString(),
               "Zeffik3D: the connection to the display " + display.name().toStdString() + " was lost\n");
+    // The run played until then is kept, closed as at any end.
+    if (GetParam().inTheGameWindow) {
+        const std::string run = program.lastRun();
+        ASSERT_GT(run.size(), 10u);
+        EXPECT_EQ(run.substr(run.size() - 10), "end error\n");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DisplayLost, kPhases, [](const auto& info) { return std::string(info.param.name); });
