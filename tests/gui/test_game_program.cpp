@@ -233,6 +233,49 @@ TEST(GameProgram, TakesQtsOwnOptionsAndTellsALoadErrorOnStandardError) {
     game.waitForFinished(10000);
 }
 
+// Without HOME and without an absolute XDG folder the game keeps nothing,
+// says so once, and writes nothing under /; relative XDG folders are ignored
+// for the ones under HOME.
+TEST(GameProgram, KeepsThePlayersFilesOnlyInAbsoluteFolders) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    const fs::path here = home.path() / "here";
+    fs::create_directories(here);
+    const std::vector<fs::path> underRoot = {"/.config/zeffik3d", "/.local/share/zeffik3d"};
+    std::vector<bool> thereBefore;
+    for (const fs::path& folder : underRoot) thereBefore.push_back(fs::exists(folder));
+    for (const bool withHome : {false, true}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("HOME");
+        if (withHome) environment.insert("HOME", QString::fromStdString(home.path().string()));
+        environment.insert("XDG_CONFIG_HOME", "config");
+        environment.insert("XDG_DATA_HOME", "data");
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.setWorkingDirectory(QString::fromStdString(here.string()));
+        game.start(QStringLiteral(ZEFFIK3D_PATH), {});
+        ASSERT_TRUE(game.waitForStarted());
+        const ProcessWindow launcher = firstWindow(game);
+        EXPECT_EQ(launcher.size, QSize(252, 344)) << (withHome ? "with HOME" : "without HOME");
+        closeFromTitleBar(launcher.id);
+        ASSERT_TRUE(game.waitForFinished(10000));
+        EXPECT_EQ(game.exitCode(), 0);
+        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+        const QString nothingKept = QStringLiteral(
+            "Zeffik3D: HOME is not set to a folder and neither XDG_DATA_HOME nor XDG_CONFIG_HOME is an absolute "
+            "path: nothing is kept (settings, best times, runs)\n");
+        EXPECT_EQ(said.count(nothingKept), withHome ? 0 : 1) << said.toStdString();
+        EXPECT_FALSE(fs::exists(here / "config")) << "a relative XDG_CONFIG_HOME was used";
+        EXPECT_FALSE(fs::exists(here / "data")) << "a relative XDG_DATA_HOME was used";
+    }
+    for (std::size_t i = 0; i < underRoot.size(); ++i) {
+        if (!thereBefore[i]) {
+            EXPECT_FALSE(fs::exists(underRoot[i])) << underRoot[i] << " was made";
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(home.path() / ".local/share/zeffik3d/levels"));
+}
+
 // A settings file that is a folder, garbage in it, a level folder that
 // cannot be made: the launcher opens all the same.
 TEST(GameProgram, PlayersFilesThatCannotBeReadOrWrittenDoNotStopTheGame) {

@@ -17,6 +17,7 @@
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/word_number.h"
+#include "platform/runtime/xdg_folders.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "world/storeblock.h"
@@ -194,10 +195,8 @@ int main(int argc, char** argv) {
     zk::setProgramFolder(dataFolder);
     if (text.rfind("zeffik3d-run ", 0) == 0) {
         // A recorded run's level may be one of the player's own, as for the game.
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        const std::string data = xdg && *xdg ? xdg : home ? std::string(home) + "/.local/share" : "";
-        if (!data.empty()) zk::setPlayerLevelFolder(data + "/zeffik3d/levels");
+        if (const std::string data = zk::xdgDataHome(); !data.empty())
+            zk::setPlayerLevelFolder(data + "/zeffik3d/levels");
         return playrun(scriptPath);
     }
 

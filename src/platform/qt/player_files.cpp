@@ -11,11 +11,11 @@
 #include <QMap>
 #include <QMetaType>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QString>
 
 #include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/runtime/xdg_folders.h"
 
 namespace zk {
 
@@ -99,14 +99,22 @@ private:
 }  // namespace
 
 std::unique_ptr<KeptSettings> usePlayerFiles() {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString data = QFile::decodeName(QByteArray::fromStdString(xdgDataHome()));
+    const QString config = QFile::decodeName(QByteArray::fromStdString(xdgConfigHome()));
+    if (data.isEmpty() || config.isEmpty()) {
+        const char* lost = data.isEmpty() && config.isEmpty()
+                               ? "neither XDG_DATA_HOME nor XDG_CONFIG_HOME is an absolute path: nothing is kept "
+                                 "(settings, best times, runs)"
+                           : data.isEmpty() ? "XDG_DATA_HOME is not an absolute path: the best times and runs are not kept"
+                                            : "XDG_CONFIG_HOME is not an absolute path: the settings are not kept";
+        std::fprintf(stderr, "Zeffik3D: HOME is not set to a folder and %s\n", lost);
+    }
     if (!data.isEmpty()) {
         setPlayerDataFolder(QFile::encodeName(data + QStringLiteral("/zeffik3d")).toStdString());
         const QString levels = data + QStringLiteral("/zeffik3d/levels");
         QDir().mkpath(levels);
         setPlayerLevelFolder(QFile::encodeName(levels).toStdString());
     }
-    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (config.isEmpty()) return nullptr;
     auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"));
     setKeptSettings(store.get());

@@ -1,12 +1,13 @@
 #pragma once
-// The player's own files, in the XDG base directories (through Qt's standard
-// paths):
+// The player's own files, in the XDG base directories (runtime/xdg_folders.h):
 // - levels in $XDG_DATA_HOME/zeffik3d/levels/ (~/.local/share/...), made if
 //   missing so that the player finds where to put them;
 // - the kept switches and choices in $XDG_CONFIG_HOME/zeffik3d/zeffik3d.conf
 //   (~/.config/...), an INI file.
 // A folder that cannot be made, or a file that is missing, damaged or cannot
-// be written, never stops the game: nothing is kept then.
+// be written, never stops the game: nothing is kept then. Without a base
+// folder (HOME unset, XDG_* relative) nothing is kept there either, and the
+// player is told once on standard error.
 
 #include <memory>
 
