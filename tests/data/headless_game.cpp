@@ -8,6 +8,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
+#include "world/run_recorder.h"
 
 namespace zk::test {
 
@@ -30,17 +31,23 @@ HeadlessGame::Installed::Installed(Toolkit& toolkit, const int32_t& ticks) {
     setToolkit(&toolkit);
     setTickSource([&ticks] { return static_cast<uint32_t>(ticks); });
     setProgramFolder(ZEFFIK_GAME_DIR);
+    // A game played to learn what play does is no run of the player's.
+    stoprecording();
 }
 
 HeadlessGame::Installed::~Installed() {
     setToolkit(nullptr);
     setTickSource({});
     setProgramFolder({});
+    resumerecording();
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& level) {
     launcher_.Tag = level.string();
     game_.Form_Load();
+    // The update poses Zeffik's model for the picture; no rule reads the
+    // pose, and nothing here is drawn.
+    game_.animset.reset();
     // The first update measures from here.
     ticks_ = 1000;
     game_.lasttick = ticks_;

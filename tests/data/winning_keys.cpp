@@ -1,8 +1,8 @@
 #include "winning_keys.h"
 
 #include <cmath>
+#include <map>
 #include <queue>
-#include <set>
 #include <tuple>
 #include <vector>
 
@@ -20,8 +20,18 @@ constexpr int kWalkSteps = 6;
 constexpr int kLongestFlightMs = 10000;
 // Places closer than this at one height count as one.
 constexpr float kCell = 100;
+// Moments of a walk closer than this, at one height and heading, count as
+// one: what is played from the one is not played again from the other. A
+// walking frame moves Zeffik 5 to 16.5 units, so this tells apart the
+// frames of one walk.
+constexpr float kMomentCell = 4;
 // From the ground farther than this from every block, no block is in reach.
 constexpr float kGroundReach = 1000;
+
+// Where Zeffik stands, rounded to one of the cells above; the last number is
+// his heading in whole degrees (0 for a place, which every heading is played
+// from).
+using Cell = std::tuple<long, long, long, long>;
 
 struct Place {
     HeadlessGame::Snapshot snapshot;
@@ -42,13 +52,19 @@ struct Lower {
 class Search {
 public:
     Search(const std::filesystem::path& level, int frameMs, const SearchLimits& limits)
-        : game_(level), frameMs_(frameMs), limits_(limits), startHeading_(game_.heading()) {}
+        : game_(level),
+          frameMs_(frameMs),
+          limits_(limits),
+          startHeading_(game_.heading()) {}
 
     WinSearch run() {
         keep({}, 0);
         while (!places_.empty() && result_.places < limits_.places && !result_.keys) {
             const Place place = places_.top();
             places_.pop();
+            // Reached again since, with fewer jumps: that play is the one to
+            // go on from.
+            if (place.jumps > seenPlaces_.at(placeCell(place.snapshot))) continue;
             ++result_.places;
             playFrom(place);
         }
@@ -66,6 +82,9 @@ private:
             int walkedMs = 0;
             for (int step = 0;; ++step) {
                 const HeadlessGame::Snapshot here = game_.save();
+                // The rest of this walk was played already from this moment,
+                // with no more jumps than now.
+                if (!firstTime(seenMoments_, momentCell(here), jumps_)) break;
                 const std::string walkKeys = walkedMs ? keys + ", Up for " + std::to_string(walkedMs) + " ms" : keys;
                 if (jumps_ < limits_.jumps && (limits_.edgeTakeOffs || !nearAnEdge(here))) {
                     jumpFrom(here, walkKeys + ", Space");
@@ -91,7 +110,8 @@ private:
                     // As a player does, also jump from the very edge: from
                     // the last frame before the drop.
                     const HeadlessGame::Snapshot dropping = game_.save();
-                    if (jumps_ < limits_.jumps && limits_.edgeTakeOffs) {
+                    if (jumps_ < limits_.jumps && limits_.edgeTakeOffs &&
+                        firstTime(seenMoments_, momentCell(lastOnFoot), jumps_)) {
                         jumpFrom(lastOnFoot, keys + ", Up for " + std::to_string(walkedMs - frameMs_) + " ms, Space");
                         if (result_.keys) return;
                     }
@@ -136,10 +156,14 @@ private:
         return dropped;
     }
 
-    // Plays on until Zeffik walks again, then keeps where he stands.
+    // Plays on until Zeffik lands. Where he lands is where he stands once
+    // the landing is over: the landing moves him no more. A landing that
+    // shows the outcome, or on a place already reached with no more jumps,
+    // ends the try there; on a new place it is played out and the place
+    // kept.
     void finish(const std::string& keys, int jumps) {
-        for (int t = 0; t < kLongestFlightMs && !isWalking(); t += frameMs_) game_.frame(frameMs_);
-        if (!isWalking()) return;
+        int t = 0;
+        for (; t < kLongestFlightMs && !isWalking() && !isLanding(); t += frameMs_) game_.frame(frameMs_);
         for (const std::string& message : game_.messages()) {
             if (message.find("You Lose") != std::string::npos) {
                 ++result_.losses;
@@ -152,18 +176,44 @@ private:
                 return;
             }
         }
-        keep(keys, jumps);
+        if (!isWalking() && !isLanding()) return;
+        if (isNew(placeCell(game_.save()), jumps)) {
+            for (; t < kLongestFlightMs && !isWalking(); t += frameMs_) game_.frame(frameMs_);
+            if (isWalking()) keep(keys, jumps);
+        }
     }
 
-    // Under a limit on jumps, a place reached with another count of jumps
-    // is another place.
     void keep(const std::string& keys, int jumps) {
+        const HeadlessGame::Snapshot here = game_.save();
         const D3DVECTOR p = game_.position();
-        const long limited = limits_.jumps == INT_MAX ? 0 : jumps;
-        if (!seen_.emplace(std::lround(p.x / kCell), std::lround(p.y), std::lround(p.z / kCell), limited).second)
-            return;
+        if (!firstTime(seenPlaces_, placeCell(here), jumps)) return;
         if (p.y == 0 && !nearABlock(p)) return;
-        places_.push({game_.save(), p.y, keys, order_++, jumps});
+        places_.push({here, p.y, keys, order_++, jumps});
+    }
+
+    // Under a limit on jumps, a cell reached again with fewer jumps than
+    // before is new: more of the play may follow from it.
+    bool isNew(const Cell& cell, int jumps) const {
+        const auto seen = seenPlaces_.find(cell);
+        return seen == seenPlaces_.end() || (limits_.jumps != INT_MAX && jumps < seen->second);
+    }
+    bool firstTime(std::map<Cell, int>& seen, const Cell& cell, int jumps) const {
+        const auto [at, added] = seen.emplace(cell, jumps);
+        if (added) return true;
+        if (limits_.jumps == INT_MAX || jumps >= at->second) return false;
+        at->second = jumps;
+        return true;
+    }
+
+    static Cell placeCell(const HeadlessGame::Snapshot& s) {
+        const glm::vec4& p = s.player[3];
+        return {std::lround(p.x / kCell), std::lround(p.y), std::lround(p.z / kCell), 0};
+    }
+    static Cell momentCell(const HeadlessGame::Snapshot& s) {
+        const glm::vec4& p = s.player[3];
+        const double heading = std::atan2(s.player[2].x, s.player[2].z) * 180 / M_PI;
+        return {std::lround(p.x / kMomentCell), std::lround(p.y), std::lround(p.z / kMomentCell),
+                std::lround(heading)};
     }
 
     bool nearABlock(const D3DVECTOR& p) const {
@@ -174,6 +224,7 @@ private:
     }
 
     bool isWalking() const { return game_.record().playerstate == walking; }
+    bool isLanding() const { return game_.record().playerstate == landing; }
 
     HeadlessGame game_;
     const int frameMs_;
@@ -182,7 +233,10 @@ private:
     // Jumps made by the play being tried, up to the place it plays from.
     int jumps_ = 0;
     std::priority_queue<Place, std::vector<Place>, Lower> places_;
-    std::set<std::tuple<long, long, long, long>> seen_;
+    // The places and the moments of walks reached so far, each with the
+    // fewest jumps it was reached with.
+    std::map<Cell, int> seenPlaces_;
+    std::map<Cell, int> seenMoments_;
     int order_ = 0;
     WinSearch result_;
 };

@@ -3,8 +3,15 @@
 // tries what a player does from each place where Zeffik stands: turn to one
 // of eight headings with Left or Right, walk with Up for a while, then stop
 // there or jump with Space. Every try runs frame by frame at a steady frame
-// period until Zeffik walks again. A try that shows "You Lose" is dropped; the
+// period until Zeffik lands. A try that shows "You Lose" is dropped; the
 // first that shows "You Win" ends the search.
+//
+// Each state is played from once: places that round to one cell (a third of
+// a block across, at one height) count as one, and so do moments of a walk
+// that round to one small cell at one height and heading. A try ends as soon
+// as its outcome is known: at the landing, when it shows a message or comes
+// down on a place already reached. Under a limit on jumps, a place reached
+// again with fewer jumps than before is played from again.
 //
 // Limits on what the search may do show what a level asks of a player: a
 // level that no play within a limit wins asks for what the limit forbids.
