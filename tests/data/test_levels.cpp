@@ -16,6 +16,7 @@
 
 #include "game/block_types.h"
 #include "headless_game.h"
+#include "level_skills.h"
 #include "platform/files/dir.h"
 #include "platform/files/level_reader.h"
 #include "platform/files/level_records.h"
@@ -64,9 +65,7 @@ TEST_P(EachLevel, HasAWinBlockThatCanShowItsMessage) {
 INSTANTIATE_TEST_SUITE_P(GameFolder, EachLevel, testing::ValuesIn(levelFiles()),
                          [](const auto& info) { return nameOf(info.param); });
 
-// The steady frame period changes how a jump flies: at 10 ms the upward speed
-// passes exactly through 0 at the top, which turns a jump over open ground
-// into a straight drop; at 33 ms the jump is 33 units lower.
+// Every level at every frame period (level_skills.h).
 struct Played {
     fs::path level;
     int frameMs;
@@ -79,7 +78,7 @@ void PrintTo(const Played& p, std::ostream* out) {
 std::vector<Played> everyLevelAtEveryPeriod() {
     std::vector<Played> all;
     for (const fs::path& level : levelFiles())
-        for (int frameMs : {10, 16, 33}) all.push_back({level, frameMs});
+        for (int frameMs : kFramePeriods) all.push_back({level, frameMs});
     return all;
 }
 
@@ -123,46 +122,7 @@ TEST(Levels, TheLauncherListsThemInTheOrderOfTheirNumbers) {
     }
 }
 
-// What a level asks of a player, shown by the search: no play within a limit
-// wins, and the search tried every place it found.
-enum class Skill {
-    Turning,  // no win while heading straight on
-    EdgeTakeOff,  // no win without jumping from the last stretch before an edge
-    AvoidingRed,  // plays that come down on red blocks lose
-    Climbing,  // no win with fewer jumps than the level's steps
-};
-
-struct Asks {
-    const char* level;
-    Skill skill;
-    int frameMs;
-    // For Climbing: the fewest jumps that win.
-    int jumps = 0;
-};
-
-void PrintTo(const Asks& a, std::ostream* out) { *out << a.level << " at " << a.frameMs << " ms"; }
-
-std::vector<Asks> whatTheLevelsAsk() {
-    const std::vector<std::pair<const char*, Skill>> atEveryPeriod = {
-        {"01-first-steps.txt", Skill::Turning},      {"05-narrow-bridge.txt", Skill::Turning},
-        {"07-red-landing.txt", Skill::EdgeTakeOff},  {"07-red-landing.txt", Skill::AvoidingRed},
-        {"08-sky-stairs.txt", Skill::Turning},       {"09-radioactive-run.txt", Skill::Turning},
-        {"09-radioactive-run.txt", Skill::AvoidingRed}, {"10-grand-tour.txt", Skill::Turning},
-        {"10-grand-tour.txt", Skill::EdgeTakeOff},   {"10-grand-tour.txt", Skill::AvoidingRed},
-    };
-    const std::vector<std::pair<const char*, int>> fewestJumps = {
-        {"02-step-up.txt", 2}, {"03-staircase.txt", 4}, {"04-mind-the-gap.txt", 5}};
-    std::vector<Asks> all;
-    for (int frameMs : {10, 16, 33}) {
-        for (const auto& [level, skill] : atEveryPeriod) all.push_back({level, skill, frameMs});
-        for (const auto& [level, jumps] : fewestJumps) all.push_back({level, Skill::Climbing, frameMs, jumps});
-    }
-    // At 10 ms a jump over open ground drops straight down from its top, so
-    // only a take-off from the edge carries Zeffik over the long gaps.
-    all.push_back({"06-long-jumps.txt", Skill::EdgeTakeOff, 10});
-    return all;
-}
-
+// What a level asks of a player, shown by the search (level_skills.h).
 class LevelAsks : public testing::TestWithParam<Asks> {};
 
 TEST_P(LevelAsks, ForItsSkill) {
@@ -172,18 +132,11 @@ TEST_P(LevelAsks, ForItsSkill) {
     case Skill::Turning:
     case Skill::EdgeTakeOff:
     case Skill::Climbing: {
-        SearchLimits limits;
-        if (GetParam().skill == Skill::Turning) limits.turns = false;
-        if (GetParam().skill == Skill::EdgeTakeOff) limits.edgeTakeOffs = false;
-        if (GetParam().skill == Skill::Climbing) limits.jumps = GetParam().jumps - 1;
-        limits.places = 6000;
-        const WinSearch search = searchForAWin(level, frameMs, limits);
+        const WinSearch search = searchForAWin(level, frameMs, forbidding(GetParam()));
         EXPECT_FALSE(search.keys) << *search.keys;
         EXPECT_TRUE(search.exhausted) << "gave up after " << search.places << " places";
         // The search that may do it wins.
-        SearchLimits enough;
-        if (GetParam().skill == Skill::Climbing) enough.jumps = GetParam().jumps;
-        EXPECT_TRUE(searchForAWin(level, frameMs, enough).keys);
+        EXPECT_TRUE(searchForAWin(level, frameMs, allowing(GetParam())).keys);
         break;
     }
     case Skill::AvoidingRed: {
@@ -195,13 +148,8 @@ TEST_P(LevelAsks, ForItsSkill) {
     }
 }
 
-std::string askName(const testing::TestParamInfo<Asks>& info) {
-    static const char* const skills[] = {"Turning", "EdgeTakeOff", "AvoidingRed", "Climbing"};
-    return nameOf(info.param.level) + "_" + skills[int(info.param.skill)] + "_" + std::to_string(info.param.frameMs) +
-           "ms";
-}
-
-INSTANTIATE_TEST_SUITE_P(GameFolder, LevelAsks, testing::ValuesIn(whatTheLevelsAsk()), askName);
+INSTANTIATE_TEST_SUITE_P(GameFolder, LevelAsks, testing::ValuesIn(whatTheLevelsAsk()),
+                         [](const auto& info) { return nameOf(info.param); });
 
 // The search itself, on small levels whose answer is plain: records of type,
 // grid x, grid z and height level.

@@ -41,10 +41,13 @@ struct Place {
     int jumps;
 };
 
-// Higher places first: the win block is reached by climbing. Then the
-// earliest found.
-struct Lower {
+// Which place to play from next: with fewestJumpsFirst, the one reached with
+// the fewest jumps; then higher places: the win block is reached by climbing;
+// then the earliest found.
+struct Later {
+    bool fewestJumpsFirst;
     bool operator()(const Place& a, const Place& b) const {
+        if (fewestJumpsFirst && a.jumps != b.jumps) return a.jumps > b.jumps;
         return std::tie(a.height, b.order) < std::tie(b.height, a.order);
     }
 };
@@ -55,7 +58,8 @@ public:
         : game_(level),
           frameMs_(frameMs),
           limits_(limits),
-          startHeading_(game_.heading()) {}
+          startHeading_(game_.heading()),
+          places_(Later{limits.fewestJumpsFirst && limits.jumps != INT_MAX}) {}
 
     WinSearch run() {
         keep({}, 0);
@@ -232,7 +236,7 @@ private:
     const double startHeading_;
     // Jumps made by the play being tried, up to the place it plays from.
     int jumps_ = 0;
-    std::priority_queue<Place, std::vector<Place>, Lower> places_;
+    std::priority_queue<Place, std::vector<Place>, Later> places_;
     // The places and the moments of walks reached so far, each with the
     // fewest jumps it was reached with.
     std::map<Cell, int> seenPlaces_;

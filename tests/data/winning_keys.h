@@ -11,7 +11,7 @@
 // that round to one small cell at one height and heading. A try ends as soon
 // as its outcome is known: at the landing, when it shows a message or comes
 // down on a place already reached. Under a limit on jumps, a place reached
-// again with fewer jumps than before is played from again.
+// again with fewer jumps than before is new again (SearchLimits).
 //
 // Limits on what the search may do show what a level asks of a player: a
 // level that no play within a limit wins asks for what the limit forbids.
@@ -46,6 +46,12 @@ struct SearchLimits {
     int jumps = INT_MAX;
     // The search gives up after playing from this many places.
     int places = 1000;
+    // Under a limit on jumps, play first from the places reached with the
+    // fewest jumps: each place is then played from once, the cheapest way to
+    // try them all, but a win that needs every jump allowed is found last.
+    // Otherwise higher places first, which finds a win by climbing soonest,
+    // and a place reached again with fewer jumps is played from again.
+    bool fewestJumpsFirst = false;
 };
 
 // Walking this long covers the stretch before an edge that edgeTakeOffs
