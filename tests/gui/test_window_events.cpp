@@ -145,14 +145,21 @@ TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
     for (const auto& [name, code] : switches) {
         SCOPED_TRACE(name);
         const uint32_t before = keypresses(code);
+        const std::string down = "down " + std::to_string(code) + " 0";
         const std::string up = "up " + std::to_string(code) + " 0";
         QProcess::execute(xdotool, {"keydown", name});
-        runEventLoop(1000);
+        // Held until the server has repeated it twice.
+        (void)QTest::qWaitFor(
+            [&] {
+                const Events input = window.input();
+                return std::count(input.begin(), input.end(), down) >= 3;
+            },
+            5000);
         QProcess::execute(xdotool, {"keyup", name});
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == up; }, 5000));
         const Events input = window.input();
         // The server did repeat it: the handlers see the repeats as presses.
-        EXPECT_GE(std::count(input.begin(), input.end(), "down " + std::to_string(code) + " 0"), 3);
+        EXPECT_GE(std::count(input.begin(), input.end(), down), 3);
         EXPECT_EQ(keypresses(code), before + 1);
         window.events.clear();
     }
