@@ -109,6 +109,13 @@ uint32_t RunPlayer::nexttick() const {
     return lastreading_;
 }
 
+uint32_t RunPlayer::nextreading() const {
+    for (std::size_t i = next_; i < run_.events.size(); ++i)
+        if (run_.events[i].kind == RunEvent::RulesTick || run_.events[i].kind == RunEvent::OtherTick)
+            return run_.events[i].tick;
+    return lastreading_;
+}
+
 namespace {
 
 RunMismatch cannotreplay(const std::string& path, const std::string& why) {

@@ -39,6 +39,9 @@ public:
     // The recorded clock reading to come next, for pacing a replay shown on
     // screen; the last one at the end.
     uint32_t nexttick() const;
+    // The recorded clock reading to come next, of either kind; once a message
+    // box has opened, the first reading after it was closed.
+    uint32_t nextreading() const;
     const RunFile& run() const { return run_; }
 
 private:

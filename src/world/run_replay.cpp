@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 #include <thread>
 
 #include "platform/window/toolkit.h"
@@ -13,19 +12,55 @@ namespace zk {
 
 namespace {
 
+// Keeps the replay at the speed it was played: the wall clock and the
+// recorded one, from a moment at which they met.
+class Pace {
+public:
+    // The moment on the wall clock of the recorded reading.
+    std::chrono::steady_clock::time_point due(uint32_t reading) const {
+        return wallstart_ + std::chrono::milliseconds(int32_t(reading - recordedstart_));
+    }
+    // Waits until the recorded reading's moment. The first sets the start.
+    void waitfor(uint32_t reading) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!started_) return meet(reading, now);
+        const auto when = due(reading);
+        // A recording paused for long (the game stopped) is not waited out.
+        if (when > now && when - now < std::chrono::seconds(2)) std::this_thread::sleep_until(when);
+    }
+    // The two clocks meet again: the wall's now is the recorded reading.
+    void meet(uint32_t reading, std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
+        started_ = true;
+        wallstart_ = now;
+        recordedstart_ = reading;
+    }
+
+private:
+    bool started_ = false;
+    std::chrono::steady_clock::time_point wallstart_;
+    uint32_t recordedstart_ = 0;
+};
+
 // The toolkit in use, with the recorded events of the loop's message step
-// delivered there (the player delivers those of a message box itself).
+// delivered there (the player delivers those of a message box itself), and
+// each message box closed by itself when it was closed in the run.
 class ReplayingToolkit : public Toolkit {
 public:
-    ReplayingToolkit(Toolkit& shown, RunPlayer& player, frmZeffik& game)
-        : shown_(shown), player_(player), game_(game) {}
+    ReplayingToolkit(Toolkit& shown, RunPlayer& player, frmZeffik& game, Pace& pace)
+        : shown_(shown), player_(player), game_(game), pace_(pace) {}
     std::unique_ptr<NativeWindow> createWindow(Window& window) override { return shown_.createWindow(window); }
     void doEvents() override {
         shown_.doEvents();
         const MainLoop* loop = runningloop(game_);
         if (loop && loop->step() == PassStep::Messages) player_.messagestep();
     }
-    void MsgBox(const std::string& text) override { shown_.MsgBox(text); }
+    // The first reading after the box is when it was closed. Closed sooner
+    // (OK, Escape), the replay goes on from there at the recorded speed.
+    void MsgBox(const std::string& text) override {
+        const uint32_t closed = player_.nextreading();
+        shown_.MsgBoxUntil(text, pace_.due(closed));
+        pace_.meet(closed);
+    }
     void Beep() override { shown_.Beep(); }
     [[noreturn]] void End(int status) override {
         shown_.End(status);
@@ -37,14 +72,13 @@ private:
     Toolkit& shown_;
     RunPlayer& player_;
     frmZeffik& game_;
+    Pace& pace_;
 };
 
 struct Replay {
     std::unique_ptr<RunPlayer> player;
     std::unique_ptr<ReplayingToolkit> toolkit;
-    // The wall clock and the recorded clock at the first pass.
-    std::optional<std::chrono::steady_clock::time_point> wallstart;
-    uint32_t recordedstart = 0;
+    Pace pace;
 };
 
 Replay& replay() {
@@ -52,31 +86,16 @@ Replay& replay() {
     return r;
 }
 
-// Waits until as much time has passed on the wall clock since the first pass
-// as on the recorded clock, so the replay runs at the speed it was played.
-void pace(Replay& r) {
-    const uint32_t next = r.player->nexttick();
-    const auto now = std::chrono::steady_clock::now();
-    if (!r.wallstart) {
-        r.wallstart = now;
-        r.recordedstart = next;
-        return;
-    }
-    const auto due = *r.wallstart + std::chrono::milliseconds(next - r.recordedstart);
-    // A recording paused for long (a message box left open) is not waited out.
-    if (due > now && due - now < std::chrono::seconds(2)) std::this_thread::sleep_until(due);
-}
-
 }  // namespace
 
 void replayinwindow(frmZeffik& game, RunFile run) {
     Replay& r = replay();
     r.player = std::make_unique<RunPlayer>(game, std::move(run));
-    r.toolkit = std::make_unique<ReplayingToolkit>(toolkit(), *r.player, game);
+    r.toolkit = std::make_unique<ReplayingToolkit>(toolkit(), *r.player, game, r.pace);
     setToolkit(r.toolkit.get());
     passhooks().passbegins = [&r](frmZeffik&) {
         if (!r.player->beginpass()) End(0);
-        pace(r);
+        r.pace.waitfor(r.player->nexttick());
     };
 }
 

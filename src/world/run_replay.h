@@ -1,7 +1,9 @@
 #pragma once
 // A recorded run played in the game window on screen (zeffik3d --replay):
 // the same updates at the recorded clock, paced to the time they took, until
-// the recording's end, which ends the program. Escape still ends it sooner.
+// the recording's end, which ends the program. Each message box stays open as
+// long as it was in the run, then closes by itself. Escape still ends it
+// sooner.
 
 #include <memory>
 

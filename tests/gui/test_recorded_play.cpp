@@ -16,6 +16,7 @@
 #include <string>
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -183,6 +184,64 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
         shownLines += withoutNumbers(readAll(shown));
     }
     EXPECT_EQ(shownLines, withoutNumbers(traced));
+}
+
+// The windows of the game's process other than the game window: its
+// message boxes.
+std::vector<ProcessWindow> boxesOf(const QProcess& game) {
+    std::vector<ProcessWindow> boxes;
+    for (const ProcessWindow& w : windowsOf(game.processId()))
+        if (w.size != QSize(643, 586)) boxes.push_back(w);
+    return boxes;
+}
+
+// A jump onto the win block, "You Win" read for a while and closed with
+// Return (the main keyboard's Enter, as a player would), then Escape. Played
+// in the game window, the recording shows the box as long as the player had
+// it open, closes it by itself and ends by itself with status 0, with the
+// game's own updates.
+TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    constexpr int kBoxReadMs = 800;
+    RecordingHome home;
+    std::ofstream(home.level()) << "Win ahead\n4,0,1,0\n";
+    QProcess game;
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
+    xdo({"keydown", "space"});
+    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
+    xdo({"keyup", "space"});
+    ASSERT_TRUE(tookOff);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+    QTest::qWait(kBoxReadMs);
+    xdo({"key", "Return"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxesOf(game).empty(); }, 10000)) << "Return closes the box";
+    const std::size_t linesAtClose = readAll(home.trace()).size();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readAll(home.trace()).size() > linesAtClose + 2000; }, 10000));
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    ASSERT_EQ(game.exitCode(), 0);
+    const std::string run = readAll(home.lastRun());
+    ASSERT_NE(run.find("\nb win\n"), std::string::npos) << run;
+
+    const fs::path shown = home.trace().string() + ".shown";
+    QProcess replay;
+    replay.setProcessEnvironment(home.environment());
+    replay.start(QStringLiteral(ZEFFIK3D_PATH), {QStringLiteral("--trace"), QString::fromStdString(shown.string()),
+                                                 QStringLiteral("--replay"),
+                                                 QString::fromStdString(home.lastRun().string())});
+    ASSERT_TRUE(replay.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(replay).empty(); }, 20000)) << "the replay shows You Win";
+    QElapsedTimer open;
+    open.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return boxesOf(replay).empty(); }, 20000)) << "the box closes by itself";
+    // Never sooner than the player closed it (later on a busy machine).
+    EXPECT_GT(open.elapsed(), kBoxReadMs / 2);
+    EXPECT_TRUE(replay.waitForFinished(20000)) << "the replay ends by itself";
+    EXPECT_EQ(replay.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(replay.exitCode(), 0);
+    EXPECT_EQ(withoutNumbers(readAll(shown)), withoutNumbers(readAll(home.trace())));
 }
 
 // Where numbers are written with a decimal comma, the game still draws and

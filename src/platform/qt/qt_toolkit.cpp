@@ -1,5 +1,6 @@
 #include "platform/qt/qt_toolkit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -7,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
@@ -43,13 +46,26 @@ void QtToolkit::doEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void QtToolkit::MsgBox(const std::string& text) {
+void QtToolkit::MsgBox(const std::string& text) { showBox(text, std::nullopt); }
+
+void QtToolkit::MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until) {
+    showBox(text, until);
+}
+
+void QtToolkit::showBox(const std::string& text, std::optional<std::chrono::steady_clock::time_point> until) {
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
     const QPointer<QWidget> active = QApplication::activeWindow();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Zeffik3D"), shown, QMessageBox::Ok, active);
     box.setTextFormat(Qt::PlainText);
+    QTimer closing;
+    if (until) {
+        closing.setSingleShot(true);
+        QObject::connect(&closing, &QTimer::timeout, &box, [&box] { box.button(QMessageBox::Ok)->click(); });
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - std::chrono::steady_clock::now());
+        closing.start(std::max(left, std::chrono::milliseconds(0)));
+    }
     box.exec();
     // The keyboard goes back to the window that had it; left alone, the
     // window system would give it to the root window.

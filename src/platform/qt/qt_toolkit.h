@@ -2,7 +2,10 @@
 // The toolkit of the game on screen, over Qt Widgets. Install it with
 // setToolkit once the QApplication exists.
 
+#include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/window/toolkit.h"
 
@@ -27,11 +30,14 @@ public:
     // button, over the active window, which has the keyboard again once the
     // box is closed.
     void MsgBox(const std::string& text) override;
+    void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until) override;
     void Beep() override;
     // Ends the process at once: the windows and the game go with it.
     [[noreturn]] void End(int status) override;
 
 private:
+    void showBox(const std::string& text, std::optional<std::chrono::steady_clock::time_point> until);
+
     std::unique_ptr<GamepadLink> gamepads_;
     std::unique_ptr<QSocketNotifier> stopSignals_;
 };

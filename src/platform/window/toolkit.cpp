@@ -21,6 +21,8 @@ std::unique_ptr<NativeImageBox> NativeWindow::createImageBox(ImageBox&) { return
 std::unique_ptr<NativeCommandButton> NativeWindow::createCommandButton(CommandButton&) { return nullptr; }
 std::shared_ptr<RenderSurface> NativeWindow::renderSurface() { return nullptr; }
 
+void Toolkit::MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point) { MsgBox(text); }
+
 void HeadlessToolkit::MsgBox(const std::string& text) {
     std::string shown = text;
     for (char& c : shown)

@@ -4,6 +4,7 @@
 // ending the program. The headless toolkit (the default) has no windows; the
 // Qt toolkit is installed by the game's main().
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -68,6 +69,10 @@ public:
     // Modal box with one OK button, titled with the application's name.
     // A carriage return in text starts a new line.
     virtual void MsgBox(const std::string& text) = 0;
+    // The same box, closed by itself at until as if OK were pressed then,
+    // unless it was closed sooner; at once when until has passed. Without
+    // windows there is no box to keep open.
+    virtual void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until);
     virtual void Beep() = 0;
     // Ends the program at once.
     [[noreturn]] virtual void End(int status) = 0;
