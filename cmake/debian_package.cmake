@@ -7,6 +7,7 @@
 #
 # The files Debian wants compressed (the manual pages, the changelog) are
 # compressed at build time, without a time stamp so that builds are the same.
+# The game is built hardened (cmake/hardening.cmake).
 
 set(ZEFFIK_DEB_MAINTAINER "The Zeffik3D developers <zeffik3d@users.noreply.github.com>" CACHE STRING
     "The Debian package's Maintainer field")
@@ -42,9 +43,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ZEFFIK_DEB_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins at run time, so no library names them: X11's
-# comes with libqt6gui6, the others with qt6-qpa-plugins; Wayland's is wanted
-# under a Wayland desktop.
+# Qt loads its platform plugins at run time, so no library names them and
+# dpkg-shlibdeps cannot find them. X11's (libqxcb.so) is in qt6-qpa-plugins,
+# which libqt6gui6 only recommends: without it, a system installed without
+# recommends could open no window at all. Wayland's is wanted under a Wayland
+# desktop.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "3D platform game: jump from block to block onto the WIN block")
@@ -58,4 +61,10 @@ red radioactive block and you lose; either way, play simply goes on.
 The keyboard, the mouse and gamepads work. Levels are plain text files;
 the launcher lists your own after the shipped ones.
 ")
+# The same bytes for every build of one tree: every file of the package
+# carries the time SOURCE_DATE_EPOCH gives, else the time of the
+# changelog's newest entry (cmake/release_files.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/packaging/cpack_time.cmake)
+file(WRITE ${CPACK_PROJECT_CONFIG_FILE}
+     "if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})\n  set(ENV{SOURCE_DATE_EPOCH} ${ZEFFIK_RELEASE_EPOCH})\nendif()\n")
 include(CPack)

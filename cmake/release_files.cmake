@@ -5,16 +5,28 @@
 # metainfo's newest release name that version.
 file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog signatures REGEX "^ -- ")
 list(GET signatures 0 newest)
-if(NOT newest MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
-  message(FATAL_ERROR "packaging/changelog: the newest entry has no date: ${newest}")
+if(NOT newest MATCHES ", ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ([0-9][0-9]):([0-9][0-9]):([0-9][0-9]) \\+0000$")
+  message(FATAL_ERROR "packaging/changelog: the newest entry has no date in UTC (+0000): ${newest}")
 endif()
 set(day ${CMAKE_MATCH_1})
 set(year ${CMAKE_MATCH_3})
+set(time_of_day "${CMAKE_MATCH_4} * 3600 + ${CMAKE_MATCH_5} * 60 + ${CMAKE_MATCH_6}")
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 set(month_names January February March April May June July August September October November December)
 list(FIND months ${CMAKE_MATCH_2} month)
 list(GET month_names ${month} month_name)
 math(EXPR month "${month} + 1" OUTPUT_FORMAT DECIMAL)
+# The entry's time in seconds since 1970 (the days from the civil date, with
+# March first in the year so that February's length comes last): the
+# package's file times when SOURCE_DATE_EPOCH is not given
+# (cmake/debian_package.cmake), as Debian takes it from its changelog.
+set(shifted_year ${year})
+if(month LESS_EQUAL 2)
+  math(EXPR shifted_year "${year} - 1")
+endif()
+math(EXPR day_of_year "(153 * ((${month} + 9) % 12) + 2) / 5 + ${day} - 1")
+math(EXPR days "${shifted_year} * 365 + ${shifted_year} / 4 - ${shifted_year} / 100 + ${shifted_year} / 400 + ${day_of_year} - 719468")
+math(EXPR ZEFFIK_RELEASE_EPOCH "${days} * 86400 + ${time_of_day}")
 string(LENGTH "${month}" digits)
 if(digits EQUAL 1)
   set(month 0${month})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package of the build as a packager would (cpack -G DEB),
-# has lintian check it, unpacks it into a scratch folder and starts the game
+# has lintian check it (no hardening tag at all), makes it again for the same
+# bytes, unpacks it into a scratch folder and starts the game
 # from there with one of its levels: the game finds its data beside the
 # unpacked command and shows the level's window, with the desktop id as its
 # window class and the game's icon.
@@ -22,7 +23,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
+env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; exit 1; }
 deb=$(ls "$scratch"/cpack/*.deb)
 echo "made $(basename "$deb")"
@@ -34,6 +35,22 @@ if ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
   exit 1
 fi
 echo "lintian finds no error and no warning"
+# Nor any hardening tag, even among the pedantic and informational ones.
+lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
+if grep -q 'hardening-' "$scratch/lintian.log"; then
+  grep 'hardening-' "$scratch/lintian.log" >&2
+  exit 1
+fi
+echo "lintian --pedantic -I finds no hardening tag"
+
+# A second build of the same tree gives the same bytes, its files all of one
+# time (the changelog's newest entry, without SOURCE_DATE_EPOCH).
+env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/again" >"$scratch/cpack.log" 2>&1 ||
+  { cat "$scratch/cpack.log" >&2; exit 1; }
+cmp "$deb" "$scratch/again/$(basename "$deb")" || { echo "two builds of one tree differ" >&2; exit 1; }
+times=$(dpkg-deb -c "$deb" | awk '{print $4, $5}' | sort -u)
+[ "$(echo "$times" | wc -l)" -eq 1 ] || { echo "the package's files have several times: $times" >&2; exit 1; }
+echo "two builds are the same bytes, every file at $times"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = games ] || { echo "section $(field Section)" >&2; exit 1; }
