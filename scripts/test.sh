@@ -56,10 +56,14 @@ run_tests() {
   rm -f "$log"
 }
 
+# Debian 12's Qt Wayland plugin now and then aborts a client in
+# libwayland-client ("wl_proxy_unref: Assertion `proxy->refcount > 0'
+# failed"), a race between its threads that later Qt releases mend; so a
+# test that fails here runs once more, and a real fault fails both times.
 wayland_tests() {
   local log
   log=$(mktemp)
-  scripts/with-weston.sh ctest --preset wayland --output-on-failure -j "$(nproc)" | tee "$log"
+  scripts/with-weston.sh ctest --preset wayland --output-on-failure -j "$(nproc)" --repeat until-pass:2 | tee "$log"
   count_passed "$log"
   rm -f "$log"
 }
