@@ -315,6 +315,23 @@ TEST_F(RecordedRun, TheBestRunIsKeptAtTheWin) {
     EXPECT_EQ(whole.ending, "escape");
 }
 
+// A run kept anywhere the player likes plays from there: a folder whose name
+// is not UTF-8 is read by its bytes.
+TEST_F(RecordedRun, ARecordingInAFolderWhoseNameIsNotUtf8Opens) {
+    build(game);
+    startrun(game, level_);
+    playToTheWin(game, 40);
+    endrun("escape");
+    const fs::path odd = folder_ / "bad\xff\xfe" "bytes";
+    fs::create_directories(odd);
+    fs::copy_file(runs() + "/last-1.zrun", odd / "run.zrun");
+    setPlayerLevelFolder(folder_.string());
+    const Recording recording = openrecording((odd / "run.zrun").string());
+    setPlayerLevelFolder({});
+    EXPECT_EQ(recording.levelpath, level_);
+    EXPECT_EQ(recording.run.ending, "escape");
+}
+
 // A best time whose best run is missing (the game was killed at the win)
 // takes the next run that equals it.
 TEST_F(RecordedRun, ABestTimeWithoutItsBestRunTakesTheNextThatEqualsIt) {

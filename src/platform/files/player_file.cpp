@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,20 +22,24 @@ constexpr int kLockWaitMs = 5000;
 QString qpath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 }  // namespace
 
+// Opened by the path's own bytes (a file name need not be UTF-8), without
+// waiting for a named pipe's writer.
 std::optional<std::string> readplayerfile(const std::string& path, std::size_t limit, std::string& error) {
     error.clear();
-    const QFileInfo info(qpath(path));
-    if (!info.exists()) return std::nullopt;
-    if (!info.isFile()) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) error = path + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
         error = path + " is not a regular file";
         return std::nullopt;
     }
-    if (std::size_t(info.size()) > limit) {
-        error = path + " is larger than any file the game writes";
-        return std::nullopt;
-    }
-    QFile file(qpath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         error = path + ": " + file.errorString().toStdString();
         return std::nullopt;
     }
