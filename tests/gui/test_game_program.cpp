@@ -338,7 +338,6 @@ uint32_t recordedms(const std::string& text) {
 }
 
 TEST_P(StoppedFromOutside, KeepsTheRunPlayedSoFar) {
-    ZK_SKIP_UNLESS_X11(kX11Server);
     const Stop& stop = GetParam();
     PlayerHome home;
     QProcess game;
