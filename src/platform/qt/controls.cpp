@@ -20,6 +20,10 @@ namespace zk {
 
 namespace {
 
+// How a line break in a list entry shows: the return key's symbol (DOWNWARDS
+// ARROW WITH CORNER LEFTWARDS), which the usual fonts have.
+constexpr char16_t kLineBreakSymbol = u'\u21B5';
+
 int pixels(int twips) { return int(std::lround(double(twips) / kTwipsPerPixel)); }
 
 class WidgetOwner {
@@ -99,7 +103,7 @@ QString shownName(const std::string& name) {
     QString shown = QFile::decodeName(QByteArray::fromStdString(name));
     for (QChar& c : shown) {
         if (c == QChar('\n') || c == QChar('\r'))
-            c = QChar(0x21B5);  // DOWNWARDS ARROW WITH CORNER LEFTWARDS, the return key's symbol
+            c = kLineBreakSymbol;
         else if (c.category() == QChar::Other_Control)
             c = QChar::ReplacementCharacter;
     }

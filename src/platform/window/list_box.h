@@ -1,8 +1,9 @@
 #pragma once
 // A list box of text entries: single selection, kept in the order added.
 // Entries are bytes as given (file names need not be UTF-8); on screen they
-// are shown decoded as file names. A double click on an entry selects it and
-// runs onDblClick.
+// are shown decoded as file names, each on one row (a line break as a
+// symbol), and one wider than the box shows its start and its end, and whole
+// as its tool tip. A double click on an entry selects it and runs onDblClick.
 
 #include <functional>
 #include <memory>
