@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -242,6 +243,35 @@ TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
     EXPECT_EQ(replay.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(replay.exitCode(), 0);
     EXPECT_EQ(withoutNumbers(readAll(shown)), withoutNumbers(readAll(home.trace())));
+}
+
+// SIGTERM while "You Win" is open, where Qt's own loop runs and no pass of
+// the game: the game ends by the signal with its run whole, the box in it,
+// and the win kept as the level's best run.
+TEST(RecordedPlay, AStopSignalWhileTheBoxIsOpenKeepsTheRunWhole) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    RecordingHome home;
+    std::ofstream(home.level()) << "Win ahead\n4,0,1,0\n";
+    QProcess game;
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
+    xdo({"keydown", "space"});
+    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
+    xdo({"keyup", "space"});
+    ASSERT_TRUE(tookOff);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+    ::kill(pid_t(game.processId()), SIGTERM);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    const std::string run = readAll(home.lastRun());
+    EXPECT_NE(run.find("\nb win\n"), std::string::npos) << run;
+    ASSERT_GT(run.size(), 9u);
+    EXPECT_EQ(run.substr(run.size() - 9), "end quit\n");
+    int bestruns = 0;
+    for (const auto& entry : fs::directory_iterator(home.lastRun().parent_path()))
+        bestruns += entry.path().filename().string().rfind("best-", 0) == 0;
+    EXPECT_EQ(bestruns, 1);
 }
 
 // Where numbers are written with a decimal comma, the game still draws and
