@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev libgl1-mesa-dri libx11-dev libxcb1-dev
+  qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libgl1-mesa-dri libx11-dev libxcb1-dev
   libassimp-dev assimp-utils libglm-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libutfcpp-dev libstb-dev

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QSurfaceFormat>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
@@ -26,6 +27,7 @@
 #include "platform/qt/player_files.h"
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/scale_factor.h"
+#include "platform/qt/translations.h"
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/stop_signals.h"
@@ -68,6 +70,7 @@ int main(int argc, char** argv) {
     zk::catchstopsignals();
     // Options first: --help and --version need no display.
     const zk::StartOptions options = zk::readCommandLine(argc, argv);
+    const std::string translations = zk::translationsFolder();
     if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);
     auto display = zk::endUnlessADisplayAnswers(options.qtPlatform, options.qtDisplay);
 
@@ -84,6 +87,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Zeffik3D: %s\n", scaled.c_str());
     QApplication app(argc, argv);
     display.reset();
+    const auto language = zk::useThePlayersLanguage(translations);
     zk::presentAsTheDesktopEntry();
     const auto kept = zk::usePlayerFiles();
 

@@ -7,6 +7,7 @@
 #include "platform/files/picture.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -29,18 +30,20 @@ Form1::Form1() {
     Image1.setBorderStyle(vbFixedSingle);
 
     Label1.Move(60, 2790, 2070, 1380);
-    Label1.setCaption("Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to "
-                      "jump on the WIN block, and avoid the red radioactive blocks.");
+    Label1.setCaption(translate("launcher",
+                                "Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is "
+                                "to jump on the WIN block, and avoid the red radioactive blocks."));
 
     Label2.Move(60, 4095, 2100, 1050);
-    Label2.setCaption("The mouse will move the camera, holding down the left button will move the camera in and "
-                      "sidways while the right button will rotate the camera.");
+    Label2.setCaption(translate("launcher",
+                                "The mouse will move the camera, holding down the left button will move the camera "
+                                "in and sidways while the right button will rotate the camera."));
 
     List1.Move(2295, 2835, 1470, 1815);
     List1.onDblClick = [this] { List1_DblClick(); };
 
     Command1.Move(2310, 4725, 1455, 270);
-    Command1.setCaption("Play Level");
+    Command1.setCaption(translate("launcher", "Play Level"));
     Command1.setDefault(true);
     Command1.onClick = [this] { Command1_Click(); };
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
 #include "world/captions.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -97,7 +98,7 @@ void showlevelhint(frmZeffik& game, const std::string& file) {
     SceneOverlay& overlay = game.scene->overlay();
     const std::string hint = levelhint(file);
     if (!hint.empty()) showcaption(overlay, kHintRow, hint, kHintCaptionMs);
-    showcaption(overlay, kKeysRow, "F1 keys", kHintCaptionMs);
+    showcaption(overlay, kKeysRow, translate("captions", "F1 keys"), kHintCaptionMs);
 }
 
 }  // namespace zk

@@ -3,15 +3,17 @@
 #include "platform/runtime/keep_faults.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"
+#include "platform/window/translation.h"
 #include "world/captions.h"
 #include "world/key_help.h"
 
 namespace zk {
 
 void fillhelppanel(ScreenPanel& panel) {
-    panel.title = "Keys and pad buttons (F1 hides this)";
+    panel.title = translate("keys", "Keys and pad buttons (F1 hides this)");
     panel.rows.clear();
-    for (const KeyHelp& key : kKeyHelp) panel.rows.push_back({key.keys, key.pad, key.does});
+    for (const KeyHelp& key : kKeyHelp)
+        panel.rows.push_back({translate("keys", key.keys), translate("keys", key.pad), translate("keys", key.does)});
 }
 
 OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(vbKeyF1)) {}

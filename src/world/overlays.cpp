@@ -17,6 +17,7 @@
 #include "platform/window/key_presses.h"
 #include "world/clear_sight.h"
 #include "world/spring.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -42,11 +43,11 @@ View viewof(const SceneOverlay& overlay) {
 const char* viewcaption(View view) {
     switch (view) {
     case View::following:
-        return "View following Zeffik";
+        return translatable("captions", "View following Zeffik");
     case View::behind:
-        return "View from behind";
+        return translatable("captions", "View from behind");
     default:
-        return "Written camera";
+        return translatable("captions", "Written camera");
     }
 }
 

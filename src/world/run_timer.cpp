@@ -9,6 +9,7 @@
 #include "world/best_times.h"
 #include "world/captions.h"
 #include "world/run_recorder.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -28,7 +29,9 @@ void RunTimer::update(frmZeffik& game) {
     if (((presses - seenT_) & 1u) != 0) {
         shown_ = !shown_;
         keepSwitch(kKeptTimer, shown_);
-        showcaption(overlay, kSwitchRow, shown_ ? "Timer on" : "Timer off");
+        showcaption(overlay, kSwitchRow,
+                    translate("captions", shown_ ? translatable("captions", "Timer on")
+                                                 : translatable("captions", "Timer off")));
         said_.clear();
     }
     seenT_ = presses;
@@ -40,8 +43,8 @@ void RunTimer::update(frmZeffik& game) {
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
         if (const auto best = recordingbest(); best && shown_)
-            showcaption(overlay, kBestRow, "Best " + showtime(*best), kHintCaptionMs, CaptionAlign::Right,
-                        kCaptionFadeMs, true);
+            showcaption(overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
+                        kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
     const auto time = recordingtime();
@@ -58,12 +61,14 @@ void RunTimer::update(frmZeffik& game) {
     }
     if (time->lost && !wonsaid_) {
         wonsaid_ = true;
-        showcaption(overlay, kBestRow, kRunLost, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
+        showcaption(overlay, kBestRow, translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
+                    kCaptionFadeMs, true);
     }
     if (time->won && !wonsaid_) {
         wonsaid_ = true;
         if (time->newbest)
-            showcaption(overlay, kBestRow, "New best", kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
+            showcaption(overlay, kBestRow, translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
+                        kCaptionFadeMs, true);
     }
 }
 

@@ -13,12 +13,13 @@
 #include <string>
 
 #include "game/frmZeffik.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
 inline constexpr const char* kKeptTimer = "overlays/timer";
 // Over the stopped time of a run lost, until R starts a new one.
-inline constexpr const char* kRunLost = "Run lost: R to try again";
+inline constexpr const char* kRunLost = translatable("captions", "Run lost: R to try again");
 
 // The timer's rows in the bottom edge's right-hand column, top first.
 enum TimerRows : int {

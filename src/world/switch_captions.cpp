@@ -4,15 +4,25 @@
 
 #include "world/captions.h"
 #include "world/overlays.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
 namespace {
 
-std::string shadow(const SceneOverlay& o) { return o.shadow ? "Shadow on" : "Shadow off"; }
-std::string floorgrid(const SceneOverlay& o) { return o.floor ? "Floor on" : "Floor off"; }
-std::string view(const SceneOverlay& o) { return viewcaption(viewof(o)); }
-std::string aim(const SceneOverlay& o) { return o.aim ? "Jump marker on" : "Jump marker off"; }
+std::string shadow(const SceneOverlay& o) {
+    return translate("captions", o.shadow ? translatable("captions", "Shadow on")
+                                          : translatable("captions", "Shadow off"));
+}
+std::string floorgrid(const SceneOverlay& o) {
+    return translate("captions", o.floor ? translatable("captions", "Floor on")
+                                         : translatable("captions", "Floor off"));
+}
+std::string view(const SceneOverlay& o) { return translate("captions", viewcaption(viewof(o))); }
+std::string aim(const SceneOverlay& o) {
+    return translate("captions", o.aim ? translatable("captions", "Jump marker on")
+                                       : translatable("captions", "Jump marker off"));
+}
 
 constexpr std::array<SwitchWords, 4> kSwitchWords{shadow, floorgrid, view, aim};
 

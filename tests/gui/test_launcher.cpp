@@ -6,8 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include <QDir>
 #include <QLabel>
+#include <QLocale>
+#include <QTranslator>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
@@ -20,6 +26,7 @@
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/player_files.h"
+#include "platform/qt/translations.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
 #include "virtual_pad.h"
@@ -527,6 +534,65 @@ TEST(LauncherDeathTest, APictureThatDoesNotLoadEndsTheProgram) {
         },
         ::testing::ExitedWithCode(1), "box: .*title.jpg");
 }
+
+// In each of the game's languages the launcher's words are the translators':
+// no English text is left on it, and each still fits its control.
+class TranslatedLauncher : public LauncherTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        LauncherTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromStdString(GetParam())));
+        translator_ = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
+    }
+    void TearDown() override {
+        if (translator_) QCoreApplication::removeTranslator(translator_.get());
+        QLocale::setDefault(QLocale::system());
+    }
+
+private:
+    std::unique_ptr<QTranslator> translator_;
+};
+
+TEST_P(TranslatedLauncher, ShowsNoEnglishTextAndEachFitsItsControl) {
+    ASSERT_TRUE(QCoreApplication::translate("launcher", "Play Level") != QStringLiteral("Play Level"))
+        << "no translation loaded for " << GetParam();
+    open();
+    const QStringList english = {
+        QStringLiteral("Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to jump on "
+                       "the WIN block, and avoid the red radioactive blocks."),
+        QStringLiteral("The mouse will move the camera, holding down the left button will move the camera in and "
+                       "sidways while the right button will rotate the camera."),
+        QStringLiteral("Play Level")};
+    QList<QLabel*> labels = widget()->findChildren<QLabel*>();
+    // The title picture is a label too.
+    labels.removeIf([](const QLabel* label) { return !label->pixmap().isNull(); });
+    const auto buttons = widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(labels.size(), 2);
+    for (const QLabel* label : labels) ASSERT_FALSE(label->text().isEmpty());
+    ASSERT_EQ(buttons.size(), 1);
+    for (const QLabel* label : labels) {
+        EXPECT_FALSE(english.contains(label->text())) << label->text().toStdString();
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << label->text().toStdString();
+    }
+    const QPushButton* button = buttons.front();
+    EXPECT_FALSE(english.contains(button->text())) << button->text().toStdString();
+    EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width() - 8)
+        << button->text().toStdString();
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "OK"), QString()) << "the message box's button";
+    QDir().mkpath(QStringLiteral("screenshots"));
+    widget()->grab().save(QStringLiteral("screenshots/launcher-%1.png").arg(QString::fromStdString(GetParam())));
+}
+
+// The game's languages, as the build lists them.
+std::vector<std::string> languages() {
+    std::vector<std::string> list;
+    std::istringstream words(ZEFFIK_LANGUAGES);
+    for (std::string word; std::getline(words, word, ',');) list.push_back(word);
+    return list;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLauncher, ::testing::ValuesIn(languages()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace zk::test

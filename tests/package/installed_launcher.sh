@@ -28,9 +28,14 @@ for file in games/zeffik3d games/zeffik-replay share/man/man6/zeffik-replay.6.gz
   [ -e "$prefix/$file" ] || { echo "not installed: $file" >&2; exit 1; }
 done
 ls "$prefix"/share/games/zeffik3d/*.txt >/dev/null || { echo "no levels installed" >&2; exit 1; }
-# The data folder holds the data only.
-[ -z "$(find "$prefix/share/games/zeffik3d" -type f ! -name '*.txt' ! -name '*.x' ! -name '*.bmp' ! -name '*.jpg')" ] ||
+# The data folder holds the data only, and the translations.
+[ -z "$(find "$prefix/share/games/zeffik3d" -type f ! -name '*.txt' ! -name '*.x' ! -name '*.bmp' ! -name '*.jpg' \
+        ! -path '*/translations/zeffik3d_*.qm')" ] ||
   { echo "more than data in the data folder" >&2; exit 1; }
+for qm in "$build"/Zeffik3D/translations/zeffik3d_*.qm; do
+  cmp -s "$qm" "$prefix/share/games/zeffik3d/translations/$(basename "$qm")" ||
+    { echo "not installed: the translation $(basename "$qm")" >&2; exit 1; }
+done
 
 # zeffik-replay, installed beside the game, plays a script on the installed
 # data.

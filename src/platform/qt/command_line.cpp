@@ -6,7 +6,12 @@
 #include <system_error>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QStringList>
+
+#include "platform/qt/translations.h"
+#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -43,52 +48,59 @@ struct QtOption {
     const char* description;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", "platformName[:options]", "Qt's platform plugin: xcb (X11), wayland, offscreen, ..."},
-    {"platformpluginpath", "path", "A folder to load Qt's platform plugins from."},
-    {"platformtheme", "platformTheme", "Qt's platform theme."},
-    {"plugin", "plugin", "Load this Qt plugin too (an input device, for instance)."},
-    {"display", "hostname:screen_number", "The X display to open instead of $DISPLAY."},
-    {"geometry", "geometry", "The first window's geometry on X11."},
-    {"qwindowgeometry", "geometry", "The first window's geometry."},
-    {"qwindowicon", "icon", "The windows' icon."},
-    {"qwindowtitle", "title", "The first window's title."},
-    {"reverse", nullptr, "Lay the windows out from right to left."},
-    {"session", "session", "Restore this session of the session manager."},
-    {"style", "style", "The style of the windows' controls (Fusion, Windows, ...)."},
-    {"stylesheet", "stylesheet", "A style sheet file for the windows' controls."},
-    {"widgetcount", nullptr, "Print at the end how many widgets were left."},
-    {"qmljsdebugger", "port", "The QML debugger's port."},
+    {"platform", "platformName[:options]",
+     translatable("command line", "Qt's platform plugin: xcb (X11), wayland, offscreen, ...")},
+    {"platformpluginpath", "path", translatable("command line", "A folder to load Qt's platform plugins from.")},
+    {"platformtheme", "platformTheme", translatable("command line", "Qt's platform theme.")},
+    {"plugin", "plugin", translatable("command line", "Load this Qt plugin too (an input device, for instance).")},
+    {"display", "hostname:screen_number", translatable("command line", "The X display to open instead of $DISPLAY.")},
+    {"geometry", "geometry", translatable("command line", "The first window's geometry on X11.")},
+    {"qwindowgeometry", "geometry", translatable("command line", "The first window's geometry.")},
+    {"qwindowicon", "icon", translatable("command line", "The windows' icon.")},
+    {"qwindowtitle", "title", translatable("command line", "The first window's title.")},
+    {"reverse", nullptr, translatable("command line", "Lay the windows out from right to left.")},
+    {"session", "session", translatable("command line", "Restore this session of the session manager.")},
+    {"style", "style", translatable("command line", "The style of the windows' controls (Fusion, Windows, ...).")},
+    {"stylesheet", "stylesheet", translatable("command line", "A style sheet file for the windows' controls.")},
+    {"widgetcount", nullptr, translatable("command line", "Print at the end how many widgets were left.")},
+    {"qmljsdebugger", "port", translatable("command line", "The QML debugger's port.")},
 };
 
 // The game's options, and Qt's, which only --help-all shows.
 void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     parser.setApplicationDescription(
-        QStringLiteral("A small 3D platform game: steer Zeffik from block to block onto the WIN block.\n"
-                       "Without a level the launcher opens and lists the levels to choose from."));
+        QCoreApplication::translate("command line",
+                                    "A small 3D platform game: steer Zeffik from block to block onto the WIN block.\n"
+                                    "Without a level the launcher opens and lists the levels to choose from."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption data(QStringLiteral("data"),
-                                  QStringLiteral("Read the game's data files (models, textures, title picture, "
-                                                 "levels) from <dir>."),
-                                  QStringLiteral("dir"));
+                                  QCoreApplication::translate("command line",
+                                                              "Read the game's data files (models, textures, title "
+                                                              "picture, levels) from <dir>."),
+                                  QCoreApplication::translate("command line", "dir"));
     parser.addOption(data);
     const QCommandLineOption replay(QStringLiteral("replay"),
-                                    QStringLiteral("Play the recorded run <run> in the game window, as it went, "
-                                                   "and end at its end."),
-                                    QStringLiteral("run"));
+                                    QCoreApplication::translate("command line",
+                                                                "Play the recorded run <run> in the game window, as "
+                                                                "it went, and end at its end."),
+                                    QCoreApplication::translate("command line", "run"));
     parser.addOption(replay);
     const QCommandLineOption trace(QStringLiteral("trace"),
-                                   QStringLiteral("Write the state after every update to <file>, one line each, "
-                                                  "as zeffik-replay prints them."),
-                                   QStringLiteral("file"));
+                                   QCoreApplication::translate("command line",
+                                                               "Write the state after every update to <file>, one "
+                                                               "line each, as zeffik-replay prints them."),
+                                   QCoreApplication::translate("command line", "file"));
     parser.addOption(trace);
-    parser.addPositionalArgument(QStringLiteral("level"),
-                                 QStringLiteral("A level file to play at once, without the launcher."),
-                                 QStringLiteral("[level]"));
+    parser.addPositionalArgument(QCoreApplication::translate("command line", "level"),
+                                 QCoreApplication::translate("command line",
+                                                             "A level file to play at once, without the launcher."),
+                                 QCoreApplication::translate("command line", "[level]"));
     // Qt's options are written with one dash (-platform), as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString::fromUtf8(qt.description));
+        QCommandLineOption option(QString::fromLatin1(qt.name),
+                                  QCoreApplication::translate("command line", qt.description));
         if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
@@ -96,12 +108,16 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
 }
 
 [[noreturn]] void printHelp(bool withQtOptions) {
+    // In the player's language: Qt's translators need an application, whose
+    // first argument the usage names.
+    char name[] = "zeffik3d";
+    char* arguments[] = {name, nullptr};
+    int count = 1;
+    QCoreApplication application(count, arguments);
+    const auto translator = useThePlayersLanguage(translationsFolder());
     QCommandLineParser parser;
     addOptions(parser, withQtOptions);
-    // Without a QCoreApplication the parser cannot tell the program's name.
-    QString text = parser.helpText();
-    text.replace(QStringLiteral("<executable_name>"), QStringLiteral("zeffik3d"));
-    std::fputs(qPrintable(text), stdout);
+    std::fputs(qPrintable(parser.helpText()), stdout);
     std::exit(0);
 }
 

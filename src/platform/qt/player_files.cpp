@@ -105,8 +105,9 @@ std::unique_ptr<KeptSettings> usePlayerFiles() {
         const char* lost = data.isEmpty() && config.isEmpty()
                                ? "neither XDG_DATA_HOME nor XDG_CONFIG_HOME is an absolute path: nothing is kept "
                                  "(settings, best times, runs)"
-                           : data.isEmpty() ? "XDG_DATA_HOME is not an absolute path: the best times and runs are not kept"
-                                            : "XDG_CONFIG_HOME is not an absolute path: the settings are not kept";
+                           : data.isEmpty()
+                               ? "XDG_DATA_HOME is not an absolute path: the best times and runs are not kept"
+                               : "XDG_CONFIG_HOME is not an absolute path: the settings are not kept";
         std::fprintf(stderr, "Zeffik3D: HOME is not set to a folder and %s\n", lost);
     }
     if (!data.isEmpty()) {

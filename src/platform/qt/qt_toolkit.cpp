@@ -74,6 +74,10 @@ void QtToolkit::showBox(const std::string& text, std::optional<std::chrono::stea
 
 void QtToolkit::Beep() { QApplication::beep(); }
 
+std::string QtToolkit::translate(const char* context, const char* text) const {
+    return QCoreApplication::translate(context, text).toStdString();
+}
+
 void QtToolkit::End(int status) {
     std::fflush(nullptr);
     std::_Exit(status);

@@ -32,6 +32,8 @@ public:
     void MsgBox(const std::string& text) override;
     void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until) override;
     void Beep() override;
+    // Through the translators Qt has installed (platform/qt/translations.h).
+    std::string translate(const char* context, const char* text) const override;
     // Ends the process at once: the windows and the game go with it.
     [[noreturn]] void End(int status) override;
 

@@ -30,6 +30,8 @@ void HeadlessToolkit::MsgBox(const std::string& text) {
     std::fprintf(stderr, "Zeffik3D: %s\n", shown.c_str());
 }
 
+std::string Toolkit::translate(const char*, const char* text) const { return text; }
+
 void HeadlessToolkit::Beep() { std::fputc('\a', stderr); }
 
 void HeadlessToolkit::End(int status) {

@@ -76,6 +76,10 @@ public:
     virtual void Beep() = 0;
     // Ends the program at once.
     [[noreturn]] virtual void End(int status) = 0;
+    // text in the player's language, as the translators wrote it under
+    // context; text itself when there is no translation (the C and English
+    // locales, and always without windows). See window/translation.h.
+    virtual std::string translate(const char* context, const char* text) const;
 };
 
 // Without windows: message boxes go to standard error, End exits the process.
