@@ -16,6 +16,11 @@ std::shared_ptr<IDirect3DRMFrame> IDirect3DRMFrame::create(IDirect3DRMFrame* par
     return frame;
 }
 
+IDirect3DRMFrame::~IDirect3DRMFrame() {
+    // A child that someone else still holds is a root from now on.
+    for (const auto& child : children_) child->parent_ = nullptr;
+}
+
 void IDirect3DRMFrame::combine(D3DRMCOMBINETYPE combine, const glm::mat4& m) {
     switch (combine) {
     case D3DRMCOMBINE_REPLACE: transform_ = m; return;
@@ -43,13 +48,13 @@ void IDirect3DRMFrame::AddScale(D3DRMCOMBINETYPE how, float sx, float sy, float 
 
 glm::mat4 IDirect3DRMFrame::worldTransform() const {
     glm::mat4 m = transform_;
-    for (auto p = parent_.lock(); p; p = p->parent_.lock()) m = p->transform_ * m;
+    for (const IDirect3DRMFrame* p = parent_; p; p = p->parent_) m = p->transform_ * m;
     return m;
 }
 
 glm::mat4 IDirect3DRMFrame::referenceToParent(const IDirect3DRMFrame* reference) const {
-    const auto parent = parent_.lock();
-    if (reference == parent.get()) return glm::mat4(1.0f);
+    const IDirect3DRMFrame* parent = parent_;
+    if (reference == parent) return glm::mat4(1.0f);
     const glm::mat4 referenceToRoot = reference ? reference->worldTransform() : glm::mat4(1.0f);
     const glm::mat4 parentToRoot = parent ? parent->worldTransform() : glm::mat4(1.0f);
     return glm::inverse(parentToRoot) * referenceToRoot;
@@ -62,7 +67,7 @@ void IDirect3DRMFrame::SetPosition(const IDirect3DRMFrame* reference, float x, f
 
 D3DVECTOR IDirect3DRMFrame::GetPosition(const IDirect3DRMFrame* reference) const {
     glm::vec4 p = transform_[3];
-    if (reference != parent_.lock().get()) {
+    if (reference != parent_) {
         const glm::mat4 rootToReference =
             reference ? glm::inverse(reference->worldTransform()) : glm::mat4(1.0f);
         p = rootToReference * worldTransform()[3];
@@ -98,18 +103,18 @@ void IDirect3DRMFrame::GetOrientation(const IDirect3DRMFrame* reference, D3DVECT
 
 void IDirect3DRMFrame::AddChild(const std::shared_ptr<IDirect3DRMFrame>& child) {
     if (!child || child.get() == this) raise(ErrorKind::PlatformFailure, "a frame cannot be its own child");
-    if (auto old = child->parent_.lock()) {
-        if (old.get() == this) return;
+    if (IDirect3DRMFrame* old = child->parent_) {
+        if (old == this) return;
         old->DeleteChild(child.get());
     }
-    child->parent_ = weak_from_this();
+    child->parent_ = this;
     children_.push_back(child);
 }
 
 void IDirect3DRMFrame::DeleteChild(IDirect3DRMFrame* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
     if (it == children_.end()) raise(ErrorKind::PlatformFailure, "not a child of this frame");
-    (*it)->parent_.reset();
+    (*it)->parent_ = nullptr;
     children_.erase(it);
 }
 

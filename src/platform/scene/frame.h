@@ -1,6 +1,7 @@
 #pragma once
 // A frame: a node of the scene hierarchy with a transform relative to its parent.
-// The parent holds its children; a child only knows its parent weakly.
+// The parent holds its children; a child only points back at its parent, and
+// a parent that goes lets go of its children first.
 //
 // Internally the transform is a glm column-vector matrix mapping the frame's own
 // coordinates to its parent's. The numbers match the left-handed convention the
@@ -23,6 +24,7 @@ class IDirect3DRMFrame : public std::enable_shared_from_this<IDirect3DRMFrame> {
 public:
     // A new frame with the identity transform, added to parent when there is one.
     static std::shared_ptr<IDirect3DRMFrame> create(IDirect3DRMFrame* parent);
+    ~IDirect3DRMFrame();
 
     void AddTranslation(D3DRMCOMBINETYPE combine, float x, float y, float z);
     void AddRotation(D3DRMCOMBINETYPE combine, float x, float y, float z, float theta);
@@ -39,10 +41,10 @@ public:
     // Hierarchy.
     void AddChild(const std::shared_ptr<IDirect3DRMFrame>& child);
     void DeleteChild(IDirect3DRMFrame* child);
-    std::shared_ptr<IDirect3DRMFrame> GetParent() const { return parent_.lock(); }
+    std::shared_ptr<IDirect3DRMFrame> GetParent() const { return parent_ ? parent_->shared_from_this() : nullptr; }
     const std::vector<std::shared_ptr<IDirect3DRMFrame>>& children() const { return children_; }
     // A frame without a parent is a root.
-    bool isRoot() const { return parent_.expired(); }
+    bool isRoot() const { return parent_ == nullptr; }
 
     // What the frame carries.
     void AddLight(const std::shared_ptr<IDirect3DRMLight>& light);
@@ -82,7 +84,7 @@ private:
     void combine(D3DRMCOMBINETYPE combine, const glm::mat4& m);
 
     glm::mat4 transform_{1.0f};
-    std::weak_ptr<IDirect3DRMFrame> parent_;
+    IDirect3DRMFrame* parent_ = nullptr;  // the frame that holds this one, while it does
     std::vector<std::shared_ptr<IDirect3DRMFrame>> children_;
     std::vector<std::shared_ptr<IDirect3DRMLight>> lights_;
     std::vector<std::shared_ptr<IDirect3DRMMeshBuilder>> visuals_;
