@@ -13,4 +13,11 @@ add_compile_options(-fstack-protector-strong)
 if(NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_compile_options($<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE> $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
 endif()
+# Whether the package of this build is hardened in full, as a release is (the
+# package test holds lintian to it then).
+if(CMAKE_CXX_FLAGS MATCHES "-fsanitize" OR CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(ZEFFIK_HARDENED OFF)
+else()
+  set(ZEFFIK_HARDENED ON)
+endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)

@@ -35,13 +35,17 @@ if ! lintian --fail-on error,warning "$deb" >"$scratch/lintian.log" 2>&1; then
   exit 1
 fi
 echo "lintian finds no error and no warning"
-# Nor any hardening tag, even among the pedantic and informational ones.
-lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
-if grep -q 'hardening-' "$scratch/lintian.log"; then
-  grep 'hardening-' "$scratch/lintian.log" >&2
-  exit 1
+# Nor any hardening tag, even among the pedantic and informational ones, in a
+# build hardened in full (ZEFFIK_HARDENED=ON: not the debug or sanitized ones,
+# which go without the checked functions).
+if [ "${ZEFFIK_HARDENED:-ON}" = ON ]; then
+  lintian --pedantic -I "$deb" >"$scratch/lintian.log" 2>&1 || true
+  if grep -q 'hardening-' "$scratch/lintian.log"; then
+    grep 'hardening-' "$scratch/lintian.log" >&2
+    exit 1
+  fi
+  echo "lintian --pedantic -I finds no hardening tag"
 fi
-echo "lintian --pedantic -I finds no hardening tag"
 
 # A second build of the same tree gives the same bytes, its files all of one
 # time (the changelog's newest entry, without SOURCE_DATE_EPOCH).
