@@ -223,7 +223,7 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     </message>
     <message>
         <source>Walk forward, walk back</source>
-        <translation>Vorwärts gehen, rückwärts gehen</translation>
+        <translation>Vorwärts, rückwärts</translation>
     </message>
     <message>
         <source>Left, Right</source>
@@ -259,7 +259,7 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     </message>
     <message>
         <source>Camera in and out, sideways; from behind, in and out</source>
-        <translation>Kamera hinein und heraus, seitwärts; von hinten hinein und heraus</translation>
+        <translation>Kamera näher, weiter, seitwärts; von hinten näher, weiter</translation>
     </message>
     <message>
         <source>Right drag</source>
@@ -279,7 +279,7 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     </message>
     <message>
         <source>These keys, shown and hidden</source>
-        <translation>Diese Tasten ein- und ausblenden</translation>
+        <translation>Diese Tasten ein- und aus</translation>
     </message>
     <message>
         <source>Zeffik&apos;s shadow on and off</source>
@@ -291,15 +291,15 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Die Ansicht: feste Kamera, Zeffik folgend, von hinten</translation>
+        <translation>Ansicht: fest, folgend, von hinten</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Sprungmarke (wo ein Sprung jetzt landet) an und aus</translation>
+        <translation>Sprungmarke (Landestelle) an und aus</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>
-        <translation>Zeit des Laufs ein- und ausblenden</translation>
+        <translation>Laufzeit ein- und aus</translation>
     </message>
     <message>
         <source>Full screen on and off</source>

@@ -247,11 +247,11 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     </message>
     <message>
         <source>Zeffik&apos;s standing show-off</source>
-        <translation>El lucimiento de Zeffik en el sitio</translation>
+        <translation>Lucimiento de Zeffik</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation>Arrastrar (izquierdo)</translation>
+        <translation>Arrastre izquierdo</translation>
     </message>
     <message>
         <source>Right stick up, down</source>
@@ -259,19 +259,19 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     </message>
     <message>
         <source>Camera in and out, sideways; from behind, in and out</source>
-        <translation>Cámara: acercar, alejar, de lado; desde atrás, acercar y alejar</translation>
+        <translation>Cámara cerca, lejos, de lado; desde atrás, cerca, lejos</translation>
     </message>
     <message>
         <source>Right drag</source>
-        <translation>Arrastrar (derecho)</translation>
+        <translation>Arrastre derecho</translation>
     </message>
     <message>
         <source>Right stick left, right</source>
-        <translation>Stick derecho izquierda, derecha</translation>
+        <translation>Stick derecho a los lados</translation>
     </message>
     <message>
         <source>Camera round the world; from behind, round Zeffik</source>
-        <translation>Cámara alrededor del mundo; desde atrás, alrededor de Zeffik</translation>
+        <translation>Cámara alrededor del mundo; desde atrás, de Zeffik</translation>
     </message>
     <message>
         <source>Start the level again</source>
@@ -279,31 +279,31 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     </message>
     <message>
         <source>These keys, shown and hidden</source>
-        <translation>Estas teclas: mostrar y ocultar</translation>
+        <translation>Estas teclas, sí o no</translation>
     </message>
     <message>
         <source>Zeffik&apos;s shadow on and off</source>
-        <translation>Sombra de Zeffik: activar y desactivar</translation>
+        <translation>Sombra de Zeffik, sí o no</translation>
     </message>
     <message>
         <source>The floor grid on and off</source>
-        <translation>Cuadrícula del suelo: activar y desactivar</translation>
+        <translation>Cuadrícula del suelo, sí o no</translation>
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>La vista: cámara fija, siguiendo a Zeffik, desde detrás de él</translation>
+        <translation>Vista: fija, que sigue, desde atrás</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Marca de salto (dónde caería un salto ahora): activar y desactivar</translation>
+        <translation>Marca de salto, sí o no</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>
-        <translation>Tiempo de la partida: mostrar y ocultar</translation>
+        <translation>Tiempo de la partida, sí o no</translation>
     </message>
     <message>
         <source>Full screen on and off</source>
-        <translation>Pantalla completa: activar y desactivar</translation>
+        <translation>Pantalla completa, sí o no</translation>
     </message>
     <message>
         <source>Escape</source>

@@ -247,11 +247,11 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     </message>
     <message>
         <source>Zeffik&apos;s standing show-off</source>
-        <translation>La parade de Zeffik sur place</translation>
+        <translation>Parade de Zeffik</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation>Glisser (bouton gauche)</translation>
+        <translation>Glisser gauche</translation>
     </message>
     <message>
         <source>Right stick up, down</source>
@@ -259,11 +259,11 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     </message>
     <message>
         <source>Camera in and out, sideways; from behind, in and out</source>
-        <translation>Caméra avant, arrière, de côté ; de derrière, avant et arrière</translation>
+        <translation>Caméra proche, loin, de côté ; de dos, proche, loin</translation>
     </message>
     <message>
         <source>Right drag</source>
-        <translation>Glisser (bouton droit)</translation>
+        <translation>Glisser droit</translation>
     </message>
     <message>
         <source>Right stick left, right</source>
@@ -271,7 +271,7 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     </message>
     <message>
         <source>Camera round the world; from behind, round Zeffik</source>
-        <translation>Caméra autour du monde ; de derrière, autour de Zeffik</translation>
+        <translation>Caméra autour du monde ; de dos, de Zeffik</translation>
     </message>
     <message>
         <source>Start the level again</source>
@@ -279,31 +279,31 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     </message>
     <message>
         <source>These keys, shown and hidden</source>
-        <translation>Ces touches, affichées ou masquées</translation>
+        <translation>Ces touches, affichées ou non</translation>
     </message>
     <message>
         <source>Zeffik&apos;s shadow on and off</source>
-        <translation>Ombre de Zeffik activée ou non</translation>
+        <translation>Ombre de Zeffik, oui ou non</translation>
     </message>
     <message>
         <source>The floor grid on and off</source>
-        <translation>Grille du sol activée ou non</translation>
+        <translation>Grille du sol, oui ou non</translation>
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>La vue : caméra fixe, qui suit Zeffik, de derrière lui</translation>
+        <translation>Vue : fixe, qui suit Zeffik, de dos</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Repère de saut (où un saut atterrirait) activé ou non</translation>
+        <translation>Repère de saut, oui ou non</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>
-        <translation>Temps de la partie, affiché ou masqué</translation>
+        <translation>Temps de la partie, oui ou non</translation>
     </message>
     <message>
         <source>Full screen on and off</source>
-        <translation>Plein écran activé ou non</translation>
+        <translation>Plein écran, oui ou non</translation>
     </message>
     <message>
         <source>Escape</source>

@@ -247,11 +247,11 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     </message>
     <message>
         <source>Zeffik&apos;s standing show-off</source>
-        <translation>L&apos;esibizione di Zeffik da fermo</translation>
+        <translation>Esibizione di Zeffik</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation>Trascina (sinistro)</translation>
+        <translation>Trascina sinistro</translation>
     </message>
     <message>
         <source>Right stick up, down</source>
@@ -259,19 +259,19 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     </message>
     <message>
         <source>Camera in and out, sideways; from behind, in and out</source>
-        <translation>Telecamera avanti, indietro, di lato; da dietro, avanti e indietro</translation>
+        <translation>Telecamera vicino, lontano, di lato; da dietro, vicino, lontano</translation>
     </message>
     <message>
         <source>Right drag</source>
-        <translation>Trascina (destro)</translation>
+        <translation>Trascina destro</translation>
     </message>
     <message>
         <source>Right stick left, right</source>
-        <translation>Levetta destra sinistra, destra</translation>
+        <translation>Levetta destra ai lati</translation>
     </message>
     <message>
         <source>Camera round the world; from behind, round Zeffik</source>
-        <translation>Telecamera intorno al mondo; da dietro, intorno a Zeffik</translation>
+        <translation>Telecamera intorno al mondo; da dietro, a Zeffik</translation>
     </message>
     <message>
         <source>Start the level again</source>
@@ -279,31 +279,31 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     </message>
     <message>
         <source>These keys, shown and hidden</source>
-        <translation>Questi tasti, mostrati e nascosti</translation>
+        <translation>Questi tasti, sì o no</translation>
     </message>
     <message>
         <source>Zeffik&apos;s shadow on and off</source>
-        <translation>Ombra di Zeffik, attiva e disattiva</translation>
+        <translation>Ombra di Zeffik, sì o no</translation>
     </message>
     <message>
         <source>The floor grid on and off</source>
-        <translation>Griglia del pavimento, attiva e disattiva</translation>
+        <translation>Griglia del pavimento, sì o no</translation>
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>La vista: telecamera fissa, che segue Zeffik, da dietro di lui</translation>
+        <translation>Vista: fissa, che segue, da dietro</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Segno del salto (dove atterrerebbe ora un salto), attivo e disattivo</translation>
+        <translation>Segno del salto, sì o no</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>
-        <translation>Tempo della partita, mostrato e nascosto</translation>
+        <translation>Tempo della partita, sì o no</translation>
     </message>
     <message>
         <source>Full screen on and off</source>
-        <translation>Schermo intero, attivo e disattivo</translation>
+        <translation>Schermo intero, sì o no</translation>
     </message>
     <message>
         <source>Escape</source>

@@ -291,11 +291,11 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Widok: stała kamera, za Zeffikiem, z tyłu za nim</translation>
+        <translation>Widok: stały, za Zeffikiem, z tyłu</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Znacznik skoku (gdzie teraz wylądowałby skok): włącz i wyłącz</translation>
+        <translation>Znacznik skoku: włącz i wyłącz</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>

@@ -247,11 +247,11 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     </message>
     <message>
         <source>Zeffik&apos;s standing show-off</source>
-        <translation>A exibição do Zeffik parado</translation>
+        <translation>Exibição do Zeffik parado</translation>
     </message>
     <message>
         <source>Left drag</source>
-        <translation>Arrastar (esquerdo)</translation>
+        <translation>Arrasto esquerdo</translation>
     </message>
     <message>
         <source>Right stick up, down</source>
@@ -263,11 +263,11 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     </message>
     <message>
         <source>Right drag</source>
-        <translation>Arrastar (direito)</translation>
+        <translation>Arrasto direito</translation>
     </message>
     <message>
         <source>Right stick left, right</source>
-        <translation>Analógico direito esquerda, direita</translation>
+        <translation>Analógico direito, lados</translation>
     </message>
     <message>
         <source>Camera round the world; from behind, round Zeffik</source>
@@ -279,31 +279,31 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     </message>
     <message>
         <source>These keys, shown and hidden</source>
-        <translation>Estas teclas: mostrar e esconder</translation>
+        <translation>Estas teclas, sim ou não</translation>
     </message>
     <message>
         <source>Zeffik&apos;s shadow on and off</source>
-        <translation>Sombra do Zeffik: ligar e desligar</translation>
+        <translation>Sombra do Zeffik, sim ou não</translation>
     </message>
     <message>
         <source>The floor grid on and off</source>
-        <translation>Grade do piso: ligar e desligar</translation>
+        <translation>Grade do piso, sim ou não</translation>
     </message>
     <message>
         <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>A visão: câmera fixa, seguindo o Zeffik, por trás dele</translation>
+        <translation>Visão: fixa, seguindo, por trás</translation>
     </message>
     <message>
         <source>The jump marker (where a jump now lands) on and off</source>
-        <translation>Marca de pulo (onde um pulo cairia agora): ligar e desligar</translation>
+        <translation>Marca de pulo, sim ou não</translation>
     </message>
     <message>
         <source>The run&apos;s time shown and hidden</source>
-        <translation>Tempo da partida: mostrar e esconder</translation>
+        <translation>Tempo da partida, sim ou não</translation>
     </message>
     <message>
         <source>Full screen on and off</source>
-        <translation>Tela cheia: ligar e desligar</translation>
+        <translation>Tela cheia, sim ou não</translation>
     </message>
     <message>
         <source>Escape</source>
