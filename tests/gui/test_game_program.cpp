@@ -54,6 +54,17 @@ ProcessWindow firstWindow(const QProcess& game) {
     return up ? windows.front() : ProcessWindow{0, {}, {}};
 }
 
+// The launcher opens and, closed from its title bar, ends the game with
+// status 0.
+void openAndCloseTheLauncher(QProcess& game, const std::string& when) {
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow launcher = firstWindow(game);
+    EXPECT_EQ(launcher.size, QSize(252, 344)) << when;
+    closeFromTitleBar(launcher.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0) << when;
+}
+
 TEST(GameProgram, OpensTheLauncherAndEndsWithStatusZeroWhenItIsClosed) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     QProcess game;
@@ -254,12 +265,7 @@ TEST(GameProgram, KeepsThePlayersFilesOnlyInAbsoluteFolders) {
         game.setProcessEnvironment(environment);
         game.setWorkingDirectory(QString::fromStdString(here.string()));
         game.start(QStringLiteral(ZEFFIK3D_PATH), {});
-        ASSERT_TRUE(game.waitForStarted());
-        const ProcessWindow launcher = firstWindow(game);
-        EXPECT_EQ(launcher.size, QSize(252, 344)) << (withHome ? "with HOME" : "without HOME");
-        closeFromTitleBar(launcher.id);
-        ASSERT_TRUE(game.waitForFinished(10000));
-        EXPECT_EQ(game.exitCode(), 0);
+        openAndCloseTheLauncher(game, withHome ? "with HOME" : "without HOME");
         const QString said = QString::fromLocal8Bit(game.readAllStandardError());
         const QString nothingKept = QStringLiteral(
             "Zeffik3D: HOME is not set to a folder and neither XDG_DATA_HOME nor XDG_CONFIG_HOME is an absolute "
@@ -293,12 +299,7 @@ TEST(GameProgram, PlayersFilesThatCannotBeReadOrWrittenDoNotStopTheGame) {
         }
         QProcess game;
         home.startIn(game, {});
-        ASSERT_TRUE(game.waitForStarted());
-        const ProcessWindow launcher = firstWindow(game);
-        EXPECT_EQ(launcher.size, QSize(252, 344)) << (damaged ? "damaged" : "a folder");
-        closeFromTitleBar(launcher.id);
-        ASSERT_TRUE(game.waitForFinished(10000));
-        EXPECT_EQ(game.exitCode(), 0);
+        openAndCloseTheLauncher(game, damaged ? "damaged" : "a folder");
     }
     fs::permissions(home.path() / "config/zeffik3d", fs::perms::owner_all);
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "game_languages.h"
 #include "gui_fixture.h"
 #include "kept_in_memory.h"
 #include "launcher/Form1.h"
@@ -583,15 +583,7 @@ TEST_P(TranslatedLauncher, ShowsNoEnglishTextAndEachFitsItsControl) {
     widget()->grab().save(QStringLiteral("screenshots/launcher-%1.png").arg(QString::fromStdString(GetParam())));
 }
 
-// The game's languages, as the build lists them.
-std::vector<std::string> languages() {
-    std::vector<std::string> list;
-    std::istringstream words(ZEFFIK_LANGUAGES);
-    for (std::string word; std::getline(words, word, ',');) list.push_back(word);
-    return list;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLauncher, ::testing::ValuesIn(languages()),
+INSTANTIATE_TEST_SUITE_P(Languages, TranslatedLauncher, ::testing::ValuesIn(gameLanguages()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

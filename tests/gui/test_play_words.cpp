@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <QLocale>
 #include <QTranslator>
 
+#include "game_languages.h"
 #include "platform/qt/translations.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
@@ -113,15 +113,7 @@ TEST_P(PlayWordsTranslatedDeathTest, ThePanelOfKeysIsTranslatedAndFitsThePicture
     EXPECT_EXIT(play(), ExitedWithCode(0), kSessionDone);
 }
 
-// The game's languages, as the build lists them.
-std::vector<std::string> languages() {
-    std::vector<std::string> list;
-    std::istringstream words(ZEFFIK_LANGUAGES);
-    for (std::string word; std::getline(words, word, ',');) list.push_back(word);
-    return list;
-}
-
-INSTANTIATE_TEST_SUITE_P(Languages, PlayWordsTranslatedDeathTest, ::testing::ValuesIn(languages()),
+INSTANTIATE_TEST_SUITE_P(Languages, PlayWordsTranslatedDeathTest, ::testing::ValuesIn(gameLanguages()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace
