@@ -196,6 +196,19 @@ std::vector<ProcessWindow> boxesOf(const QProcess& game) {
     return boxes;
 }
 
+// A level with the win block one step ahead, played in the game window:
+// Space held until Zeffik takes off, then "You Win" shows.
+void jumpOntoTheWinBlock(RecordingHome& home, QProcess& game) {
+    std::ofstream(home.level()) << "Win ahead\n4,0,1,0\n";
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
+    xdo({"keydown", "space"});
+    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
+    xdo({"keyup", "space"});
+    ASSERT_TRUE(tookOff);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+}
+
 // A jump onto the win block, "You Win" read for a while and closed with
 // Return (the main keyboard's Enter, as a player would), then Escape. Played
 // in the game window, the recording shows the box as long as the player had
@@ -206,15 +219,8 @@ TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     constexpr int kBoxReadMs = 800;
     RecordingHome home;
-    std::ofstream(home.level()) << "Win ahead\n4,0,1,0\n";
     QProcess game;
-    QString window;
-    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
-    xdo({"keydown", "space"});
-    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
-    xdo({"keyup", "space"});
-    ASSERT_TRUE(tookOff);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+    ASSERT_NO_FATAL_FAILURE(jumpOntoTheWinBlock(home, game));
     QTest::qWait(kBoxReadMs);
     xdo({"key", "Return"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return boxesOf(game).empty(); }, 10000)) << "Return closes the box";
@@ -252,15 +258,8 @@ TEST(RecordedPlay, AStopSignalWhileTheBoxIsOpenKeepsTheRunWhole) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
     RecordingHome home;
-    std::ofstream(home.level()) << "Win ahead\n4,0,1,0\n";
     QProcess game;
-    QString window;
-    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
-    xdo({"keydown", "space"});
-    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
-    xdo({"keyup", "space"});
-    ASSERT_TRUE(tookOff);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+    ASSERT_NO_FATAL_FAILURE(jumpOntoTheWinBlock(home, game));
     ::kill(pid_t(game.processId()), SIGTERM);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::CrashExit) << "ended by the signal";
