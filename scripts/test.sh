@@ -90,9 +90,13 @@ stage "Wayland tests" wayland_tests
 keep_slowest Wayland build/default
 
 # The same tests built with AddressSanitizer, UndefinedBehaviorSanitizer and
-# leak checking. LeakSanitizer's own tracer now and then crashes at exit on a
-# busy machine ("Tracer caught signal 11") after the test passed, so a test
-# that fails here runs once more; a real fault fails both times.
+# leak checking. LeakSanitizer's tracer used to crash at exit now and then
+# ("Tracer caught signal 11") after the test passed, both times in a row for
+# one test: GCC 12's runtime takes a block of thread-local memory that
+# happens to start at a certain offset in its page for the header that glibc
+# dropped long ago, and reads past it. The debug presets turn that reading
+# off (ASAN_OPTIONS intercept_tls_get_addr=0, CMakePresets.json). A test that
+# fails here still runs once more; a real fault fails both times.
 stage "debug build (sanitizers)" debug_build
 stage "debug tests (sanitizers)" run_tests debug --repeat until-pass:2
 keep_slowest "debug (sanitizers)" build/debug
