@@ -1,12 +1,12 @@
 # The walls between the rooms of src/ (a room is a folder: src/game,
-# src/platform/scene, ...): which other rooms' headers each room's files may
+# src/platform/scene, src/world/run, ...): which other rooms' headers each room's files may
 # include, and where the libraries' headers may appear. This is the one list:
 # the build's check of the includes (include_walls.cmake), the check of the
 # rooms' links (src/CMakeLists.txt) and the check of the map's "May use"
 # column (check_walls_map.cmake) are all made from it. src/main.cpp, which
 # puts the game together, stands outside the rooms.
 
-set(walls_rooms keys runtime files xfile window scene gl gamepad qt game input world launcher)
+set(walls_rooms keys runtime files xfile window scene gl gamepad qt game input level view run words pass launcher)
 
 # walls_<room>: the rooms its files may include besides its own.
 set(walls_keys "")
@@ -20,7 +20,11 @@ set(walls_gamepad keys)
 set(walls_qt runtime keys window gl gamepad)
 set(walls_game runtime keys scene window)
 set(walls_input runtime keys scene window game)
-set(walls_world runtime keys files scene window game)
+set(walls_level runtime files scene game)
+set(walls_view runtime keys scene window game)
+set(walls_run runtime keys files scene window game)
+set(walls_words runtime keys files scene window game view run)
+set(walls_pass runtime scene window game view run words)
 set(walls_launcher runtime keys files window game)
 
 # The libraries walled off, each with the rooms whose files may include its

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "world/run_file.h"
+#include "world/run/run_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

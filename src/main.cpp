@@ -31,9 +31,9 @@
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/stop_signals.h"
-#include "world/run_player.h"
-#include "world/run_replay.h"
-#include "world/update_trace.h"
+#include "world/run/run_player.h"
+#include "world/run/run_replay.h"
+#include "world/run/update_trace.h"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
-#include "world/main_loop.h"
-#include "world/run_file.h"
-#include "world/run_recorder.h"
+#include "world/pass/main_loop.h"
+#include "world/run/run_file.h"
+#include "world/run/run_recorder.h"
 
 namespace {
 std::atomic<long> allocations{0};

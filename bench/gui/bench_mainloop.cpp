@@ -36,12 +36,12 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
-#include "world/captions.h"
-#include "world/level_hint.h"
-#include "world/on_screen_help.h"
-#include "world/main_loop.h"
-#include "world/run_file.h"
-#include "world/run_recorder.h"
+#include "world/pass/main_loop.h"
+#include "world/run/run_file.h"
+#include "world/run/run_recorder.h"
+#include "world/words/captions.h"
+#include "world/words/level_hint.h"
+#include "world/words/on_screen_help.h"
 
 namespace zk {
 namespace {
@@ -97,7 +97,7 @@ void setoverlays(int on) {
 // presented, as the tests' drivers do; the game's never does.
 void BM_MainLoopPass(benchmark::State& state) {
     setFrameCapture(state.range(1) != 0);
-    // recorded:1 records the run as the game does (world/run_recorder.h),
+    // recorded:1 records the run as the game does (world/run/run_recorder.h),
     // recorded:0 leaves it unrecorded.
     stoprecording();
     if (state.range(2) != 0) {

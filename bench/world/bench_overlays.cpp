@@ -24,7 +24,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
-#include "world/overlays.h"
+#include "world/view/overlays.h"
 
 namespace zk {
 namespace {

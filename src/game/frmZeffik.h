@@ -103,7 +103,7 @@ public:
 
     // Starts the level again as the launcher's Play does, in this window:
     // every field back to a new window's, then the load handler once more
-    // (world/restart.cpp). The render target is the main loop's to make.
+    // (world/pass/restart.cpp). The render target is the main loop's to make.
     void restartlevel();
 
     // The collision step of the update, given the player's position before

@@ -39,7 +39,7 @@ void frmZeffik::Form_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float X, f
 void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float Y) {
     if (mouseheld == 0) return;
     if (scene && scene->overlay().behind) {
-        // The view from behind Zeffik takes the drag (world/behind_view.h);
+        // The view from behind Zeffik takes the drag (world/view/behind_view.h);
         // the camera frame stays where it is.
         SceneOverlay& overlay = scene->overlay();
         const glm::vec2 moved(float(double(X) - lastmousex), float(double(Y) - lastmousey));

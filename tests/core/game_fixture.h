@@ -13,7 +13,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/window/toolkit.h"
-#include "world/storeblock.h"
+#include "world/level/storeblock.h"
 
 namespace zk::test {
 

@@ -8,10 +8,10 @@
 
 #include "game_fixture.h"
 #include "platform/window/key_presses.h"
-#include "world/captions.h"
-#include "world/key_help.h"
-#include "world/on_screen_help.h"
-#include "world/overlays.h"
+#include "world/view/overlays.h"
+#include "world/words/captions.h"
+#include "world/words/key_help.h"
+#include "world/words/on_screen_help.h"
 
 namespace zk::test {
 namespace {

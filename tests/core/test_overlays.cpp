@@ -6,9 +6,9 @@
 
 #include "../kept_in_memory.h"
 #include "game_fixture.h"
-#include "platform/window/key_presses.h"
-#include "world/overlays.h"
 #include "platform/runtime/clock.h"
+#include "platform/window/key_presses.h"
+#include "world/view/overlays.h"
 
 #include <cmath>
 #include <string>

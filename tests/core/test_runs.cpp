@@ -16,13 +16,13 @@
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
-#include "world/best_times.h"
-#include "world/main_loop.h"
-#include "world/run_file.h"
-#include "world/run_player.h"
-#include "world/run_recorder.h"
-#include "world/run_timer.h"
-#include "world/update_line.h"
+#include "world/pass/main_loop.h"
+#include "world/run/best_times.h"
+#include "world/run/run_file.h"
+#include "world/run/run_player.h"
+#include "world/run/run_recorder.h"
+#include "world/run/update_line.h"
+#include "world/words/run_timer.h"
 
 namespace zk::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
-#include "world/run_recorder.h"
+#include "world/run/run_recorder.h"
 
 namespace zk::test {
 

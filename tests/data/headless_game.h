@@ -13,7 +13,7 @@
 
 #include "game/frmZeffik.h"
 #include "platform/window/toolkit.h"
-#include "world/zeffik_motion.h"
+#include "world/view/zeffik_motion.h"
 
 namespace zk::test {
 

@@ -22,9 +22,9 @@
 #include "game/blockbox.h"
 #include "headless_game.h"
 #include "platform/scene/frame.h"
-#include "world/behind_view.h"
-#include "world/clear_sight.h"
-#include "world/landing_marker.h"
+#include "world/view/behind_view.h"
+#include "world/view/clear_sight.h"
+#include "world/view/landing_marker.h"
 
 namespace zk::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "gui_fixture.h"
 #include "platform/qt/player_files.h"
 #include "platform/runtime/keep_faults.h"
-#include "world/run_file.h"
+#include "world/run/run_file.h"
 
 namespace zk::test {
 namespace {

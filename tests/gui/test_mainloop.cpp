@@ -34,7 +34,7 @@
 #include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 #include "test_render_fixture.h"
-#include "world/main_loop.h"
+#include "world/pass/main_loop.h"
 
 namespace zk::test {
 namespace {

@@ -21,8 +21,8 @@
 #include "platform/runtime/program_folder.h"
 #include "platform/window/key_presses.h"
 #include "test_render_fixture.h"
-#include "world/overlays.h"
-#include "world/storeblock.h"
+#include "world/level/storeblock.h"
+#include "world/view/overlays.h"
 
 namespace zk::test {
 namespace {

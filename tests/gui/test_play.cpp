@@ -31,19 +31,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "../qimage_of.h"
 #include "platform/gl/picture_fit.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
+#include "platform/scene/device.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/overlay.h"
-#include "platform/scene/device.h"
 #include "platform/window/toolkit.h"
 #include "play_session.h"
-#include "world/main_loop.h"
+#include "world/pass/main_loop.h"
 #include "x11_only.h"
-#include "../qimage_of.h"
 
 namespace zk::test {
 namespace {

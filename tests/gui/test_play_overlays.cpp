@@ -17,7 +17,7 @@
 
 #include "platform/scene/frame.h"
 #include "play_session.h"
-#include "world/overlays.h"
+#include "world/view/overlays.h"
 #include "x11_only.h"
 
 namespace zk::test {

@@ -17,7 +17,7 @@
 #include "platform/qt/translations.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
-#include "world/captions.h"
+#include "world/words/captions.h"
 #include "x11_only.h"
 
 namespace zk::test {

@@ -13,8 +13,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/scene/device.h"
 #include "test_render_fixture.h"
-#include "world/captions.h"
-#include "world/on_screen_help.h"
+#include "world/words/captions.h"
+#include "world/words/on_screen_help.h"
 
 namespace zk::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <QTemporaryDir>
 
-#include "world/level_hint.h"
+#include "world/words/level_hint.h"
 
 namespace zk {
 namespace {

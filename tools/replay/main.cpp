@@ -20,13 +20,13 @@
 #include "platform/runtime/xdg_folders.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
-#include "world/storeblock.h"
 #include "replay_options.h"
 #include "script.h"
-#include "world/main_loop.h"
-#include "world/run_file.h"
-#include "world/run_player.h"
-#include "world/update_line.h"
+#include "world/level/storeblock.h"
+#include "world/pass/main_loop.h"
+#include "world/run/run_file.h"
+#include "world/run/run_player.h"
+#include "world/run/update_line.h"
 
 namespace zk::replay {
 namespace {

@@ -3,7 +3,7 @@
 // window shows: captions stacked along its top edge (or its bottom edge),
 // each fading as it is told, and a panel of rows in its middle. The OpenGL room lays it out and
 // draws it in the window's own pixels; what is said, and for how long, is
-// decided above (world/captions.h, world/help_panel.h). Text is UTF-8.
+// decided above (world/words/captions.h, world/help_panel.h). Text is UTF-8.
 
 #include <array>
 #include <cstdint>
@@ -26,7 +26,7 @@ struct ScreenCaption {
     bool bottom = false;
     float opacity = 1.0f;  // 0 gone to 1 solid
 
-    // The clock of whoever shows it (world/captions.h): when it came, how
+    // The clock of whoever shows it (world/words/captions.h): when it came, how
     // long it stays solid (kCaptionStays for good) and how long it then
     // takes to fade out. Drawing reads none of these.
     uint32_t since = 0;

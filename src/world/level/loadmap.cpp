@@ -1,0 +1,136 @@
+// The level loader: reads the level file's blocks into the block fields and
+// gives each block a frame under world, with its own box mesh, the texture of
+// its type, a scale of 3 and its place on the grid.
+
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "game/block_types.h"
+#include "game/blockbox.h"
+#include "game/frmZeffik.h"
+#include "platform/files/level_reader.h"
+#include "platform/files/level_records.h"
+#include "platform/runtime/arith.h"
+#include "platform/runtime/checked_array.h"
+#include "platform/runtime/data_file.h"
+#include "platform/runtime/errors.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/mesh_builder.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/texture.h"
+#include "world/level/storeblock.h"
+
+namespace zk {
+
+namespace {
+
+// The message of error without the name of its kind in front.
+std::string detailOf(const RuntimeError& error) {
+    std::string_view message = error.what();
+    const std::string_view name = errorKindName(error.kind());
+    if (message.starts_with(name)) message.remove_prefix(name.size());
+    if (message.starts_with(": ")) message.remove_prefix(2);
+    return std::string(message);
+}
+
+// The field of block n that gridtoworld cannot place, from the grid values it
+// started with: it works out x, y and z in double, then rounds them to float,
+// and stops at the first that does not fit.
+std::string fieldTooFarOut(double x, double y, double z) {
+    const double world[] = {x * kGridStep, y * kGridStep - kBlockDrop, z * kGridStep};
+    const char* const names[] = {"x", "y", "z"};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(world[i])) return names[i];
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(static_cast<float>(world[i]))) return names[i];
+    return "x";
+}
+
+}  // namespace
+
+// Grid steps to world units (game/blockbox.h): height level 0 puts a block's
+// origin kBlockDrop below the ground. Worked out in double, placed as floats.
+D3DVECTOR frmZeffik::gridtoworld(int16_t n) {
+    blockx[n] = checkedDouble(blockx[n] * kGridStep);
+    blocky[n] = checkedDouble(blocky[n] * kGridStep - kBlockDrop);
+    blockz[n] = checkedDouble(blockz[n] * kGridStep);
+    return {toFloat(blockx[n]), toFloat(blocky[n]), toFloat(blockz[n])};
+}
+
+D3DVECTOR storeblock(frmZeffik& game, const LevelRecord& record) {
+    const int16_t n = game.blockcount;
+    game.blocktype[n] = record.type;
+    game.blockx[n] = record.x;
+    game.blockz[n] = record.z;
+    game.blocky[n] = record.y;
+    const D3DVECTOR at = game.gridtoworld(n);
+    game.blockcount = add16(game.blockcount, 1);
+    return at;
+}
+
+void frmZeffik::loadmap(const std::string& file) {
+    // Slot k holds the texture of block type k; the untextured types have none.
+    CheckedArray<Ref<IDirect3DRMTexture>, kLastBlockType> textures;
+    for (int k = kFirstTexturedType; k <= kLastBlockType; ++k)
+        textures[k] = renderer->LoadTexture(inProgramFolder(blocktexturefile(k)));
+
+    blockcount = 0;
+    DataFile levelFile(file, kMaxLevelFileBytes);
+    LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
+    LevelRecords records(level);
+
+    while (records.more()) {
+        const int16_t n = blockcount;
+        const std::string where = file + ": " + records.name();
+        // The block arrays hold 51 blocks; a 52nd record fails before it is read.
+        try {
+            (void)blocktype[n];
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ": a level holds at most " + std::to_string(kLastBlock + 1) + " blocks");
+        }
+
+        records.read(blocktype[n], blockx[n], blockz[n], blocky[n]);
+
+        auto mesh = renderer->CreateMeshBuilder();
+        blockframes[n] = renderer->CreateFrame(world.get());
+        try {
+            mesh->Load(inProgramFolder(blockmeshfile(blocktype[n])), nullptr,
+                       D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
+        } catch (const RuntimeError& e) {
+            // A type with no mesh file is a fault of the field, not of a mesh.
+            if (e.kind() == ErrorKind::FileNotFound)
+                raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+                                    " has no mesh (" + detailOf(e) + ")");
+            raise(e.kind(), where + ": " + detailOf(e));
+        }
+        Ref<IDirect3DRMTexture> texture;
+        try {
+            texture = textures[blocktype[n]];
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+                                " is not one of 0 to " + std::to_string(kLastBlockType));
+        }
+        mesh->SetTexture(texture);
+        blockframes[n]->AddVisual(mesh);
+        blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, kBlockScale, kBlockScale, kBlockScale);
+
+        D3DVECTOR at;
+        const double gridx = blockx[n], gridy = blocky[n], gridz = blockz[n];
+        try {
+            at = gridtoworld(n);
+        } catch (const RuntimeError& e) {
+            raise(e.kind(), where + ", field " + fieldTooFarOut(gridx, gridy, gridz) +
+                                ": the block lies too far out (" + detailOf(e) + ")");
+        }
+        blockframes[n]->SetPosition(world.get(), at.x, at.y, at.z);
+        mesh = nullptr;
+
+        blockcount = add16(blockcount, 1);
+    }
+    // The level file closes and the texture table goes when the loader
+    // returns; every mesh keeps its texture.
+}
+
+}  // namespace zk

@@ -1,0 +1,123 @@
+// The game window's resize handler and the main loop it runs. Each pass
+// starts the level again when R was pressed, updates the player, the overlays
+// on top of the scene (shadow, floor, following view) and the words over the
+// picture, steps the scene, clears, renders and presents one frame, then handles the pending window messages.
+// Only presenting waits, for the screen's next refresh; the update measures
+// the time that passed.
+
+#include "world/pass/main_loop.h"
+
+#include "platform/runtime/arith.h"
+#include "platform/runtime/errors.h"
+#include "platform/scene/clipper.h"
+#include "platform/scene/device.h"
+#include "platform/scene/frame.h"
+#include "platform/scene/renderer.h"
+#include "platform/scene/viewport.h"
+#include "platform/window/key_presses.h"
+#include "platform/window/toolkit.h"
+
+namespace zk {
+
+namespace {
+// The loop that runs now; a loop made while another runs (another window's)
+// stands in for it until it ends.
+MainLoop* running = nullptr;
+}  // namespace
+
+MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running), seenrestarts_(keypresses(vbKeyR)) {
+    running = this;
+}
+
+MainLoop::~MainLoop() { running = outer_; }
+
+MainLoop* runningloop(const frmZeffik& game) { return running && &running->game() == &game ? running : nullptr; }
+
+void MainLoop::makerendertarget() {
+    step_ = PassStep::RenderTarget;
+    frmZeffik& form = game_;
+    form.clipper = DirectDrawCreateClipper(0);
+    form.clipper->SetHWnd(0, form);
+    form.device =
+        form.renderer->CreateDeviceFromClipper(form.clipper.get(), nullptr, form.devicewidth, form.deviceheight);
+    form.device->SetQuality(D3DRMRENDER_GOURAUD);
+    form.viewport =
+        form.renderer->CreateViewport(form.device.get(), form.camera.get(), 0, 0, form.devicewidth, form.deviceheight);
+    form.viewport->SetBack(10000.0f);
+    form.viewport->Clear();
+    form.viewport->Configure(centreoffset(form.devicewidth, form.viewportwidth),
+                             centreoffset(form.deviceheight, form.viewportheight), form.viewportwidth,
+                             form.viewportheight);
+    DoEvents();
+    step_ = PassStep::Between;
+}
+
+void MainLoop::restartlevel() {
+    step_ = PassStep::Restart;
+    game_.restartlevel();
+    overlays_ = Overlays();
+    words_ = OnScreenHelp();
+    makerendertarget();
+}
+
+void MainLoop::runpass() {
+    // A stop signal ends the game between two passes, its run kept.
+    EndIfAskedTo();
+    ++passes_;
+    frmZeffik& form = game_;
+    // R, or a pad's Start, pressed since the pass before (twice is still once).
+    const uint32_t restarts = keypresses(vbKeyR);
+    if (restarts != seenrestarts_) {
+        seenrestarts_ = restarts;
+        newtarget_ = false;
+        restartlevel();
+    }
+    if (const auto& hook = passhooks().passbegins) hook(form);
+    if (newtarget_) {
+        newtarget_ = false;
+        makerendertarget();
+    }
+    step_ = PassStep::Update;
+    {
+        const UpdateScope update;
+        resumeNext([&] { form.doanimation(); });
+    }
+    if (const auto& hook = passhooks().updatedone) hook(form, passes_);
+    step_ = PassStep::Drawing;
+    resumeNext([&] { overlays_.update(form); });
+    resumeNext([&] { words_.update(form); });
+    resumeNext([&] { form.scene->Move(1.0f); });
+    resumeNext([&] { form.viewport->Clear(); });
+    resumeNext([&] { form.viewport->Render(form.scene.get()); });
+    resumeNext([&] { form.device->Update(); });
+    step_ = PassStep::Messages;
+    resumeNext([&] {
+        DoEvents();
+        if (const auto& hook = passhooks().messagesdone) hook(form);
+    });
+    step_ = PassStep::Between;
+}
+
+int32_t centreoffset(int16_t devicesize, int16_t viewportsize) {
+    return toInt32(double(float(sub16(devicesize, viewportsize))) / 2.0);
+}
+
+// A resize of the window while its loop runs (it can only arrive inside a
+// message step, the render target's own among them, or while a message box
+// of the update is open) does not start a second loop nested inside the
+// first: it asks the running loop for a new render target and returns, and
+// the loop makes one before its next pass. So any number of resizes leaves
+// one loop running.
+void frmZeffik::Form_Resize() {
+    if (MainLoop* loop = runningloop(*this)) {
+        loop->requestrendertarget();
+        return;
+    }
+    // Running before the render target is made: a resize that its message
+    // step dispatches is one for this loop too.
+    MainLoop loop(*this);
+    loop.makerendertarget();
+    for (;;) loop.runpass();
+}
+
+}  // namespace zk

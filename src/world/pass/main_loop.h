@@ -1,0 +1,95 @@
+#pragma once
+// The game's main loop, one pass at a time. The game window's resize handler
+// makes a MainLoop, its render target, and then runs one pass after another
+// for ever (Form_Resize never returns; Escape or a fatal error ends the
+// program). Tests, benchmarks and tools make a MainLoop of their own and run
+// as many passes as they need.
+//
+// One pass: the level started again if R (or a pad's Start) was pressed since
+// the pass before, a new render target if that or a resize asked for one,
+// then the update
+// (doanimation, which reads the clock), the overlays, the words over the
+// picture, the scene step, clear, render, present, and the message step (DoEvents), where the handlers of the
+// window's pending events run. From the update on, a failing statement is
+// skipped and the next one runs.
+//
+// A recorder or a replayer needs no more than this: every clock reading of a
+// pass goes through GetTickCount, whose source can be replaced
+// (platform/runtime/clock.h), and the running loop's passnumber() says in
+// which pass a key or mouse event reaches its handler (in the pass's message
+// step, or while a message box of its update is open). Events come from the
+// toolkit's doEvents, which a replayer can stand in for.
+
+#include <cstdint>
+
+#include "game/frmZeffik.h"
+#include "world/run/pass_hooks.h"
+#include "world/view/overlays.h"
+#include "world/words/on_screen_help.h"
+
+namespace zk {
+
+// Which step of a pass a loop is in.
+enum class PassStep {
+    Between,       // not in a pass: before the first, or between two
+    Restart,       // the level starting again: the record set back, the load handler
+    RenderTarget,  // making a new render target, and its message step
+    Update,        // doanimation, with its message boxes
+    Drawing,       // the overlays, the scene step, clear, render, present
+    Messages,      // the pass's message step (DoEvents)
+};
+
+class MainLoop {
+public:
+    // The running loop of game until it is destroyed: a resize of game from
+    // now on asks it for a new render target (see Form_Resize). Presses of
+    // F2, F3, F4 and F5 from now on switch the overlays, and of F1 the panel
+    // of keys.
+    explicit MainLoop(frmZeffik& game);
+    ~MainLoop();
+    MainLoop(const MainLoop&) = delete;
+    MainLoop& operator=(const MainLoop&) = delete;
+
+    // A clipper bound to the window, an 800 x 600 device drawing for it, and
+    // a viewport through the camera centred on the device, then a message
+    // step. Errors here are not handled.
+    void makerendertarget();
+    // A new render target before the next pass: the window was resized.
+    void requestrendertarget() { newtarget_ = true; }
+
+    // Starts the level again as the launcher's Play does (frmZeffik::
+    // restartlevel), in the same window: the overlays and the words over the
+    // picture start afresh too, and a new render target is made. Errors are
+    // not handled, as they are not when Play loads a level.
+    void restartlevel();
+
+    // One pass of the loop, as above.
+    void runpass();
+
+    // The number of the pass running now, or of the last one run: 0 before
+    // the first pass, 1 in the first.
+    uint64_t passnumber() const { return passes_; }
+
+    frmZeffik& game() const { return game_; }
+    PassStep step() const { return step_; }
+
+private:
+    frmZeffik& game_;
+    MainLoop* outer_;
+    Overlays overlays_;
+    OnScreenHelp words_;
+    uint32_t seenrestarts_;
+    bool newtarget_ = false;
+    uint64_t passes_ = 0;
+    PassStep step_ = PassStep::Between;
+};
+
+// The loop running for game, or nullptr.
+MainLoop* runningloop(const frmZeffik& game);
+
+// Where a viewport of viewportsize starts so that it sits centred on a device
+// of devicesize: the 16-bit difference (Overflow when it does not fit), as a
+// float, halved, rounded to the nearest whole number with ties to even.
+int32_t centreoffset(int16_t devicesize, int16_t viewportsize);
+
+}  // namespace zk

@@ -1,0 +1,40 @@
+#pragma once
+// Where a run plugs into the main loop's passes (world/pass/main_loop.h): the
+// recorder, a replay and the update trace set these hooks, and the loop,
+// which stands above them, calls them. So the run knows nothing of the loop.
+
+#include <cstdint>
+#include <functional>
+
+#include "game/frmZeffik.h"
+
+namespace zk {
+
+// What rides along with every pass of a main loop, besides the game itself;
+// each is empty unless set.
+struct PassHooks {
+    // A pass begins: the run recorder marks it, a replay feeds it what was
+    // recorded for it.
+    std::function<void(frmZeffik& game)> passbegins;
+    // The update of pass number pass is done: the update trace writes its line.
+    std::function<void(const frmZeffik& game, uint64_t pass)> updatedone;
+    // The pass's message step has handled the window's pending events: a
+    // replay delivers the events recorded in it.
+    std::function<void(frmZeffik& game)> messagesdone;
+};
+PassHooks& passhooks();
+
+// Whether the game's update (doanimation) runs now, in a main loop's pass or
+// in a tool that runs the updates alone: the clock readings taken meanwhile
+// are the rules' own; any other (the load handler's, what is drawn on top) is
+// not. Whoever runs the update holds an UpdateScope around it.
+bool inupdate();
+class UpdateScope {
+public:
+    UpdateScope();
+    ~UpdateScope();
+    UpdateScope(const UpdateScope&) = delete;
+    UpdateScope& operator=(const UpdateScope&) = delete;
+};
+
+}  // namespace zk

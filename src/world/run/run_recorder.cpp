@@ -1,0 +1,330 @@
+#include "world/run/run_recorder.h"
+
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "platform/files/file_hash.h"
+#include "platform/files/player_file.h"
+#include "platform/keys/keys.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/keep_faults.h"
+#include "platform/runtime/program_folder.h"
+#include "platform/window/input_tap.h"
+#include "platform/window/toolkit.h"
+#include "world/run/best_times.h"
+#include "world/run/pass_hooks.h"
+
+namespace zk {
+
+namespace {
+
+// How often at least a run's recording is written through to its file as it
+// is played: a game killed loses no more than this of its run.
+constexpr auto kFlushEvery = std::chrono::milliseconds(500);
+
+struct Recording {
+    frmZeffik* game = nullptr;
+    std::string levelpath;
+    RunFile run;
+    bool moved = false;                 // a key that plays has gone down
+    std::optional<uint32_t> firsttick;  // the rules' first reading after that
+    uint32_t lasttick = 0;              // the latest one
+    std::optional<uint32_t> wonin;      // the run's time at its first win
+    std::optional<uint32_t> lostin;     // the run's time at "You Lose" before any win
+    std::optional<uint32_t> best;       // the level's best time when the run began
+    bool newbest = false;               // that time beat the level's best
+    bool bestrun = false;               // this run was written as the level's best run
+
+    // The recording's text so far, and how much of it is in its file.
+    RunFileWriter writer;
+    std::string text;
+    std::size_t written = 0;
+    std::string livepath;
+    std::unique_ptr<GrowingFile> live;
+    std::chrono::steady_clock::time_point flushed;
+};
+
+struct Recorder {
+    bool watching = false;  // the watchers below are in place
+    bool stopped = false;
+    uint64_t begun = 0;
+    std::optional<Recording> now;
+};
+
+Recorder& recorder() {
+    static Recorder r;
+    return r;
+}
+
+// The keys that play: the first of them to go down starts the run's time.
+bool startsthetime(int16_t code) {
+    for (const int16_t key : {vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift})
+        if (code == key) return true;
+    return false;
+}
+
+RunEvent::Outcome outcomeof(const std::string& text) {
+    auto endswith = [&](const std::string& tail) {
+        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+    };
+    if (endswith("You Win")) return RunEvent::Win;
+    if (endswith("You Lose")) return RunEvent::Lose;
+    return RunEvent::OtherMessage;
+}
+
+std::string runsfolder() { return playerDataFolder().empty() ? std::string() : playerDataFolder() + "/runs"; }
+std::string lastrun(int n) { return runsfolder() + "/last-" + std::to_string(n) + ".zrun"; }
+
+// A name that is safe as part of a file name.
+std::string filepart(const std::string& name) {
+    std::string out;
+    for (const char c : name)
+        out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') ? c : '_';
+    return out.substr(0, 80);
+}
+
+std::string bestrunpath(const RunFile& run) {
+    return runsfolder() + "/best-" + run.levelhash.substr(0, 16) + "-" + filepart(run.level) + ".zrun";
+}
+
+// What is not in the run's file yet goes there; a file that cannot take it
+// is given up (said once), the runs kept before staying as they were.
+void flush(Recording& now) {
+    now.flushed = std::chrono::steady_clock::now();
+    if (!now.live || now.written == now.text.size()) return;
+    std::string error;
+    if (now.live->append(now.text.substr(now.written), error)) {
+        now.written = now.text.size();
+        return;
+    }
+    tellkeepfault("the run", error);
+    now.live.reset();
+    std::error_code ignored;
+    std::filesystem::remove(now.livepath, ignored);
+}
+
+void note(Recording& now, const RunEvent& e) {
+    now.run.events.push_back(e);
+    now.text += now.writer.line(e);
+}
+
+// The file at from becomes the newest run, last-1; the one before last-2,
+// and so on, with the lock on the runs held, so that two games at once keep
+// both their runs.
+void keepasnewest(const std::string& from) {
+    const PlayerFileLock lock(lastrun(0));
+    for (int n = kKeptRuns - 1; n >= 1; --n)
+        if (std::filesystem::exists(lastrun(n))) renameplayerfile(lastrun(n), lastrun(n + 1));
+    std::error_code ignored;
+    std::filesystem::remove(lastrun(kKeptRuns + 1), ignored);
+    renameplayerfile(from, lastrun(1));
+}
+
+// Runs a game left when it died (killed, its machine gone) are kept as the
+// newest runs, cut off where they stop.
+void keepleftruns() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(runsfolder(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("playing-", 0) == 0 && !stillgrowing(entry.path().string()))
+            keepasnewest(entry.path().string());
+    }
+}
+
+void noteclock(uint32_t ticks) {
+    auto& now = recorder().now;
+    if (!now) return;
+    const bool rules = inupdate();
+    note(*now, {rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
+    if (rules) {
+        if (now->moved && !now->firsttick) now->firsttick = ticks;
+        now->lasttick = ticks;
+    }
+}
+
+bool noteinput(Window& window, const WindowInput& input) {
+    auto& now = recorder().now;
+    if (!now || &window != now->game) return true;
+    static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
+                                               RunEvent::MouseMove, RunEvent::MouseUp};
+    if (input.kind == WindowInput::KeyDown && startsthetime(input.code)) now->moved = true;
+    RunEvent e{kinds[input.kind]};
+    e.code = input.code;
+    e.shift = input.shift;
+    e.x = input.x;
+    e.y = input.y;
+    note(*now, e);
+    return true;
+}
+
+// The first win of a run not lost is offered to the best times; when it is
+// kept, the run as far as the win is kept as the level's best run with it.
+void notewin(Recording& now) {
+    now.wonin = now.lasttick - *now.firsttick;
+    now.newbest = offertime(now.run.level, now.run.levelhash, *now.wonin, [&](bool newbest) {
+        const std::string path = bestrunpath(now.run);
+        // A best time without its best run (the game was killed at the win)
+        // takes the run that equals it.
+        if (!newbest && std::filesystem::exists(path)) return;
+        std::string error;
+        if (saveplayerfile(path, now.text, error))
+            now.bestrun = true;
+        else
+            tellkeepfault("the best run", error);
+    });
+}
+
+void notemessage(const std::string& text) {
+    auto& now = recorder().now;
+    if (!now) return;
+    RunEvent e{RunEvent::Box};
+    e.code = outcomeof(text);
+    note(*now, e);
+    const bool done = now->wonin || now->lostin;
+    // From "You Lose" the run is lost: its time stops, and no win counts.
+    if (e.code == RunEvent::Lose && !done) now->lostin = now->firsttick ? now->lasttick - *now->firsttick : 0;
+    if (e.code == RunEvent::Win && !done && now->firsttick) notewin(*now);
+    // The box may stay open long: what came before it is in the file first.
+    flush(*now);
+}
+
+// How the game ended, as the run's last line says it.
+std::string endingof(int status) {
+    if (status == 0) return "escape";
+    return status > 128 ? "quit" : "error";
+}
+
+void watch() {
+    Recorder& r = recorder();
+    if (r.watching) return;
+    r.watching = true;
+    setTickWatcher(noteclock);
+    setinputtap(noteinput);
+    toolkitwatcher().messagebox = notemessage;
+    toolkitwatcher().ending = [](int status) { endrun(endingof(status)); };
+    passhooks().passbegins = [](frmZeffik& game) {
+        auto& now = recorder().now;
+        if (!now || now->game != &game) return;
+        if (std::chrono::steady_clock::now() - now->flushed >= kFlushEvery) flush(*now);
+        note(*now, {RunEvent::Pass});
+    };
+}
+
+// The run, ended, becomes the newest run; a best run written at its win is
+// written again whole, while its time is still the level's best.
+void keep(Recording& done) {
+    done.text += RunFileWriter::end(done.run.ending);
+    flush(done);
+    std::string error;
+    if (done.live && done.live->finish(error))
+        keepasnewest(done.livepath);
+    else if (done.live)
+        tellkeepfault("the run", error);
+    done.live.reset();
+    if (done.bestrun)
+        offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
+            if (!saveplayerfile(bestrunpath(done.run), done.text, error)) tellkeepfault("the best run", error);
+        });
+}
+
+}  // namespace
+
+void startrun(frmZeffik& game, const std::string& levelpath) {
+    Recorder& r = recorder();
+    if (r.stopped) return;
+    if (r.now) endrun(r.now->levelpath == levelpath ? "restart" : "level");
+    watch();
+    Recording fresh;
+    fresh.game = &game;
+    fresh.levelpath = levelpath;
+    fresh.run.level = std::filesystem::path(levelpath).filename().string();
+    fresh.run.levelhash = filesha256(levelpath);
+    fresh.best = besttime(fresh.run.level, fresh.run.levelhash);
+    fresh.text = fresh.writer.head(fresh.run);
+    if (!runsfolder().empty() && !fresh.run.levelhash.empty()) {
+        keepleftruns();
+        fresh.livepath = runsfolder() + "/playing-" + std::to_string(::getpid()) + ".zrun";
+        std::string error;
+        fresh.live = std::make_unique<GrowingFile>(fresh.livepath, error);
+        if (!fresh.live->ok()) {
+            tellkeepfault("the run", error);
+            fresh.live.reset();
+        }
+    }
+    flush(fresh);
+    r.now = std::move(fresh);
+    ++r.begun;
+}
+
+void endrun(const std::string& ending) {
+    Recorder& r = recorder();
+    if (!r.now) return;
+    Recording done = std::move(*r.now);
+    r.now.reset();
+    done.run.ending = ending;
+    keep(done);
+}
+
+const RunFile* recordingrun() {
+    auto& now = recorder().now;
+    return now ? &now->run : nullptr;
+}
+
+std::optional<RunTime> recordingtime() {
+    auto& now = recorder().now;
+    if (!now) return std::nullopt;
+    if (now->lostin) return RunTime{*now->lostin, false, false, true};
+    if (!now->firsttick) return std::nullopt;
+    if (now->wonin) return RunTime{*now->wonin, true, now->newbest};
+    return RunTime{now->lasttick - *now->firsttick, false, false};
+}
+
+uint64_t runsbegun() { return recorder().begun; }
+
+std::optional<uint32_t> recordingbest() {
+    auto& now = recorder().now;
+    return now ? now->best : std::nullopt;
+}
+
+std::optional<uint32_t> wintime(const RunFile& run) {
+    bool moved = false;
+    std::optional<uint32_t> first;
+    uint32_t last = 0;
+    for (const RunEvent& e : run.events) {
+        if (e.kind == RunEvent::KeyDown && startsthetime(e.code)) moved = true;
+        if (e.kind == RunEvent::RulesTick) {
+            if (moved && !first) first = e.tick;
+            last = e.tick;
+        } else if (e.kind == RunEvent::Box && e.code == RunEvent::Lose) {
+            return std::nullopt;  // lost before any win
+        } else if (e.kind == RunEvent::Box && e.code == RunEvent::Win && first) {
+            return last - *first;
+        }
+    }
+    return std::nullopt;
+}
+
+void stoprecording() {
+    Recorder& r = recorder();
+    // A run being recorded is dropped, its file with it.
+    if (r.now && r.now->live) {
+        r.now->live.reset();
+        std::error_code ignored;
+        std::filesystem::remove(r.now->livepath, ignored);
+    }
+    r.now.reset();
+    r.stopped = true;
+}
+
+void resumerecording() {
+    Recorder& r = recorder();
+    r.stopped = false;
+    r.watching = false;  // the replay had the watchers: they are put back at the next run
+}
+
+}  // namespace zk

@@ -1,0 +1,98 @@
+#include "world/run/run_replay.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/window/toolkit.h"
+#include "world/run/pass_hooks.h"
+#include "world/run/run_player.h"
+
+namespace zk {
+
+namespace {
+
+// Keeps the replay at the speed it was played: the wall clock and the
+// recorded one, from a moment at which they met.
+class Pace {
+public:
+    // The moment on the wall clock of the recorded reading.
+    std::chrono::steady_clock::time_point due(uint32_t reading) const {
+        return wallstart_ + std::chrono::milliseconds(int32_t(reading - recordedstart_));
+    }
+    // Waits until the recorded reading's moment. The first sets the start.
+    void waitfor(uint32_t reading) {
+        const auto now = std::chrono::steady_clock::now();
+        if (!started_) return meet(reading, now);
+        const auto when = due(reading);
+        // A recording paused for long (the game stopped) is not waited out.
+        if (when > now && when - now < std::chrono::seconds(2)) std::this_thread::sleep_until(when);
+    }
+    // The two clocks meet again: the wall's now is the recorded reading.
+    void meet(uint32_t reading, std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) {
+        started_ = true;
+        wallstart_ = now;
+        recordedstart_ = reading;
+    }
+
+private:
+    bool started_ = false;
+    std::chrono::steady_clock::time_point wallstart_;
+    uint32_t recordedstart_ = 0;
+};
+
+// The toolkit in use, with each message box closed by itself when it was
+// closed in the run.
+class ReplayingToolkit : public Toolkit {
+public:
+    ReplayingToolkit(Toolkit& shown, RunPlayer& player, Pace& pace) : shown_(shown), player_(player), pace_(pace) {}
+    std::unique_ptr<NativeWindow> createWindow(Window& window) override { return shown_.createWindow(window); }
+    void doEvents() override { shown_.doEvents(); }
+    // The first reading after the box is when it was closed. Closed sooner
+    // (OK, Escape), the replay goes on from there at the recorded speed.
+    void MsgBox(const std::string& text) override {
+        const uint32_t closed = player_.nextreading();
+        shown_.MsgBoxUntil(text, pace_.due(closed));
+        pace_.meet(closed);
+    }
+    void Beep() override { shown_.Beep(); }
+    [[noreturn]] void End(int status) override {
+        shown_.End(status);
+        // The compiler cannot see that a call through the base never returns.
+        std::abort();
+    }
+
+private:
+    Toolkit& shown_;
+    RunPlayer& player_;
+    Pace& pace_;
+};
+
+struct Replay {
+    std::unique_ptr<RunPlayer> player;
+    std::unique_ptr<ReplayingToolkit> toolkit;
+    Pace pace;
+};
+
+Replay& replay() {
+    static Replay r;
+    return r;
+}
+
+}  // namespace
+
+void replayinwindow(frmZeffik& game, RunFile run) {
+    Replay& r = replay();
+    r.player = std::make_unique<RunPlayer>(game, std::move(run));
+    r.toolkit = std::make_unique<ReplayingToolkit>(toolkit(), *r.player, r.pace);
+    setToolkit(r.toolkit.get());
+    passhooks().passbegins = [&r](frmZeffik&) {
+        if (!r.player->beginpass()) End(0);
+        r.pace.waitfor(r.player->nexttick());
+    };
+    // The recorded events of the loop's message step are delivered there (the
+    // player delivers those of a message box itself).
+    passhooks().messagesdone = [&r](frmZeffik&) { r.player->messagestep(); };
+}
+
+}  // namespace zk

@@ -1,0 +1,69 @@
+#pragma once
+// Where Zeffik will land: the game's own update and collision step run ahead
+// on a copy of his state, frame after frame at a given frame period, until the
+// update lands him. The copy has frames of its own, its own clock and a
+// toolkit that shows nothing, so the game's fields, its scene and what the
+// player sees or hears stay as they are.
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "game/frmZeffik.h"
+#include "platform/window/window.h"
+#include "world/view/zeffik_motion.h"
+
+namespace zk {
+
+// How long a look-ahead may run before it gives up, in game milliseconds: far
+// longer than any fall from a level's heights takes.
+constexpr int kLookAheadLimit = 20000;
+// How far the frame period may wander (a share of it) before a look-ahead
+// from an unchanged state runs again.
+constexpr double kPeriodDrift = 0.05;
+
+class LandingMarker {
+public:
+    LandingMarker();
+
+    // Where game's Zeffik lands when the frames from now on take period
+    // milliseconds each (on the tick counter's whole milliseconds: 16.5 is
+    // 16 and 17 in turn), with the keys held as they are now; jumpnow presses
+    // Space (and lets go of Shift) first, as a jump pressed now would.
+    // Nothing when the look-ahead does not land him (an error in the
+    // update, or the limit reached).
+    std::optional<glm::vec3> landing(const frmZeffik& game, double period, bool jumpnow);
+
+private:
+    // The look-ahead itself.
+    std::optional<glm::vec3> lookahead(const frmZeffik& game, double period, bool jumpnow);
+    // What the copy takes from game.
+    void copystate(const frmZeffik& game);
+
+    // What the last look-ahead started from, and what it found: asked again
+    // from the same state at nearly the same period (Zeffik standing still),
+    // the answer is the same.
+    struct Start {
+        ZeffikMotion motion;
+        int16_t blockcount = 0;
+        std::array<int16_t, 6> keys{};
+        bool jumpnow = false;
+        bool operator==(const Start&) const = default;
+    };
+    Start start(const frmZeffik& game, bool jumpnow) const;
+    Start last_;
+    double lastperiod_ = 0;
+    std::optional<glm::vec3> lastlanding_;
+
+    // The copy, a game window never shown, and the window it takes for its
+    // launcher; held apart so that a marker can be moved.
+    struct Copy {
+        Window launcher;
+        frmZeffik game{launcher};
+    };
+    std::unique_ptr<Copy> copy_;
+};
+
+}  // namespace zk

@@ -1,0 +1,35 @@
+#pragma once
+// The words over the picture, brought up to date once a frame by the main
+// loop after the overlays: F1 shows and hides the panel of every key and pad
+// button (world/words/key_help.h), each switch confirms what it has put on, and
+// the captions fade as they are timed (world/words/captions.h), the run's time
+// is shown (world/words/run_timer.h), and what of the player's files could not be
+// kept is said (platform/runtime/keep_faults.h). None of it changes
+// a field of the game window or a rule; F1 reaches the handlers and the key
+// table as every key does.
+
+#include <cstdint>
+
+#include "game/frmZeffik.h"
+#include "platform/keys/keys.h"
+#include "world/words/run_timer.h"
+#include "world/words/switch_captions.h"
+
+namespace zk {
+
+// Fills panel with the table of keys, hidden.
+void fillhelppanel(ScreenPanel& panel);
+
+class OnScreenHelp {
+public:
+    // Presses of F1 and switches from here on are answered.
+    OnScreenHelp();
+    void update(frmZeffik& game);
+
+private:
+    uint32_t seenF1_;
+    SwitchCaptions switches_;
+    RunTimer timer_;
+};
+
+}  // namespace zk

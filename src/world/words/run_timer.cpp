@@ -1,0 +1,75 @@
+#include "world/words/run_timer.h"
+
+#include <cstdio>
+
+#include "platform/keys/keys.h"
+#include "platform/runtime/kept_settings.h"
+#include "platform/scene/frame.h"
+#include "platform/window/key_presses.h"
+#include "platform/window/translation.h"
+#include "world/run/best_times.h"
+#include "world/run/run_recorder.h"
+#include "world/words/captions.h"
+
+namespace zk {
+
+std::string timertext(uint32_t ms, bool won) {
+    if (won) return showtime(ms);
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%u s", ms / 1000, (ms % 1000) / 100);
+    return text;
+}
+
+RunTimer::RunTimer() : seenT_(keypresses(vbKeyT)), shown_(keptSwitch(kKeptTimer, true)) {}
+
+void RunTimer::update(frmZeffik& game) {
+    if (!game.scene) return;
+    SceneOverlay& overlay = game.scene->overlay();
+    const uint32_t presses = keypresses(vbKeyT);
+    if (((presses - seenT_) & 1u) != 0) {
+        shown_ = !shown_;
+        keepSwitch(kKeptTimer, shown_);
+        showcaption(overlay, kSwitchRow,
+                    translate("captions", shown_ ? translatable("captions", "Timer on")
+                                                 : translatable("captions", "Timer off")));
+        said_.clear();
+    }
+    seenT_ = presses;
+
+    // A new run: its level's best time, for a while.
+    if (runsbegun() != run_) {
+        run_ = runsbegun();
+        said_.clear();
+        wonsaid_ = false;
+        hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
+        if (const auto best = recordingbest(); best && shown_)
+            showcaption(overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
+                        kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
+    }
+
+    const auto time = recordingtime();
+    if (!shown_ || !time) {
+        hidecaption(overlay, kTimeRow, CaptionAlign::Right, true);
+        said_.clear();
+        return;
+    }
+    // Only a change of what is shown draws the words anew.
+    std::string text = timertext(time->ms, time->won || time->lost);
+    if (text != said_) {
+        showcaption(overlay, kTimeRow, text, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
+        said_ = std::move(text);
+    }
+    if (time->lost && !wonsaid_) {
+        wonsaid_ = true;
+        showcaption(overlay, kBestRow, translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
+                    kCaptionFadeMs, true);
+    }
+    if (time->won && !wonsaid_) {
+        wonsaid_ = true;
+        if (time->newbest)
+            showcaption(overlay, kBestRow, translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
+                        kCaptionFadeMs, true);
+    }
+}
+
+}  // namespace zk

@@ -1,0 +1,46 @@
+#include "world/words/switch_captions.h"
+
+#include <array>
+
+#include "platform/window/translation.h"
+#include "world/view/overlays.h"
+#include "world/words/captions.h"
+
+namespace zk {
+
+namespace {
+
+std::string shadow(const SceneOverlay& o) {
+    return translate("captions", o.shadow ? translatable("captions", "Shadow on")
+                                          : translatable("captions", "Shadow off"));
+}
+std::string floorgrid(const SceneOverlay& o) {
+    return translate("captions", o.floor ? translatable("captions", "Floor on")
+                                         : translatable("captions", "Floor off"));
+}
+std::string view(const SceneOverlay& o) { return translate("captions", viewcaption(viewof(o))); }
+std::string aim(const SceneOverlay& o) {
+    return translate("captions", o.aim ? translatable("captions", "Jump marker on")
+                                       : translatable("captions", "Jump marker off"));
+}
+
+constexpr std::array<SwitchWords, 4> kSwitchWords{shadow, floorgrid, view, aim};
+
+}  // namespace
+
+std::span<const SwitchWords> switchwords() { return kSwitchWords; }
+
+void SwitchCaptions::update(SceneOverlay& overlay) {
+    if (said_.empty()) {
+        for (const SwitchWords words : switchwords()) said_.push_back(words(overlay));
+        return;
+    }
+    for (std::size_t i = 0; i < said_.size(); ++i) {
+        std::string now = switchwords()[i](overlay);
+        if (now == said_[i]) continue;
+        showcaption(overlay, kSwitchRow, now);
+        said_[i] = std::move(now);
+    }
+}
+
+}  // namespace zk

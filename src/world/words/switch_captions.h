@@ -1,0 +1,31 @@
+#pragma once
+// What every switch on top of the game says when it is pressed: a short
+// caption of what is now on, in the switch row (world/words/captions.h). Each entry
+// reads the state its switch keeps in the scene's overlay; whenever that reads
+// differently from the frame before, its words are shown. A new switch gets
+// its entry here.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/scene/overlay.h"
+
+namespace zk {
+
+using SwitchWords = std::string (*)(const SceneOverlay& overlay);
+
+// Every switch's words, in no particular order.
+std::span<const SwitchWords> switchwords();
+
+class SwitchCaptions {
+public:
+    // Once a frame, after the switches have acted. What they say at the first
+    // frame is how the game starts: no caption for that.
+    void update(SceneOverlay& overlay);
+
+private:
+    std::vector<std::string> said_;
+};
+
+}  // namespace zk
