@@ -14,6 +14,7 @@
 
 #include "game/block_types.h"
 #include "game/frmZeffik.h"
+#include "game/rules_step.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/program_folder.h"
@@ -62,7 +63,7 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     game.keystate[zk::vbKeyUp] = zk::kTrue;
     game.keystate[zk::vbKeyDown] = zk::kTrue;
     game.keystate[zk::vbKeyLeft] = zk::kTrue;
-    game.doanimation();
+    zk::steprules(game);
 
     if (recorded) zk::startrun(game, "bench.txt");
     const auto& markpass = zk::passhooks().passbegins;
@@ -71,7 +72,7 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
         ticks += 1;
         if (recorded) markpass(game);
         const zk::UpdateScope update;
-        game.doanimation();
+        zk::steprules(game);
         benchmark::DoNotOptimize(game.animframe);
     }
     state.counters["allocs_per_update"] =

@@ -16,10 +16,10 @@
 
 #include "biggest_level.h"
 #include "game/frmZeffik.h"
+#include "game/rules_step.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
-#include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
@@ -71,10 +71,7 @@ void BM_OverlaysPass(benchmark::State& state) {
     int pass = 0;
     for (auto _ : state) {
         ticks += (++pass % 3 == 0) ? 17 : 16;
-        try {
-            game.doanimation();
-        } catch (const RuntimeError&) {
-        }
+        steprules(game);
         overlays.update(game);
         benchmark::DoNotOptimize(overlay.markerCentre);
     }

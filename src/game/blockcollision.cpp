@@ -1,4 +1,5 @@
-// Solid blocks and the outcome of a level. Every block is the same box around
+// Solid blocks and the outcome of a level, told in the step's events (the
+// step shows it: game/rules_step.h). Every block is the same box around
 // its stored position, whatever its mesh looks like (game/blockbox.h: its
 // footprint, its band and its top). The top alone is compared in double and
 // only the kept highest top is rounded to float.
@@ -7,12 +8,12 @@
 #include "game/blockbox.h"
 #include "game/frmZeffik.h"
 #include "game/motion.h"
+#include "game/step_events.h"
 #include "platform/scene/frame.h"
-#include "platform/window/toolkit.h"
 
 namespace zk {
 
-void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
+void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved, StepEvents& events) {
     const float x0 = start.x, y0 = start.y, z0 = start.z;
     float x1 = moved.x, y1 = moved.y, z1 = moved.z;
 
@@ -22,6 +23,7 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
         const D3DVECTOR p = player->GetPosition(world.get());
         x1 = p.x, y1 = p.y, z1 = p.z;
         playerstate = landing;
+        events.landed = vspeed;
     }
 
     // Which blocks are under the player, and the highest top among them.
@@ -49,21 +51,16 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
         const D3DVECTOR p = player->GetPosition(world.get());
         x1 = p.x, y1 = p.y, z1 = p.z;
         playerstate = landing;
+        events.landed = vspeed;
         switch (blockrole(blocktype[topblock])) {
-        case BlockRole::radioactive:
-            Beep();
-            MsgBox("Radioactive Block\rYou Lose");
-            break;
-        case BlockRole::win:
-            Beep();
-            MsgBox("You landed on the win Block!\rYou Win");
-            break;
-        case BlockRole::plain:
-            break;
+        case BlockRole::radioactive: events.outcome = Outcome::lost; break;
+        case BlockRole::win: events.outcome = Outcome::won; break;
+        case BlockRole::plain: break;
         }
     } else if (insideblock) {
         // Into a wall: undo the horizontal move, keep the height.
         player->SetPosition(world.get(), x0, y1, z0);
+        if (x1 != x0 || z1 != z0) events.bumped = true;
     }
 
     // Standing still in the air with no block under the player: fall straight down.
@@ -71,6 +68,7 @@ void frmZeffik::blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved) {
         vspeed = kFallStartSpeed;
         jumpforward = kFallForward;
         playerstate = airborne;
+        events.fell = true;
     }
 }
 

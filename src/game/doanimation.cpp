@@ -1,10 +1,11 @@
 // The per-frame update: elapsed time, the player state machine, the collision
-// step, then the animation time. Motion follows the tick counter, not the
-// frame count. Any run-time error abandons the rest of the update; what was
-// done before it stays.
+// step, then the animation time; game/rules_step.h runs it. Motion follows the
+// tick counter, not the frame count. Any run-time error abandons the rest of
+// the update; what was done before it stays.
 
 #include "game/frmZeffik.h"
 #include "game/motion.h"
+#include "game/step_events.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
@@ -27,21 +28,44 @@ struct FrameRun {
 // Walking and the Shift action move at 40 ms a frame, the jump at 80.
 constexpr int32_t kQuickFrameMs = 40;
 constexpr int32_t kJumpFrameMs = 80;
-// The runs of each state. The take-off and the landing would cycle through
-// six frames but end at kTakeoffEnd and kLandingEnd; the Shift action's
-// halves end at the tenth frame.
+// The runs of the states that are not timed.
 constexpr FrameRun kWalkFrames{1, 20, kQuickFrameMs};
-constexpr FrameRun kTakeoffFrames{21, 6, kJumpFrameMs};
 constexpr FrameRun kRisingFrames{26, 4, kJumpFrameMs};
 constexpr FrameRun kFallingFrames{30, 6, kJumpFrameMs};
-constexpr FrameRun kLandingFrames{36, 6, kJumpFrameMs};
-constexpr FrameRun kShiftFramesA{41, 10, kQuickFrameMs};
-constexpr FrameRun kShiftFramesB{51, 10, kQuickFrameMs};
-// The frame at which a state is over: reached, the next update moves on.
-constexpr int16_t kTakeoffEnd = 25;
-constexpr int16_t kLandingEnd = 40;
-constexpr int16_t kShiftEndA = 50;
-constexpr int16_t kShiftEndB = 60;
+
+// What changes besides the state when a timed state is over.
+enum class StateEnd {
+    launch,  // airborne at the take-off speed, forward as a jump goes
+    stop,    // no vertical speed left
+    none,
+};
+
+// A state that plays its frames on stateclock until a frame is reached; the
+// update after that moves on to the next state.
+struct TimedState {
+    int16_t state;
+    FrameRun frames;
+    int16_t lastframe;
+    int16_t next;
+    bool clockrestarts;  // stateclock back to 0 for the next state
+    bool framerestarts;  // animframe back to 0 for the next state
+    StateEnd end;
+};
+
+// The take-off and the landing would cycle through six frames but end at
+// their fifth; the Shift action's halves end at their tenth.
+constexpr TimedState kTimedStates[] = {
+    {takeoff, {21, 6, kJumpFrameMs}, 25, airborne, true, false, StateEnd::launch},
+    {landing, {36, 6, kJumpFrameMs}, 40, walking, true, true, StateEnd::stop},
+    {shiftactiona, {41, 10, kQuickFrameMs}, 50, shiftactionb, true, false, StateEnd::none},
+    {shiftactionb, {51, 10, kQuickFrameMs}, 60, walking, false, true, StateEnd::none},
+};
+
+const TimedState* timedstate(int16_t state) {
+    for (const TimedState& t : kTimedStates)
+        if (t.state == state) return &t;
+    return nullptr;
+}
 
 // Animation frame first + ((clock div step) mod count).
 int16_t frameOf(int32_t clock, const FrameRun& run) {
@@ -54,7 +78,7 @@ int16_t backwardFrameOf(int32_t clock, const FrameRun& run) {
 }
 }  // namespace
 
-void frmZeffik::doanimation() {
+void frmZeffik::doanimation(StepEvents& events) {
     // Elapsed time since the previous update's second tick reading.
     const int32_t t1 = static_cast<int32_t>(GetTickCount());
     double dt = 0;
@@ -71,8 +95,8 @@ void frmZeffik::doanimation() {
 
     const D3DVECTOR start = player->GetPosition(world.get());
 
-    switch (playerstate) {
-    case walking:
+    if (playerstate == walking) {
+        const int16_t walkedfrom = animframe;
         if (keystate[vbKeyLeft]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, -1, 0, toFloat(turnrate * dt));
         if (keystate[vbKeyRight]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, toFloat(turnrate * dt));
         if (keystate[vbKeyUp]) {
@@ -85,6 +109,7 @@ void frmZeffik::doanimation() {
             walkclock = advance(walkclock, -dt);
             animframe = backwardFrameOf(walkclock, kWalkFrames);
         }
+        if (animframe != walkedfrom) events.walkstep = animframe;
         if (keystate[vbKeySpace]) {
             playerstate = takeoff;
             stateclock = 0;
@@ -94,21 +119,7 @@ void frmZeffik::doanimation() {
             playerstate = shiftactiona;
             stateclock = 0;
         }
-        break;
-
-    case takeoff:
-        if (animframe >= kTakeoffEnd) {
-            playerstate = airborne;
-            stateclock = 0;
-            vspeed = kTakeoffSpeed;
-            jumpforward = kJumpForward;
-        } else {
-            stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, kTakeoffFrames);
-        }
-        break;
-
-    case airborne: {
+    } else if (playerstate == airborne) {
         // Gravity is tied to the walking speed; a negative vspeed moves up.
         vspeed = toFloat(vspeed + (walkspeed * dt) * kSpeedTenths);
         const float rise = toFloat((-double(vspeed) * dt) * kSpeedTenths);
@@ -116,47 +127,28 @@ void frmZeffik::doanimation() {
         player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, rise, forward);
         stateclock = advance(stateclock, dt);
         animframe = vspeed < 0 ? frameOf(stateclock, kRisingFrames) : frameOf(stateclock, kFallingFrames);
-        break;
-    }
-
-    case landing:
-        if (animframe >= kLandingEnd) {
-            playerstate = walking;
-            stateclock = 0;
-            animframe = 0;
-            vspeed = 0.0f;
+    } else if (const TimedState* timed = timedstate(playerstate)) {
+        if (animframe >= timed->lastframe) {
+            playerstate = timed->next;
+            if (timed->clockrestarts) stateclock = 0;
+            if (timed->framerestarts) animframe = 0;
+            switch (timed->end) {
+            case StateEnd::launch:
+                vspeed = kTakeoffSpeed;
+                jumpforward = kJumpForward;
+                events.tookoff = true;
+                break;
+            case StateEnd::stop: vspeed = 0.0f; break;
+            case StateEnd::none: break;
+            }
         } else {
             stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, kLandingFrames);
+            animframe = frameOf(stateclock, timed->frames);
         }
-        break;
-
-    case shiftactiona:
-        if (animframe >= kShiftEndA) {
-            playerstate = shiftactionb;
-            stateclock = 0;
-        } else {
-            stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, kShiftFramesA);
-        }
-        break;
-
-    case shiftactionb:
-        if (animframe >= kShiftEndB) {
-            playerstate = walking;
-            animframe = 0;
-        } else {
-            stateclock = advance(stateclock, dt);
-            animframe = frameOf(stateclock, kShiftFramesB);
-        }
-        break;
-
-    default:
-        break;
     }
 
     const D3DVECTOR moved = player->GetPosition(world.get());
-    blockcollision(start, moved);
+    blockcollision(start, moved, events);
 
     if (animset) animset->SetTime(float(animframe));
 }

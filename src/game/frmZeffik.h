@@ -27,6 +27,8 @@ enum PlayerState : int16_t {
 constexpr int kLastBlock = 50;  // blocks 0..50: 51 of them
 constexpr int kLastKey = 1000;  // key codes 0..1000
 
+struct StepEvents;
+
 template <typename T>
 using Ref = std::shared_ptr<T>;
 
@@ -88,8 +90,10 @@ public:
     void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
     void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
 
-    // The per-frame update.
-    void doanimation();
+    // The per-frame update, telling events what happened; a run-time error
+    // abandons the rest of it. The game runs it through steprules
+    // (game/rules_step.h), which also shows the outcome.
+    void doanimation(StepEvents& events);
     // Reads the level file into the scene and the block fields.
     void loadmap(const std::string& file);
     // Turns block n's grid coordinates, as read from the level, into world
@@ -108,7 +112,7 @@ public:
 
     // The collision step of the update, given the player's position before
     // and after the state step.
-    void blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved);
+    void blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved, StepEvents& events);
 
 private:
     const Window& launcher_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/frmZeffik.h"
+#include "game/rules_step.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
@@ -46,10 +47,18 @@ protected:
 
     // A block as the level loader stores it: grid x, grid z, height level.
     void addBlock(int16_t type, double gx, double gz, double gh) { storeblock(game, {type, gx, gz, gh}); }
-    // The clock moves on by ms, then one update runs.
-    void update(int32_t ms) {
+    // The clock moves on by ms, then one rules step runs.
+    StepEvents update(int32_t ms) {
         ticks += ms;
-        game.doanimation();
+        return steprules(game);
+    }
+    // The collision step alone, from start to moved, with the outcome it
+    // decides shown as the rules step shows it.
+    StepEvents collide(const D3DVECTOR& start, const D3DVECTOR& moved) {
+        StepEvents events;
+        game.blockcollision(start, moved, events);
+        showoutcome(events.outcome);
+        return events;
     }
     void place(float x, float y, float z) { game.player->SetPosition(game.world.get(), x, y, z); }
     D3DVECTOR position() const { return game.player->GetPosition(game.world.get()); }

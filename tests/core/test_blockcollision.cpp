@@ -56,7 +56,7 @@ TEST_P(Collision, Step) {
     const Move& m = GetParam();
     for (const ExtraBlock& b : m.more) addBlock(b.type, b.gx, b.gz, b.gh);
     place(m.moved.x, m.moved.y, m.moved.z);
-    game.blockcollision(m.start, m.moved);
+    collide(m.start, m.moved);
     const D3DVECTOR p = position();
     EXPECT_EQ(p.x, m.expected.x);
     EXPECT_EQ(p.y, m.expected.y);
@@ -107,11 +107,11 @@ TEST_F(GameTest, BandEndsAreNotInside) {
     addBlock(1, 0, 0, 1);  // band 40..599, both excluded
     for (float y : {40.0f, 599.0f}) {
         place(10, y, 0);
-        game.blockcollision({0, y, 0}, {10, y, 0});
+        collide({0, y, 0}, {10, y, 0});
         EXPECT_EQ(position().x, 10) << y;
     }
     place(10, 41, 0);
-    game.blockcollision({0, 41, 0}, {10, 41, 0});
+    collide({0, 41, 0}, {10, 41, 0});
     EXPECT_EQ(position().x, 0);
 }
 
@@ -119,14 +119,14 @@ TEST_F(GameTest, SameTopGoesToTheLowerIndex) {
     addBlock(4, 0, 0, 0);
     addBlock(2, 0, 0, 0);
     place(0, 290, 0);
-    game.blockcollision({0, 310, 0}, {0, 290, 0});
+    collide({0, 310, 0}, {0, 290, 0});
     EXPECT_EQ(toolkit.events, kWon);
 }
 
 TEST_F(GameTest, BlockBelowTheGroundNeverShowsItsMessage) {
     addBlock(4, 0, 0, -1);  // top at 0
     place(0, -5, 0);
-    game.blockcollision({0, 10, 0}, {0, -5, 0});
+    collide({0, 10, 0}, {0, -5, 0});
     EXPECT_EQ(position().y, 0);
     EXPECT_EQ(game.playerstate, landing);
     EXPECT_TRUE(toolkit.events.empty());
@@ -136,7 +136,7 @@ TEST_F(GameTest, EveryLandingOnTheWinBlockShowsTheMessageAgain) {
     addBlock(4, 0, 0, 0);
     for (int i = 0; i < 2; ++i) {
         place(0, 290, 0);
-        game.blockcollision({0, 310, 0}, {0, 290, 0});
+        collide({0, 310, 0}, {0, 290, 0});
     }
     EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", kWin, "beep", kWin}));
 }

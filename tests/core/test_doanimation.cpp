@@ -16,7 +16,7 @@ using Update = GameTest;
 TEST_F(Update, FirstUpdateMeasuresFromTickZero) {
     ticks = 1000;
     hold(vbKeyUp);
-    game.doanimation();
+    update(0);
     EXPECT_NEAR(position().z, 500, 1e-3);
     EXPECT_EQ(game.walkclock, 101000);
     EXPECT_EQ(game.animframe, (101000 / 40) % 20 + 1);
@@ -27,7 +27,7 @@ TEST_F(Update, StoresTheSecondTickReading) {
     // The clock moves between the two readings of one update.
     int reads = 0;
     setTickSource([&] { return uint32_t(1000 + 7 * reads++); });
-    game.doanimation();
+    update(0);
     EXPECT_EQ(game.lasttick, 1007);
 }
 
@@ -264,23 +264,15 @@ TEST_F(Update, SpaceHeldThroughAJumpTakesOffAgainAfterLanding) {
 
 TEST_F(Update, TickOverflowAbandonsTheUpdateAndResynchronises) {
     ticks = 2147483000;
-    game.doanimation();
+    update(0);
     hold(vbKeyUp);
     ticks = -2147483000;  // the counter passed 2^31 between two updates
-    EXPECT_THROW(
-        {
-            try {
-                game.doanimation();
-            } catch (const RuntimeError& e) {
-                EXPECT_EQ(e.kind(), ErrorKind::Overflow);
-                throw;
-            }
-        },
-        RuntimeError);
+    const StepEvents lost = update(0);
+    ASSERT_TRUE(lost.error);
+    EXPECT_EQ(lost.error->kind(), ErrorKind::Overflow);
     EXPECT_EQ(position().z, 0);  // nothing moved in the abandoned update
     // The next update measures from the reading taken at the error.
-    ticks += 10;
-    game.doanimation();
+    update(10);
     EXPECT_NEAR(position().z, 5, 1e-4);
     EXPECT_EQ(game.lasttick, -2147482990);
 }
@@ -290,7 +282,7 @@ TEST_F(Update, ErrorKeepsWhatWasDoneBefore) {
     game.turnrate = FLT_MAX;  // the turn angle no longer fits a float
     hold(vbKeyUp);
     hold(vbKeyRight);
-    EXPECT_THROW(update(10), RuntimeError);
+    EXPECT_TRUE(update(10).error);
     EXPECT_EQ(game.lasttick, 20);         // step one already stored
     EXPECT_EQ(game.walkclock, 100000);    // the walk after the turn never ran
     EXPECT_EQ(position().z, 0);

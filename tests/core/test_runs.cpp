@@ -11,6 +11,7 @@
 
 #include "../full_disk.h"
 #include "game_fixture.h"
+#include "game/rules_step.h"
 #include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
@@ -179,7 +180,7 @@ protected:
         passhooks().passbegins(g);
         ticks += ms;
         const UpdateScope update;
-        g.doanimation();
+        steprules(g);
         lines.push_back(updateline(lines.size() + 1, g));
         for (const WindowInput& e : events) deliverinput(g, e);
     }
@@ -224,7 +225,7 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
         while (player.beginpass()) {
             {
                 const UpdateScope update;
-                again->doanimation();
+                steprules(*again);
             }
             player.check();
             replayed.push_back(updateline(replayed.size() + 1, *again));
@@ -393,7 +394,7 @@ TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
     while (player.beginpass()) {
         {
             const UpdateScope update;
-            again->doanimation();
+            steprules(*again);
         }
         player.check();
         ++played;

@@ -69,7 +69,7 @@ TEST_F(GameTest, ADropFromTheFeetLandsOnTheSurfaceBelow) {
             const D3DVECTOR feet{x, 1000, z};
             const float surface = surfacebelow(game, feet);
             place(x, -1, z);
-            game.blockcollision(feet, {x, -1, z});
+            collide(feet, {x, -1, z});
             EXPECT_EQ(position().y, surface) << x << ", " << z;
         }
 }

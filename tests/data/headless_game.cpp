@@ -60,14 +60,15 @@ void HeadlessGame::restore(const Snapshot& s) {
     for (int16_t& key : game_.keystate) key = 0;
     game_.lasttick = ticks_;
     toolkit_.messages.clear();
+    lost_ = won_ = false;
 }
 
-void HeadlessGame::frame(int ms) {
+StepEvents HeadlessGame::frame(int ms) {
     ticks_ += ms;
-    try {
-        game_.doanimation();
-    } catch (const RuntimeError&) {
-    }
+    const StepEvents events = steprules(game_);
+    lost_ = lost_ || events.lost();
+    won_ = won_ || events.won();
+    return events;
 }
 
 D3DVECTOR HeadlessGame::position() const { return game_.player->GetPosition(game_.world.get()); }

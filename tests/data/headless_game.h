@@ -12,6 +12,7 @@
 #include <glm/mat4x4.hpp>
 
 #include "game/frmZeffik.h"
+#include "game/rules_step.h"
 #include "platform/window/toolkit.h"
 #include "world/view/zeffik_motion.h"
 
@@ -37,9 +38,10 @@ public:
     // Goes back to snapshot, with no key held and no message shown.
     void restore(const Snapshot& snapshot);
 
-    // One pass of the main loop's update after ms milliseconds. An error in
-    // the update abandons that frame only, as in the main loop.
-    void frame(int ms);
+    // One pass of the main loop's update after ms milliseconds, and what it
+    // did. An error in the update abandons that frame only, as in the main
+    // loop.
+    StepEvents frame(int ms);
     void press(int16_t key) { game_.Form_KeyDown(key, 0); }
     void release(int16_t key) { game_.Form_KeyUp(key, 0); }
 
@@ -48,6 +50,9 @@ public:
     double heading() const;
     // The messages shown since the last restore.
     const std::vector<std::string>& messages() const { return toolkit_.messages; }
+    // Whether a landing since the last restore lost the level, or won it.
+    bool lost() const { return lost_; }
+    bool won() const { return won_; }
 
     const frmZeffik& record() const { return game_; }
 
@@ -67,6 +72,8 @@ private:
     };
 
     Toolkit toolkit_;
+    bool lost_ = false;
+    bool won_ = false;
     int32_t ticks_ = 0;
     Installed installed_{toolkit_, ticks_};
     Window launcher_;

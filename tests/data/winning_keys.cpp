@@ -168,17 +168,13 @@ private:
     void finish(const std::string& keys, int jumps) {
         int t = 0;
         for (; t < kLongestFlightMs && !isWalking() && !isLanding(); t += frameMs_) game_.frame(frameMs_);
-        for (const std::string& message : game_.messages()) {
-            if (message.find("You Lose") != std::string::npos) {
-                ++result_.losses;
-                return;
-            }
+        if (game_.lost()) {
+            ++result_.losses;
+            return;
         }
-        for (const std::string& message : game_.messages()) {
-            if (message.find("You Win") != std::string::npos) {
-                result_.keys = keys.substr(keys.starts_with(", ") ? 2 : 0);
-                return;
-            }
+        if (game_.won()) {
+            result_.keys = keys.substr(keys.starts_with(", ") ? 2 : 0);
+            return;
         }
         if (!isWalking() && !isLanding()) return;
         if (isNew(placeCell(game_.save()), jumps)) {

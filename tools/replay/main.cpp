@@ -12,6 +12,7 @@
 #include <string>
 
 #include "game/frmZeffik.h"
+#include "game/rules_step.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/printable_text.h"
@@ -60,7 +61,11 @@ int tell(const std::string& message, int status) {
     return status;
 }
 
-void printUpdate(long n, const frmZeffik& f) { std::fputs(updateline(uint64_t(n), f).c_str(), stdout); }
+// An error that abandoned the update, then the update's line.
+void printStep(long n, const frmZeffik& f, const StepEvents& events) {
+    if (events.error) std::printf("error %s\n", events.error->what());
+    std::fputs(updateline(uint64_t(n), f).c_str(), stdout);
+}
 
 int run(const std::vector<Command>& script) {
     ReplayToolkit toolkit;
@@ -103,12 +108,7 @@ int run(const std::vector<Command>& script) {
             case Op::Update:
                 for (int64_t k = 0; k < c.whole; ++k) {
                     // The main loop goes on after an error in the update.
-                    try {
-                        game.doanimation();
-                    } catch (const RuntimeError& e) {
-                        std::printf("error %s\n", e.what());
-                    }
-                    printUpdate(++updates, game);
+                    printStep(++updates, game, steprules(game));
                 }
                 break;
             case Op::Camera: {
@@ -151,14 +151,13 @@ int playrun(const std::string& path) {
     try {
         game.Form_Load();
         while (player.beginpass()) {
-            try {
+            StepEvents events;
+            {
                 const UpdateScope update;
-                game.doanimation();
-            } catch (const RuntimeError& e) {
-                std::printf("error %s\n", e.what());
+                events = steprules(game);
             }
             player.check();
-            printUpdate(++updates, game);
+            printStep(++updates, game, events);
             player.messagestep();
         }
     } catch (const RunMismatch& e) {

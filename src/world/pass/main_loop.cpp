@@ -7,6 +7,7 @@
 
 #include "world/pass/main_loop.h"
 
+#include "game/rules_step.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/clipper.h"
@@ -80,7 +81,7 @@ void MainLoop::runpass() {
     step_ = PassStep::Update;
     {
         const UpdateScope update;
-        resumeNext([&] { form.doanimation(); });
+        events_ = steprules(form);
     }
     if (const auto& hook = passhooks().updatedone) hook(form, passes_);
     step_ = PassStep::Drawing;

@@ -23,6 +23,7 @@
 #include <cstdint>
 
 #include "game/frmZeffik.h"
+#include "game/step_events.h"
 #include "world/run/pass_hooks.h"
 #include "world/view/overlays.h"
 #include "world/words/on_screen_help.h"
@@ -71,6 +72,8 @@ public:
     uint64_t passnumber() const { return passes_; }
 
     frmZeffik& game() const { return game_; }
+    // What the rules step of the running or the last pass did.
+    const StepEvents& events() const { return events_; }
     PassStep step() const { return step_; }
 
 private:
@@ -81,6 +84,7 @@ private:
     uint32_t seenrestarts_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;
+    StepEvents events_;
     PassStep step_ = PassStep::Between;
 };
 

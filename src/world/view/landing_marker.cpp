@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
 
+#include "game/rules_step.h"
 #include "platform/runtime/clock.h"
-#include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
-#include "platform/window/toolkit.h"
 
 namespace zk {
 
@@ -16,37 +13,6 @@ namespace {
 
 // The keys the update reads.
 constexpr int16_t kReadKeys[] = {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown};
-
-// Shows no outcome and sounds no beep: a look-ahead that lands on the win
-// block wins nothing.
-class SilentToolkit : public HeadlessToolkit {
-public:
-    void MsgBox(const std::string&) override {}
-    void Beep() override {}
-};
-
-// The toolkit and the clock of the look-ahead for as long as it runs, unseen
-// by a recorder of the game's clock and message boxes; the game's own come back however it
-// ends.
-class LookAheadScope {
-public:
-    explicit LookAheadScope(const uint32_t& ticks)
-        : toolkit_(toolkit()), watcher_(std::exchange(toolkitwatcher(), {})), clock_([&ticks] { return ticks; }) {
-        setToolkit(&silent_);
-    }
-    ~LookAheadScope() {
-        setToolkit(&toolkit_);
-        toolkitwatcher() = std::move(watcher_);
-    }
-    LookAheadScope(const LookAheadScope&) = delete;
-    LookAheadScope& operator=(const LookAheadScope&) = delete;
-
-private:
-    SilentToolkit silent_;
-    Toolkit& toolkit_;
-    ToolkitWatcher watcher_;
-    OwnClock clock_;
-};
 
 }  // namespace
 
@@ -98,14 +64,11 @@ std::optional<glm::vec3> LandingMarker::lookahead(const frmZeffik& game, double 
     }
     uint32_t ticks = 0;
     copy.lasttick = 0;
-    const LookAheadScope scope(ticks);
+    const OwnClock clock([&ticks] { return ticks; });
     for (int frame = 1; frame * period < kLookAheadLimit; ++frame) {
         ticks = uint32_t(std::lround(frame * period));
-        try {
-            copy.doanimation();
-        } catch (const RuntimeError&) {
-            return std::nullopt;
-        }
+        // A look-ahead that lands on the win block wins nothing: no beep, no box.
+        if (steprules(copy, ShowOutcome::no).error) return std::nullopt;
         if (copy.playerstate == zk::landing) {
             const D3DVECTOR at = copy.player->GetPosition(copy.world.get());
             return glm::vec3(at.x, at.y, at.z);

@@ -1,9 +1,9 @@
 #pragma once
-// Where Zeffik will land: the game's own update and collision step run ahead
-// on a copy of his state, frame after frame at a given frame period, until the
-// update lands him. The copy has frames of its own, its own clock and a
-// toolkit that shows nothing, so the game's fields, its scene and what the
-// player sees or hears stay as they are.
+// Where Zeffik will land: the game's own rules step runs ahead on a copy of
+// his state, frame after frame at a given frame period, until the step lands
+// him. The copy has frames of its own and its own clock, and its steps show
+// no outcome, so the game's fields, its scene and what the player sees or
+// hears stay as they are.
 
 #include <array>
 #include <memory>
