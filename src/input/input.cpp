@@ -4,7 +4,9 @@
 // about the world's vertical axis. While the view from behind Zeffik is on,
 // the drags turn and move that view instead, and the camera frame stays.
 
+#include "game/camera_drag.h"
 #include "game/frmZeffik.h"
+#include "platform/keys/key_table.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/frame.h"
@@ -12,9 +14,15 @@
 
 namespace zk {
 
+namespace {
+// The buttons whose drag moves the camera, each held alone.
+constexpr int16_t kSlideButton = dragbuttonfor(KeyAction::slideCamera);
+constexpr int16_t kOrbitButton = dragbuttonfor(KeyAction::orbitCamera);
+}  // namespace
+
 // A failing statement here is skipped and the handler goes on.
 void frmZeffik::Form_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
-    if (KeyCode == vbKeyEscape) {
+    if (KeyCode == keyfor(KeyAction::quit)) {
         resumeNext([&] { world = nullptr; });
         resumeNext([&] { scene = nullptr; });
         resumeNext([&] { camera = nullptr; });
@@ -43,14 +51,13 @@ void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float
         // the camera frame stays where it is.
         SceneOverlay& overlay = scene->overlay();
         const glm::vec2 moved(float(double(X) - lastmousex), float(double(Y) - lastmousey));
-        if (Button == 1) overlay.moveDrag += moved;
-        else if (Button == 2) overlay.orbitDrag += moved;
-    } else if (Button == 1) {
-        // Sideways 5 units a point, along the line of sight 10 units a point.
-        camera->AddTranslation(D3DRMCOMBINE_BEFORE, toFloat((double(X) - lastmousex) * 5), 0,
-                               toFloat((double(Y) - lastmousey) * 10));
-    } else if (Button == 2) {
-        camera->AddRotation(D3DRMCOMBINE_AFTER, 0, -1, 0, toFloat((double(X) - lastmousex) / 100));
+        if (Button == kSlideButton) overlay.moveDrag += moved;
+        else if (Button == kOrbitButton) overlay.orbitDrag += moved;
+    } else if (Button == kSlideButton) {
+        camera->AddTranslation(D3DRMCOMBINE_BEFORE, toFloat((double(X) - lastmousex) * kSlidePerPoint), 0,
+                               toFloat((double(Y) - lastmousey) * kAdvancePerPoint));
+    } else if (Button == kOrbitButton) {
+        camera->AddRotation(D3DRMCOMBINE_AFTER, 0, -1, 0, toFloat((double(X) - lastmousex) / kPointsPerRadian));
     }
     lastmousex = toInt16(X);
     lastmousey = toInt16(Y);

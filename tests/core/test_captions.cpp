@@ -8,9 +8,9 @@
 
 #include "game_fixture.h"
 #include "platform/window/key_presses.h"
+#include "platform/keys/key_table.h"
 #include "world/view/overlays.h"
 #include "world/words/captions.h"
-#include "world/words/key_help.h"
 #include "world/words/on_screen_help.h"
 
 namespace zk::test {
@@ -89,7 +89,7 @@ TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
     step(16);
     const ScreenPanel& panel = overlay().text.panel;
     EXPECT_TRUE(panel.shown);
-    ASSERT_EQ(panel.rows.size(), std::size(kKeyHelp));
+    ASSERT_EQ(panel.rows.size(), std::size(kKeyTable));
     const auto padFor = [&](const std::string& key) -> std::string {
         for (const auto& row : panel.rows)
             if (row[0] == key) return row[1];

@@ -26,20 +26,35 @@ struct Pad {
     std::array<int, SDL_CONTROLLER_AXIS_MAX> axes{};
 };
 
-bool holds(const Pad& pad, int16_t code) {
+// Whether pad holds input (a key's input: the right stick is no key).
+bool holds(const Pad& pad, PadInput input) {
     const auto& b = pad.buttons;
     const auto& a = pad.axes;
-    switch (code) {
-    case vbKeyShift: return b[SDL_CONTROLLER_BUTTON_X];
-    case vbKeyEscape: return b[SDL_CONTROLLER_BUTTON_BACK];
-    case vbKeySpace: return b[SDL_CONTROLLER_BUTTON_A];
-    case vbKeyLeft: return b[SDL_CONTROLLER_BUTTON_DPAD_LEFT] || a[SDL_CONTROLLER_AXIS_LEFTX] <= -kStickKeyThreshold;
-    case vbKeyUp: return b[SDL_CONTROLLER_BUTTON_DPAD_UP] || a[SDL_CONTROLLER_AXIS_LEFTY] <= -kStickKeyThreshold;
-    case vbKeyRight: return b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT] || a[SDL_CONTROLLER_AXIS_LEFTX] >= kStickKeyThreshold;
-    case vbKeyDown: return b[SDL_CONTROLLER_BUTTON_DPAD_DOWN] || a[SDL_CONTROLLER_AXIS_LEFTY] >= kStickKeyThreshold;
-    case kPadStartKey: return b[SDL_CONTROLLER_BUTTON_START];
-    default: return false;
+    switch (input) {
+    case PadInput::dpadUp: return b[SDL_CONTROLLER_BUTTON_DPAD_UP];
+    case PadInput::dpadDown: return b[SDL_CONTROLLER_BUTTON_DPAD_DOWN];
+    case PadInput::dpadLeft: return b[SDL_CONTROLLER_BUTTON_DPAD_LEFT];
+    case PadInput::dpadRight: return b[SDL_CONTROLLER_BUTTON_DPAD_RIGHT];
+    case PadInput::leftStickUp: return a[SDL_CONTROLLER_AXIS_LEFTY] <= -kStickKeyThreshold;
+    case PadInput::leftStickDown: return a[SDL_CONTROLLER_AXIS_LEFTY] >= kStickKeyThreshold;
+    case PadInput::leftStickLeft: return a[SDL_CONTROLLER_AXIS_LEFTX] <= -kStickKeyThreshold;
+    case PadInput::leftStickRight: return a[SDL_CONTROLLER_AXIS_LEFTX] >= kStickKeyThreshold;
+    case PadInput::south: return b[SDL_CONTROLLER_BUTTON_A];
+    case PadInput::west: return b[SDL_CONTROLLER_BUTTON_X];
+    case PadInput::back: return b[SDL_CONTROLLER_BUTTON_BACK];
+    case PadInput::start: return b[SDL_CONTROLLER_BUTTON_START];
+    case PadInput::none:
+    case PadInput::rightStickUpDown:
+    case PadInput::rightStickSideways: return false;
     }
+    return false;
+}
+
+// Whether pad holds key code: any of the pad map's inputs for it.
+bool holds(const Pad& pad, int16_t code) {
+    for (const PadBinding& binding : kPadMap)
+        if (binding.code == code && holds(pad, binding.pad)) return true;
+    return false;
 }
 
 // An axis off its dead zone, from -1 to 1.
@@ -55,7 +70,7 @@ double tilt(int value) {
 struct Gamepads::State {
     bool available = false;
     std::map<SDL_JoystickID, Pad> pads;
-    std::array<bool, std::size(kKeys)> held{};
+    std::array<bool, std::size(kPadKeys)> held{};
     bool looking = false;
     bool polling = false;
     bool polled = false;
@@ -106,12 +121,12 @@ struct Gamepads::State {
 
     // Reports each key whose holding changed, over all pads.
     void reportKeys(GamepadSink& sink) {
-        for (size_t k = 0; k < std::size(kKeys); ++k) {
+        for (size_t k = 0; k < std::size(kPadKeys); ++k) {
             bool now = false;
-            for (const auto& [id, pad] : pads) now = now || holds(pad, kKeys[k]);
+            for (const auto& [id, pad] : pads) now = now || holds(pad, kPadKeys[k]);
             if (now == held[k]) continue;
             held[k] = now;
-            sink.padKey(kKeys[k], now);
+            sink.padKey(kPadKeys[k], now);
         }
     }
 

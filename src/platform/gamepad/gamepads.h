@@ -2,10 +2,10 @@
 // The gamepads plugged in, read through SDL's game controller API. Every pad
 // plugged in counts (SDL's mapping database knows which is which button); a
 // pad can come and go at any time. poll() reports, in the game's terms:
-// - keys (platform/keys/keys.h): the D-pad and the left stick are the arrow
-//   keys, the south face button (A) is Space, the west face button Shift,
-//   Back/Select Escape, Start the restart key (kPadStartKey). A key goes down
-//   when the first pad input holding it does and up when the last lets go;
+// - keys (platform/keys/keys.h), as the pad map of keys/key_table.h says
+//   (the D-pad and the left stick are the arrow keys, the south face button
+//   Space, ...). A key goes down when the first pad input holding it does and
+//   up when the last lets go;
 // - the right stick as pointer motion for dragging the camera, in logical
 //   pixels, and when it comes back to rest.
 // Without SDL's game controller support (no such subsystem on the machine)
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/keys/keys.h"
+#include "platform/keys/key_table.h"
 
 namespace zk {
 
@@ -47,10 +47,8 @@ public:
     // the time since the last poll; now is a steady clock's reading.
     void poll(GamepadSink& sink, std::chrono::steady_clock::time_point now);
 
-    // The keys the pads hold, and how far the right stick moves the pointer:
-    // logical pixels a second at full tilt.
-    static constexpr int16_t kKeys[] = {vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft,
-                                        vbKeyUp,    vbKeyRight,  vbKeyDown,  kPadStartKey};
+    // How far the right stick moves the pointer: logical pixels a second at
+    // full tilt.
     static constexpr double kLookPixelsPerSecond = 200;
 
 private:

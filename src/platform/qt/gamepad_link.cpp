@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/keys/keys.h"
+#include "platform/keys/key_table.h"
 
 namespace zk {
 
@@ -32,7 +32,7 @@ void GamepadLink::padKey(int16_t code, bool down) {
     // A message box of the game ("You Win", an error) is up: the south button
     // presses its button, so that play goes on without the keyboard.
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeWindow());
-    if (!box || code != vbKeySpace || !down) return;
+    if (!box || code != padkeyof(PadInput::south) || !down) return;
     QAbstractButton* button = box->defaultButton();
     if (!button && !box->buttons().isEmpty()) button = box->buttons().first();
     if (button) button->click();

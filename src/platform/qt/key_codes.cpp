@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/keys/keys.h"
+
 namespace zk {
 
 namespace {
@@ -20,91 +22,96 @@ struct KeyRun {
 constexpr KeyRun run(int first, int last, int code, bool keypad = false) { return {first, last, keypad, code}; }
 constexpr KeyRun key(int qtKey, int code, bool keypad = false) { return {qtKey, qtKey, keypad, code}; }
 
+// The runs below: Qt's keys and the codes follow one another alike.
+static_assert(Qt::Key_9 - Qt::Key_0 == vbKey9 - vbKey0 && Qt::Key_9 - Qt::Key_0 == vbKeyNumpad9 - vbKeyNumpad0);
+static_assert(Qt::Key_Z - Qt::Key_A == vbKeyZ - vbKeyA);
+static_assert(Qt::Key_F24 - Qt::Key_F1 == vbKeyF24 - vbKeyF1);
+
 // Punctuation follows the US layout: a key and its shifted symbol share the
 // code of the key, so that a key is released with the code it was pressed
 // with even when Shift is let go first.
 constexpr std::array kKeys{
-    key(Qt::Key_Backspace, 8),
-    key(Qt::Key_Tab, 9),
-    key(Qt::Key_Backtab, 9),
-    key(Qt::Key_Clear, 12),
-    key(Qt::Key_Return, 13),
-    key(Qt::Key_Enter, 13),
-    key(Qt::Key_Shift, 16),
-    key(Qt::Key_Control, 17),
-    key(Qt::Key_Alt, 18),
-    key(Qt::Key_AltGr, 18),
-    key(Qt::Key_Pause, 19),
-    key(Qt::Key_CapsLock, 20),
-    key(Qt::Key_Escape, 27),
-    key(Qt::Key_Space, 32),
-    key(Qt::Key_PageUp, 33),
-    key(Qt::Key_PageDown, 34),
-    key(Qt::Key_End, 35),
-    key(Qt::Key_Home, 36),
-    key(Qt::Key_Left, 37),
-    key(Qt::Key_Up, 38),
-    key(Qt::Key_Right, 39),
-    key(Qt::Key_Down, 40),
-    key(Qt::Key_Select, 41),
-    key(Qt::Key_Printer, 42),
-    key(Qt::Key_Execute, 43),
-    key(Qt::Key_Print, 44),
-    key(Qt::Key_SysReq, 44),
-    key(Qt::Key_Insert, 45),
-    key(Qt::Key_Delete, 46),
-    key(Qt::Key_Help, 47),
-    run(Qt::Key_0, Qt::Key_9, 48),
-    run(Qt::Key_A, Qt::Key_Z, 65),
-    key(Qt::Key_Meta, 91),
-    key(Qt::Key_Super_L, 91),
-    key(Qt::Key_Super_R, 92),
-    key(Qt::Key_Menu, 93),
-    key(Qt::Key_Sleep, 95),
-    run(Qt::Key_0, Qt::Key_9, 96, true),
-    key(Qt::Key_Asterisk, 106, true),
-    key(Qt::Key_Plus, 107, true),
-    key(Qt::Key_Minus, 109, true),
-    key(Qt::Key_Period, 110, true),
-    key(Qt::Key_Comma, 110, true),
-    key(Qt::Key_Slash, 111, true),
-    run(Qt::Key_F1, Qt::Key_F24, 112),
-    key(Qt::Key_NumLock, 144),
-    key(Qt::Key_ScrollLock, 145),
+    key(Qt::Key_Backspace, vbKeyBack),
+    key(Qt::Key_Tab, vbKeyTab),
+    key(Qt::Key_Backtab, vbKeyTab),
+    key(Qt::Key_Clear, vbKeyClear),
+    key(Qt::Key_Return, vbKeyReturn),
+    key(Qt::Key_Enter, vbKeyReturn),
+    key(Qt::Key_Shift, vbKeyShift),
+    key(Qt::Key_Control, vbKeyControl),
+    key(Qt::Key_Alt, vbKeyMenu),
+    key(Qt::Key_AltGr, vbKeyMenu),
+    key(Qt::Key_Pause, vbKeyPause),
+    key(Qt::Key_CapsLock, vbKeyCapital),
+    key(Qt::Key_Escape, vbKeyEscape),
+    key(Qt::Key_Space, vbKeySpace),
+    key(Qt::Key_PageUp, vbKeyPageUp),
+    key(Qt::Key_PageDown, vbKeyPageDown),
+    key(Qt::Key_End, vbKeyEnd),
+    key(Qt::Key_Home, vbKeyHome),
+    key(Qt::Key_Left, vbKeyLeft),
+    key(Qt::Key_Up, vbKeyUp),
+    key(Qt::Key_Right, vbKeyRight),
+    key(Qt::Key_Down, vbKeyDown),
+    key(Qt::Key_Select, vbKeySelect),
+    key(Qt::Key_Printer, vbKeyPrint),
+    key(Qt::Key_Execute, vbKeyExecute),
+    key(Qt::Key_Print, vbKeySnapshot),
+    key(Qt::Key_SysReq, vbKeySnapshot),
+    key(Qt::Key_Insert, vbKeyInsert),
+    key(Qt::Key_Delete, vbKeyDelete),
+    key(Qt::Key_Help, vbKeyHelp),
+    run(Qt::Key_0, Qt::Key_9, vbKey0),
+    run(Qt::Key_A, Qt::Key_Z, vbKeyA),
+    key(Qt::Key_Meta, vbKeyLeftWindows),
+    key(Qt::Key_Super_L, vbKeyLeftWindows),
+    key(Qt::Key_Super_R, vbKeyRightWindows),
+    key(Qt::Key_Menu, vbKeyApplications),
+    key(Qt::Key_Sleep, vbKeySleep),
+    run(Qt::Key_0, Qt::Key_9, vbKeyNumpad0, true),
+    key(Qt::Key_Asterisk, vbKeyMultiply, true),
+    key(Qt::Key_Plus, vbKeyAdd, true),
+    key(Qt::Key_Minus, vbKeySubtract, true),
+    key(Qt::Key_Period, vbKeyDecimal, true),
+    key(Qt::Key_Comma, vbKeyDecimal, true),
+    key(Qt::Key_Slash, vbKeyDivide, true),
+    run(Qt::Key_F1, Qt::Key_F24, vbKeyF1),
+    key(Qt::Key_NumLock, vbKeyNumlock),
+    key(Qt::Key_ScrollLock, vbKeyScrollLock),
     // Shifted digits.
-    key(Qt::Key_ParenRight, 48),
-    key(Qt::Key_Exclam, 49),
-    key(Qt::Key_At, 50),
-    key(Qt::Key_NumberSign, 51),
-    key(Qt::Key_Dollar, 52),
-    key(Qt::Key_Percent, 53),
-    key(Qt::Key_AsciiCircum, 54),
-    key(Qt::Key_Ampersand, 55),
-    key(Qt::Key_Asterisk, 56),
-    key(Qt::Key_ParenLeft, 57),
+    key(Qt::Key_ParenRight, vbKey0),
+    key(Qt::Key_Exclam, vbKey1),
+    key(Qt::Key_At, vbKey2),
+    key(Qt::Key_NumberSign, vbKey3),
+    key(Qt::Key_Dollar, vbKey4),
+    key(Qt::Key_Percent, vbKey5),
+    key(Qt::Key_AsciiCircum, vbKey6),
+    key(Qt::Key_Ampersand, vbKey7),
+    key(Qt::Key_Asterisk, vbKey8),
+    key(Qt::Key_ParenLeft, vbKey9),
     // The keys beside the letters, each with its shifted symbol.
-    key(Qt::Key_Semicolon, 186),
-    key(Qt::Key_Colon, 186),
-    key(Qt::Key_Equal, 187),
-    key(Qt::Key_Plus, 187),
-    key(Qt::Key_Comma, 188),
-    key(Qt::Key_Less, 188),
-    key(Qt::Key_Minus, 189),
-    key(Qt::Key_Underscore, 189),
-    key(Qt::Key_Period, 190),
-    key(Qt::Key_Greater, 190),
-    key(Qt::Key_Slash, 191),
-    key(Qt::Key_Question, 191),
-    key(Qt::Key_QuoteLeft, 192),
-    key(Qt::Key_AsciiTilde, 192),
-    key(Qt::Key_BracketLeft, 219),
-    key(Qt::Key_BraceLeft, 219),
-    key(Qt::Key_Backslash, 220),
-    key(Qt::Key_Bar, 220),
-    key(Qt::Key_BracketRight, 221),
-    key(Qt::Key_BraceRight, 221),
-    key(Qt::Key_Apostrophe, 222),
-    key(Qt::Key_QuoteDbl, 222),
+    key(Qt::Key_Semicolon, vbKeySemicolon),
+    key(Qt::Key_Colon, vbKeySemicolon),
+    key(Qt::Key_Equal, vbKeyEquals),
+    key(Qt::Key_Plus, vbKeyEquals),
+    key(Qt::Key_Comma, vbKeyComma),
+    key(Qt::Key_Less, vbKeyComma),
+    key(Qt::Key_Minus, vbKeyMinus),
+    key(Qt::Key_Underscore, vbKeyMinus),
+    key(Qt::Key_Period, vbKeyPeriod),
+    key(Qt::Key_Greater, vbKeyPeriod),
+    key(Qt::Key_Slash, vbKeySlash),
+    key(Qt::Key_Question, vbKeySlash),
+    key(Qt::Key_QuoteLeft, vbKeyBackQuote),
+    key(Qt::Key_AsciiTilde, vbKeyBackQuote),
+    key(Qt::Key_BracketLeft, vbKeyLeftBracket),
+    key(Qt::Key_BraceLeft, vbKeyLeftBracket),
+    key(Qt::Key_Backslash, vbKeyBackslash),
+    key(Qt::Key_Bar, vbKeyBackslash),
+    key(Qt::Key_BracketRight, vbKeyRightBracket),
+    key(Qt::Key_BraceRight, vbKeyRightBracket),
+    key(Qt::Key_Apostrophe, vbKeyQuote),
+    key(Qt::Key_QuoteDbl, vbKeyQuote),
 };
 
 int lookUp(int qtKey, bool keypad) {
@@ -123,17 +130,17 @@ int virtualKeyCode(int qtKey, bool keypad) {
 
 int16_t shiftMask(Qt::KeyboardModifiers modifiers) {
     int16_t mask = 0;
-    if (modifiers & Qt::ShiftModifier) mask |= 1;
-    if (modifiers & Qt::ControlModifier) mask |= 2;
-    if (modifiers & Qt::AltModifier) mask |= 4;
+    if (modifiers & Qt::ShiftModifier) mask |= vbShiftMask;
+    if (modifiers & Qt::ControlModifier) mask |= vbCtrlMask;
+    if (modifiers & Qt::AltModifier) mask |= vbAltMask;
     return mask;
 }
 
 int16_t buttonMask(Qt::MouseButtons buttons) {
     int16_t mask = 0;
-    if (buttons & Qt::LeftButton) mask |= 1;
-    if (buttons & Qt::RightButton) mask |= 2;
-    if (buttons & Qt::MiddleButton) mask |= 4;
+    if (buttons & Qt::LeftButton) mask |= vbLeftButton;
+    if (buttons & Qt::RightButton) mask |= vbRightButton;
+    if (buttons & Qt::MiddleButton) mask |= vbMiddleButton;
     return mask;
 }
 

@@ -17,7 +17,7 @@
 #include "platform/gl/gl_render_driver.h"
 #include "platform/gl/picture_fit.h"
 #include "platform/gl/surface_format.h"
-#include "platform/keys/keys.h"
+#include "platform/keys/key_table.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/screen_fit.h"
@@ -238,7 +238,7 @@ void QtNativeWindow::handleKey(QKeyEvent* event) {
     // Only first presses switch what sits on top of the game, and full screen.
     if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) {
         countkeypress(code);
-        if (code == vbKeyF11 && surface_) {
+        if (code == keyfor(KeyAction::fullScreen) && surface_) {
             switchFullScreen();
             keepSwitch(kKeptFullScreen, fullScreen_);
         }
@@ -325,7 +325,7 @@ void QtNativeWindow::padKey(int16_t code, bool down) {
             QKeyEvent arrow(QEvent::KeyPress, code == vbKeyUp ? Qt::Key_Up : Qt::Key_Down, Qt::NoModifier);
             QCoreApplication::sendEvent(list, &arrow);
         }
-    } else if (code == vbKeySpace) {
+    } else if (code == padkeyof(PadInput::south)) {
         pressDefaultButton();
     }
 }

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "game/camera_drag.h"
 #include "platform/scene/frame.h"
 #include "world/view/clear_sight.h"
 #include "world/view/spring.h"
@@ -58,8 +59,8 @@ void BehindView::start(const frmZeffik& game) {
 glm::mat4 BehindView::update(const frmZeffik& game, SceneOverlay& overlay, float dt) {
     // A right drag orbits as it orbits the written camera, a left drag moves
     // in and out as far as it moves that one.
-    orbit_ -= overlay.orbitDrag.x / 100.0f;
-    distance_ = std::clamp(distance_ - overlay.moveDrag.y * 10.0f, kBehindNearest, kBehindFarthest);
+    orbit_ -= overlay.orbitDrag.x / float(kPointsPerRadian);
+    distance_ = std::clamp(distance_ - overlay.moveDrag.y * float(kAdvancePerPoint), kBehindNearest, kBehindFarthest);
     overlay.orbitDrag = glm::vec2(0.0f);
     overlay.moveDrag = glm::vec2(0.0f);
 

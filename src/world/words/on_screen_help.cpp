@@ -1,27 +1,27 @@
 #include "world/words/on_screen_help.h"
 
+#include "platform/keys/key_table.h"
 #include "platform/runtime/keep_faults.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"
 #include "platform/window/translation.h"
 #include "world/words/captions.h"
-#include "world/words/key_help.h"
 
 namespace zk {
 
 void fillhelppanel(ScreenPanel& panel) {
     panel.title = translate("keys", "Keys and pad buttons (F1 hides this)");
     panel.rows.clear();
-    for (const KeyHelp& key : kKeyHelp)
+    for (const KeyRow& key : kKeyTable)
         panel.rows.push_back({translate("keys", key.keys), translate("keys", key.pad), translate("keys", key.does)});
 }
 
-OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(vbKeyF1)) {}
+OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(keyfor(KeyAction::help))) {}
 
 void OnScreenHelp::update(frmZeffik& game) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
-    const uint32_t presses = keypresses(vbKeyF1);
+    const uint32_t presses = keypresses(keyfor(KeyAction::help));
     // An odd number of presses since the last frame turns it over.
     if (((presses - seenF1_) & 1u) != 0) {
         if (overlay.text.panel.rows.empty()) fillhelppanel(overlay.text.panel);
