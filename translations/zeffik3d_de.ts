@@ -206,6 +206,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <source>level</source>
         <translation>Level</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Tasten und Gamepad-Knöpfe:</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -206,6 +206,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <source>level</source>
         <translation>nivel</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Teclas y botones del mando:</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -206,6 +206,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <source>level</source>
         <translation>niveau</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Touches et boutons de manette :</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -206,6 +206,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <source>level</source>
         <translation>livello</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Tasti e pulsanti del controller:</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -206,6 +206,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <source>level</source>
         <translation>poziom</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Klawisze i przyciski pada:</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

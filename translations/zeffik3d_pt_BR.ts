@@ -206,6 +206,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <source>level</source>
         <translation>fase</translation>
     </message>
+    <message>
+        <source>Keys and pad buttons:</source>
+        <translation>Teclas e botões do controle:</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>

@@ -1,5 +1,6 @@
 #include "platform/qt/command_line.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <QTranslator>
 #include <QStringList>
 
+#include "platform/keys/key_table.h"
 #include "platform/qt/translations.h"
 #include "platform/window/translation.h"
 
@@ -107,6 +109,27 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     }
 }
 
+// The keys and pad buttons, as the panel of keys (F1) lists them, laid out
+// as Qt lays out the options: the keys with their pad buttons, then what
+// they do.
+QString keysHelp() {
+    const auto words = [](const char* text) { return QCoreApplication::translate("keys", text); };
+    QStringList keys;
+    qsizetype widest = 0;
+    for (const KeyRow& row : kKeyTable) {
+        QString key = words(row.keys);
+        if (*row.pad) key += QStringLiteral(" (") + words(row.pad) + QStringLiteral(")");
+        widest = std::max(widest, key.size());
+        keys << key;
+    }
+    QString text = QStringLiteral("\n") + QCoreApplication::translate("command line", "Keys and pad buttons:") +
+                   QStringLiteral("\n");
+    for (std::size_t i = 0; i < std::size(kKeyTable); ++i)
+        text += QStringLiteral("  ") + keys[qsizetype(i)].leftJustified(widest + 2) + words(kKeyTable[i].does) +
+                QStringLiteral("\n");
+    return text;
+}
+
 [[noreturn]] void printHelp(bool withQtOptions) {
     // In the player's language: Qt's translators need an application, whose
     // first argument the usage names.
@@ -117,7 +140,7 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     const auto translator = useThePlayersLanguage(translationsFolder());
     QCommandLineParser parser;
     addOptions(parser, withQtOptions);
-    std::fputs(qPrintable(parser.helpText()), stdout);
+    std::fputs(qPrintable(parser.helpText() + keysHelp()), stdout);
     std::exit(0);
 }
 

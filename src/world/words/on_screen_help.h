@@ -1,7 +1,7 @@
 #pragma once
 // The words over the picture, brought up to date once a frame by the main
 // loop after the overlays: F1 shows and hides the panel of every key and pad
-// button (world/words/key_help.h), each switch confirms what it has put on, and
+// button (platform/keys/key_table.h), each switch confirms what it has put on, and
 // the captions fade as they are timed (world/words/captions.h), the run's time
 // is shown (world/words/run_timer.h), and what of the player's files could not be
 // kept is said (platform/runtime/keep_faults.h). None of it changes
