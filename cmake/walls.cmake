@@ -24,7 +24,7 @@ set(walls_level runtime files scene game)
 set(walls_view runtime keys scene window game)
 set(walls_run runtime keys files scene window game)
 set(walls_words runtime keys files scene window game view run)
-set(walls_pass runtime scene window game view run words)
+set(walls_pass runtime keys scene window game view run words)
 set(walls_launcher runtime keys files window game)
 
 # The libraries walled off, each with the rooms whose files may include its

@@ -6,6 +6,7 @@
 #include "game/frmZeffik.h"
 #include "game/motion.h"
 #include "game/step_events.h"
+#include "platform/keys/key_table.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/animation_set.h"
@@ -97,25 +98,25 @@ void frmZeffik::doanimation(StepEvents& events) {
 
     if (playerstate == walking) {
         const int16_t walkedfrom = animframe;
-        if (keystate[vbKeyLeft]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, -1, 0, toFloat(turnrate * dt));
-        if (keystate[vbKeyRight]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, toFloat(turnrate * dt));
-        if (keystate[vbKeyUp]) {
+        if (keystate[keyfor(KeyAction::turnLeft)]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, -1, 0, toFloat(turnrate * dt));
+        if (keystate[keyfor(KeyAction::turnRight)]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, toFloat(turnrate * dt));
+        if (keystate[keyfor(KeyAction::walkForward)]) {
             player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, 0, toFloat(walkspeed * dt));
             walkclock = advance(walkclock, dt);
             animframe = frameOf(walkclock, kWalkFrames);
         }
-        if (keystate[vbKeyDown]) {
+        if (keystate[keyfor(KeyAction::walkBack)]) {
             player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, 0, toFloat(-walkspeed * dt));
             walkclock = advance(walkclock, -dt);
             animframe = backwardFrameOf(walkclock, kWalkFrames);
         }
         if (animframe != walkedfrom) events.walkstep = animframe;
-        if (keystate[vbKeySpace]) {
+        if (keystate[keyfor(KeyAction::jump)]) {
             playerstate = takeoff;
             stateclock = 0;
         }
         // Shift is tested last, so it wins over Space.
-        if (keystate[vbKeyShift]) {
+        if (keystate[keyfor(KeyAction::showOff)]) {
             playerstate = shiftactiona;
             stateclock = 0;
         }

@@ -30,8 +30,8 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
     EXPECT_EQ(bindings, std::size(cases)) << "one binding for each action";
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(int(c.action));
-        EXPECT_EQ(keyfor(c.action), c.code);
-        EXPECT_EQ(dragbuttonfor(c.action), c.button);
+        EXPECT_EQ(bindingof(c.action).code, c.code);
+        EXPECT_EQ(bindingof(c.action).button, c.button);
     }
 }
 

@@ -148,9 +148,9 @@ constexpr const KeyBinding& bindingof(KeyAction action) {
 }
 
 // The key that does action (kNoKey for a drag), and the mouse button whose
-// drag does it (0 for a key).
-constexpr int16_t keyfor(KeyAction action) { return bindingof(action).code; }
-constexpr int16_t dragbuttonfor(KeyAction action) { return bindingof(action).button; }
+// drag does it (0 for a key), looked up as the game is built.
+consteval int16_t keyfor(KeyAction action) { return bindingof(action).code; }
+consteval int16_t dragbuttonfor(KeyAction action) { return bindingof(action).button; }
 
 // A pad input and the key it holds down, or the mouse button it drags with.
 struct PadBinding {

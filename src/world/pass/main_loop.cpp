@@ -8,6 +8,7 @@
 #include "world/pass/main_loop.h"
 
 #include "game/rules_step.h"
+#include "platform/keys/key_table.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
 #include "platform/scene/clipper.h"
@@ -26,7 +27,7 @@ namespace {
 MainLoop* running = nullptr;
 }  // namespace
 
-MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running), seenrestarts_(keypresses(vbKeyR)) {
+MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running), seenrestarts_(keypresses(keyfor(KeyAction::restart))) {
     running = this;
 }
 
@@ -67,7 +68,7 @@ void MainLoop::runpass() {
     ++passes_;
     frmZeffik& form = game_;
     // R, or a pad's Start, pressed since the pass before (twice is still once).
-    const uint32_t restarts = keypresses(vbKeyR);
+    const uint32_t restarts = keypresses(keyfor(KeyAction::restart));
     if (restarts != seenrestarts_) {
         seenrestarts_ = restarts;
         newtarget_ = false;

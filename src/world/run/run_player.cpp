@@ -4,6 +4,7 @@
 
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
+#include "platform/keys/key_table.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
@@ -18,7 +19,7 @@ RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move
     setTickSource([this] { return readclock(inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
     setinputtap([this](Window& window, const WindowInput& input) {
-        return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == vbKeyEscape);
+        return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == keyfor(KeyAction::quit));
     });
     // Nothing of the game runs between this and the box itself: the events
     // that came while it was open are delivered here.

@@ -10,6 +10,7 @@
 
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
+#include "platform/keys/key_table.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/keep_faults.h"
@@ -61,12 +62,6 @@ Recorder& recorder() {
     return r;
 }
 
-// The keys that play: the first of them to go down starts the run's time.
-bool startsthetime(int16_t code) {
-    for (const int16_t key : {vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift})
-        if (code == key) return true;
-    return false;
-}
 
 RunEvent::Outcome outcomeof(const std::string& text) {
     auto endswith = [&](const std::string& tail) {
@@ -152,7 +147,8 @@ bool noteinput(Window& window, const WindowInput& input) {
     if (!now || &window != now->game) return true;
     static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
                                                RunEvent::MouseMove, RunEvent::MouseUp};
-    if (input.kind == WindowInput::KeyDown && startsthetime(input.code)) now->moved = true;
+    // The first key that plays to go down starts the run's time.
+    if (input.kind == WindowInput::KeyDown && isplaykey(input.code)) now->moved = true;
     RunEvent e{kinds[input.kind]};
     e.code = input.code;
     e.shift = input.shift;
@@ -296,7 +292,7 @@ std::optional<uint32_t> wintime(const RunFile& run) {
     std::optional<uint32_t> first;
     uint32_t last = 0;
     for (const RunEvent& e : run.events) {
-        if (e.kind == RunEvent::KeyDown && startsthetime(e.code)) moved = true;
+        if (e.kind == RunEvent::KeyDown && isplaykey(e.code)) moved = true;
         if (e.kind == RunEvent::RulesTick) {
             if (moved && !first) first = e.tick;
             last = e.tick;

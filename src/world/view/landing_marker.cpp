@@ -4,17 +4,11 @@
 #include <cmath>
 
 #include "game/rules_step.h"
+#include "platform/keys/key_table.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/frame.h"
 
 namespace zk {
-
-namespace {
-
-// The keys the update reads.
-constexpr int16_t kReadKeys[] = {vbKeyShift, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown};
-
-}  // namespace
 
 LandingMarker::LandingMarker() : copy_(std::make_unique<Copy>()) {
     copy_->game.world = IDirect3DRMFrame::create(nullptr);
@@ -33,14 +27,14 @@ void LandingMarker::copystate(const frmZeffik& game) {
     }
     copy.turnrate = game.turnrate;
     copy.walkspeed = game.walkspeed;
-    for (int16_t key : kReadKeys) copy.keystate[key] = game.keystate[key];
+    for (int16_t key : kPlayKeys) copy.keystate[key] = game.keystate[key];
 }
 
 LandingMarker::Start LandingMarker::start(const frmZeffik& game, bool jumpnow) const {
     Start s;
     s.motion = motionof(game);
     s.blockcount = game.blockcount;
-    for (std::size_t k = 0; k < s.keys.size(); ++k) s.keys[k] = game.keystate[kReadKeys[k]];
+    for (std::size_t k = 0; k < s.keys.size(); ++k) s.keys[k] = game.keystate[kPlayKeys[k]];
     s.jumpnow = jumpnow;
     return s;
 }
@@ -59,8 +53,8 @@ std::optional<glm::vec3> LandingMarker::lookahead(const frmZeffik& game, double 
     copystate(game);
     frmZeffik& copy = copy_->game;
     if (jumpnow) {
-        copy.keystate[vbKeySpace] = -1;
-        copy.keystate[vbKeyShift] = 0;
+        copy.keystate[keyfor(KeyAction::jump)] = -1;
+        copy.keystate[keyfor(KeyAction::showOff)] = 0;
     }
     uint32_t ticks = 0;
     copy.lasttick = 0;

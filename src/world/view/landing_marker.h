@@ -12,6 +12,7 @@
 #include <glm/vec3.hpp>
 
 #include "game/frmZeffik.h"
+#include "platform/keys/key_table.h"
 #include "platform/window/window.h"
 #include "world/view/zeffik_motion.h"
 
@@ -48,7 +49,7 @@ private:
     struct Start {
         ZeffikMotion motion;
         int16_t blockcount = 0;
-        std::array<int16_t, 6> keys{};
+        std::array<int16_t, kPlayKeys.size()> keys{};
         bool jumpnow = false;
         bool operator==(const Start&) const = default;
     };

@@ -9,6 +9,7 @@
 
 #include "game/blockbox.h"
 #include "game/surfacebelow.h"
+#include "platform/keys/key_table.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/kept_settings.h"
@@ -52,7 +53,8 @@ const char* viewcaption(View view) {
 }
 
 Overlays::Overlays()
-    : seen_{keypresses(vbKeyF2), keypresses(vbKeyF3), keypresses(vbKeyF4), keypresses(vbKeyF5)} {}
+    : seen_{keypresses(keyfor(KeyAction::shadow)), keypresses(keyfor(KeyAction::floorGrid)),
+            keypresses(keyfor(KeyAction::view)), keypresses(keyfor(KeyAction::jumpMarker))} {}
 
 bool Overlays::switched(int16_t code, uint32_t& seen) const {
     const uint32_t now = keypresses(code);
@@ -95,18 +97,18 @@ void placesurfaces(const frmZeffik& game, SceneOverlay& overlay, const glm::vec3
 void Overlays::update(frmZeffik& game) {
     if (!game.scene || !game.player || !game.world) return;
     SceneOverlay& overlay = game.scene->overlay();
-    if (switched(vbKeyF2, seen_[0])) keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
-    if (switched(vbKeyF3, seen_[1])) keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
+    if (switched(keyfor(KeyAction::shadow), seen_[0])) keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
+    if (switched(keyfor(KeyAction::floorGrid), seen_[1])) keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
     // Each press goes on to the next view: written, following, from behind,
     // written again.
-    const uint32_t views = keypresses(vbKeyF4) - seen_[2];
+    const uint32_t views = keypresses(keyfor(KeyAction::view)) - seen_[2];
     seen_[2] += views;
     if (views % 3 != 0) {
         const View next = View((int(viewof(overlay)) + int(views % 3)) % 3);
         keepSwitch(kKeptFollow, overlay.follow = next == View::following);
         keepSwitch(kKeptBehind, overlay.behind = next == View::behind);
     }
-    if (switched(vbKeyF5, seen_[3])) keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
+    if (switched(keyfor(KeyAction::jumpMarker), seen_[3])) keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
 
     const D3DVECTOR feet = game.player->GetPosition(game.world.get());
     const glm::vec3 at(feet.x, feet.y, feet.z);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/keys/key_table.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/scene/frame.h"
@@ -20,12 +21,12 @@ std::string timertext(uint32_t ms, bool won) {
     return text;
 }
 
-RunTimer::RunTimer() : seenT_(keypresses(vbKeyT)), shown_(keptSwitch(kKeptTimer, true)) {}
+RunTimer::RunTimer() : seenT_(keypresses(keyfor(KeyAction::runTime))), shown_(keptSwitch(kKeptTimer, true)) {}
 
 void RunTimer::update(frmZeffik& game) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
-    const uint32_t presses = keypresses(vbKeyT);
+    const uint32_t presses = keypresses(keyfor(KeyAction::runTime));
     if (((presses - seenT_) & 1u) != 0) {
         shown_ = !shown_;
         keepSwitch(kKeptTimer, shown_);
