@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-l10n-tools qt6-tools-dev libgl-dev libgl1-mesa-dri libx11-dev libxcb1-dev
   libassimp-dev assimp-utils libglm-dev libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev libutfcpp-dev libstb-dev
+  clang libclang-rt-14-dev clang-format clang-tidy libutfcpp-dev libstb-dev
   xvfb xauth xdotool x11-utils fonts-dejavu-core
   weston qt6-wayland libegl-mesa0 libwayland-dev
   desktop-file-utils appstream man-db locales
