@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
+#include <sstream>
 
 #include <unistd.h>
 
@@ -12,7 +14,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QThread>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 // Xlib last: its macros clash with Qt's names.
@@ -20,6 +21,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/x11.h"
+#include "world/run_file.h"
 
 namespace zk::test {
 
@@ -134,7 +136,30 @@ bool activate(QWidget* widget) {
     return QTest::qWaitFor([&] { return QApplication::activeWindow() == widget; }, 1000);
 }
 
-void runEventLoop(int ms) { QTest::qWait(ms); }
+void settle() {
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+}
+
+void runUntilTheProgramEnds(int timeoutMs) { QTest::qWait(timeoutMs); }
+
+uint32_t playedMs(const std::filesystem::path& recording) {
+    std::stringstream text;
+    text << std::ifstream(recording).rdbuf();
+    try {
+        const RunFile run = readrunfile(text.str());
+        std::optional<uint32_t> first;
+        uint32_t last = 0;
+        for (const RunEvent& e : run.events)
+            if (e.kind == RunEvent::RulesTick) {
+                if (!first) first = e.tick;
+                last = e.tick;
+            }
+        return first ? last - *first : 0;
+    } catch (const RunFileError&) {
+        return 0;
+    }
+}
 
 namespace {
 
@@ -260,10 +285,10 @@ PrivateCompositor::PrivateCompositor() {
                                             "--use-pixman", "--no-config", "--log=/dev/null"});
     if (!server_.waitForStarted(5000)) return;
     const QString socket = runtime + "/" + name;
-    QDeadlineTimer deadline(10000);
-    while (!QFileInfo(socket).exists() && !deadline.hasExpired() && server_.state() == QProcess::Running)
-        QThread::msleep(20);
-    if (QFileInfo(socket).exists()) name_ = name;
+    if (waitUntil([&] { return QFileInfo(socket).exists() || server_.state() != QProcess::Running; },
+                  "weston makes its socket") &&
+        QFileInfo(socket).exists())
+        name_ = name;
 }
 
 PrivateCompositor::~PrivateCompositor() { kill(); }

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "../wait_until.h"
 #include "platform/qt/native_window.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/window.h"
@@ -82,8 +83,20 @@ void showAndWaitForResize(ProbeWindow& window);
 // compositor's activation.
 bool activate(QWidget* widget);
 
-// True once the event loop has run for ms milliseconds.
-void runEventLoop(int ms);
+// Once the display server has answered everything this program asked of it
+// so far, and Qt has handled what the server sent meanwhile: whatever the
+// window system was to do about the test's last requests (a resize, a key
+// pressed through xdotool) has been done. How a test waits to see that
+// something does not come.
+void settle();
+
+// Handles events until the program ends, as a death test's child does whose
+// window is to end it; returns when it has not within timeoutMs.
+void runUntilTheProgramEnds(int timeoutMs = kWaitMs);
+
+// Milliseconds of the rules' clock a run's recording holds so far, 0 for a
+// file that is not there (yet) or holds no reading of the clock.
+uint32_t playedMs(const std::filesystem::path& recording);
 
 // What the window manager sends when the title bar's close button is pressed;
 // on Wayland, the close event Qt makes of the compositor's request.

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -82,6 +83,16 @@ void pressAt(QWindow* surface, QPointF at) {
     QCoreApplication::sendEvent(surface, &press);
 }
 
+// F11 pressed and released at the moment atMs of the events' clock. A press
+// at the very moment of a release is a repeat of the key, not a press.
+void clickF11(QWindow* surface, ulong atMs) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_F11, Qt::NoModifier);
+        key.setTimestamp(atMs);
+        QCoreApplication::sendEvent(surface, &key);
+    }
+}
+
 // Without a window manager Xvfb leaves placing to the window itself, as the
 // game does; a Wayland compositor decides full screen on its own.
 TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
@@ -92,7 +103,7 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     ASSERT_EQ(window.surface()->size(), written);
     const QSize screen = window.surface()->screen()->geometry().size();
 
-    QTest::keyClick(window.surface(), Qt::Key_F11);
+    clickF11(window.surface(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == screen; }, 5000));
     // A new key: it reaches the handlers and the key table as every key does.
     EXPECT_EQ(window.input().front(), "down 122 0");
@@ -105,8 +116,7 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     EXPECT_NEAR(lastMouse(window).y(), 30.0, 1e-3);
 
     // A second press, not a repeat of the first: some time after its release.
-    QTest::qWait(50);
-    QTest::keyClick(window.surface(), Qt::Key_F11);
+    clickF11(window.surface(), 1050);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == written; }, 5000))
         << "still " << window.surface()->size().width() << "x" << window.surface()->size().height()
         << ", window state " << int(window.widget()->windowState()) << ", events " << window.input().size();
@@ -125,11 +135,10 @@ TEST(FullScreen, TheWindowComesBackAsThePlayerLeftIt) {
     const QSize screen = window.surface()->screen()->geometry().size();
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == screen; }, 5000));
 
-    QTest::keyClick(window.surface(), Qt::Key_F11);
+    clickF11(window.surface(), 1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == QSize(643, 586); }, 5000));
     EXPECT_EQ(kept.values[kKeptFullScreen], "false");
-    QTest::qWait(50);
-    QTest::keyClick(window.surface(), Qt::Key_F11);
+    clickF11(window.surface(), 1050);
     EXPECT_EQ(kept.values[kKeptFullScreen], "true");
 }
 

@@ -33,6 +33,10 @@ public:
     }
     ~PlayerHome() { fs::remove_all(path_); }
     const fs::path& path() const { return path_; }
+    // The file of the run that game plays.
+    fs::path playing(const QProcess& game) const {
+        return path_ / ("data/zeffik3d/runs/playing-" + std::to_string(game.processId()) + ".zrun");
+    }
     void startIn(QProcess& game, const QStringList& arguments,
                  const QString& program = QStringLiteral(ZEFFIK3D_PATH)) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -136,7 +140,8 @@ TEST(GameProgram, WithoutItsTitlePictureShowsTheErrorAndEndsWithStatusOne) {
     const ProcessWindow box = firstWindow(game);
     EXPECT_EQ(box.title, "Zeffik3D");
     EXPECT_NE(box.size, QSize(252, 344));
-    runEventLoop(300);
+    // With the keyboard the box waits for its OK, and nothing comes up beside it.
+    EXPECT_TRUE(waitUntil([&] { return inputFocus() == box.id; }, "the box takes the keyboard"));
     EXPECT_EQ(windowsOf(game.processId()).size(), 1u);
     closeFromTitleBar(box.id);
     ASSERT_TRUE(game.waitForFinished(10000));
@@ -154,7 +159,8 @@ TEST(GameProgram, PlaysTheLevelNamedOnTheCommandLineWithoutTheLauncher) {
     const ProcessWindow window = firstWindow(game);
     EXPECT_EQ(window.title, "Zeffik3D");
     EXPECT_EQ(window.size, QSize(643, 586));
-    runEventLoop(300);
+    // Its loop plays, past where a launcher would have come.
+    EXPECT_TRUE(waitUntil([&] { return playedMs(home.playing(game)) > 0; }, "the game plays the level"));
     EXPECT_EQ(windowsOf(game.processId()).size(), 1u);
     closeFromTitleBar(window.id);
     ASSERT_TRUE(game.waitForFinished(10000));
@@ -178,7 +184,7 @@ TEST(GameProgram, ALevelWhoseNameIsNotUtf8PlaysFromTheCommandLineAndItsRunIsKept
     ASSERT_TRUE(game.waitForStarted());
     const ProcessWindow window = firstWindow(game);
     EXPECT_EQ(window.size, QSize(643, 586)) << "the level's window, not a message";
-    runEventLoop(300);
+    EXPECT_TRUE(waitUntil([&] { return playedMs(home.playing(game)) > 0; }, "the game plays the level"));
     closeFromTitleBar(window.id);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0) << game.readAllStandardError().toStdString();
@@ -320,24 +326,6 @@ std::string bytesof(const fs::path& path) {
     return text.str();
 }
 
-// The rules' clock over a recording's text, in ms, read as far as it goes.
-uint32_t recordedms(const std::string& text) {
-    try {
-        const RunFile run = readrunfile(text);
-        uint32_t first = 0, last = 0;
-        bool any = false;
-        for (const RunEvent& e : run.events)
-            if (e.kind == RunEvent::RulesTick) {
-                if (!any) first = e.tick;
-                any = true;
-                last = e.tick;
-            }
-        return last - first;
-    } catch (const RunFileError&) {
-        return 0;
-    }
-}
-
 TEST_P(StoppedFromOutside, KeepsTheRunPlayedSoFar) {
     const Stop& stop = GetParam();
     PlayerHome home;
@@ -345,9 +333,10 @@ TEST_P(StoppedFromOutside, KeepsTheRunPlayedSoFar) {
     home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/01-first-steps.txt")});
     ASSERT_TRUE(game.waitForStarted());
     const fs::path runs = home.path() / "data/zeffik3d/runs";
-    const fs::path playing = runs / ("playing-" + std::to_string(game.processId()) + ".zrun");
+    const fs::path playing = home.playing(game);
     // Played until the file holds a part of the run.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return recordedms(bytesof(playing)) > 200; }, 15000)) << bytesof(playing);
+    ASSERT_TRUE(waitUntil([&] { return playedMs(playing) > 200; }, "the run's file holds 200 ms of play", 15000))
+        << bytesof(playing);
     ::kill(pid_t(game.processId()), stop.signal);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitStatus(), QProcess::CrashExit) << "ended by the signal";
@@ -363,7 +352,7 @@ TEST_P(StoppedFromOutside, KeepsTheRunPlayedSoFar) {
     }
     EXPECT_FALSE(fs::exists(playing));
     const std::string kept = bytesof(runs / "last-1.zrun");
-    EXPECT_GT(recordedms(kept), 200u);
+    EXPECT_GT(playedMs(runs / "last-1.zrun"), 200u);
     EXPECT_FALSE(readrunfile(kept).cut);
     EXPECT_EQ(kept.substr(kept.size() - 9), "end quit\n");
 }

@@ -123,7 +123,7 @@ TEST(GameWindowDeathTest, ClosingItFromItsTitleBarEndsTheProgramWithStatusZero) 
             game.Show();
             if (!QTest::qWaitFor([&] { return game.resizes == 1; }, 5000)) std::exit(4);
             closeFromTitleBar(static_cast<QtNativeWindow*>(game.native())->clientArea()->windowHandle());
-            runEventLoop(5000);
+            runUntilTheProgramEnds();
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");

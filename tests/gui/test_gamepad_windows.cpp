@@ -29,12 +29,13 @@ protected:
         ASSERT_TRUE(pad.plugged());
         showAndWaitForResize(window);
         ASSERT_TRUE(activate(window.widget()));
-        runEventLoop(50);  // the pad is seen plugged in
+        ASSERT_TRUE(waitUntil([&] { return pad.seenByTheGame(); }, "the pad is seen plugged in"));
         window.events.clear();
     }
     // Waits for the window's input to end in last.
-    bool inputEndsIn(const std::string& last) {
-        return QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == last; }, 3000);
+    ::testing::AssertionResult inputEndsIn(const std::string& last) {
+        return waitUntil([&] { return !window.input().empty() && window.input().back() == last; },
+                         "the window's input ends in " + last);
     }
     void keyboard(bool press, Qt::Key key) { QTest::simulateEvent(window.surface(), press, key, {}, QString(), false); }
 
@@ -91,18 +92,19 @@ TEST_P(PadAndKeyboard, HoldingTheSameKeyReleaseItWhenBothLetGo) {
     keyboard(true, Qt::Key_Space);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() == 2; }, 3000));
-    if (keyboardFirst)
+    if (keyboardFirst) {
         keyboard(false, Qt::Key_Space);
-    else
+    } else {
         pad.button(SDL_CONTROLLER_BUTTON_A, false);
-    runEventLoop(100);
+        ASSERT_TRUE(waitUntil([&] { return pad.changeTaken(); }, "the game takes the pad's release"));
+    }
     EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0"}));
     if (keyboardFirst)
         pad.button(SDL_CONTROLLER_BUTTON_A, false);
     else
         keyboard(false, Qt::Key_Space);
     ASSERT_TRUE(inputEndsIn("up 32 0"));
-    runEventLoop(50);
+    settle();
     EXPECT_EQ(window.input(), (Events{"down 32 0", "down 32 0", "up 32 0"}));
 }
 
@@ -161,7 +163,7 @@ TEST_F(PadWindow, KeysHeldAcrossAMessageBoxAreReleasedAndNoLongerHeld) {
     answerNextMessageBox([&](QMessageBox& box) {
         QTest::simulateEvent(box.windowHandle(), false, Qt::Key_Up, {}, QString(), false);
         pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
-        runEventLoop(100);
+        EXPECT_TRUE(waitUntil([&] { return pad.changeTaken(); }, "the game takes the pad's release"));
         whileShown = window.input();
     });
     MsgBox("Radioactive Block\rYou Lose");
@@ -185,7 +187,7 @@ TEST(PadMessageBox, TheSouthButtonPressesOk) {
     ZK_SKIP_UNLESS_X11(kNoSeat);
     VirtualPad pad;
     ASSERT_TRUE(pad.plugged());
-    runEventLoop(50);
+    ASSERT_TRUE(waitUntil([&] { return pad.seenByTheGame(); }, "the pad is seen plugged in"));
     bool pressed = false, answeredByHand = false;
     QTimer watch;
     int ticks = 0;
@@ -222,10 +224,10 @@ TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
             showAndWaitForResize(window);
             if (!activate(window.widget())) std::exit(4);
             VirtualPad pad;
-            runEventLoop(50);
+            if (!waitUntil([&] { return pad.seenByTheGame(); }, "the pad is seen plugged in")) std::exit(5);
             answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
             pad.button(SDL_CONTROLLER_BUTTON_A, true);
-            runEventLoop(3000);
+            runUntilTheProgramEnds();
             std::exit(3);
         },
         ::testing::ExitedWithCode(1), "box: File not found: missing.x");

@@ -353,7 +353,7 @@ TEST_F(LauncherTest, EnterWithNoSelectionDoesNothing) {
 void doubleClick(QListWidget* list, QPoint at) {
     QWindow* window = list->window()->windowHandle();
     QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(list->viewport()->mapToGlobal(at)));
-    runEventLoop(100);
+    settle();
 }
 
 TEST_F(LauncherTest, DoubleClickOnAnEntryPlaysIt) {
@@ -391,11 +391,13 @@ TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
     ASSERT_TRUE(pad.plugged());
     open();
     ASSERT_TRUE(activate(widget()));
+    // Each change of the pad, until the launcher has taken it.
+    const auto taken = [&] { EXPECT_TRUE(waitUntil([&] { return pad.changeTaken(); }, "the pad's change is taken")); };
     const auto press = [&](SDL_GameControllerButton button) {
         pad.button(button, true);
-        runEventLoop(60);
+        taken();
         pad.button(button, false);
-        runEventLoop(60);
+        taken();
     };
     press(SDL_CONTROLLER_BUTTON_A);
     EXPECT_EQ(game(), nullptr);  // nothing chosen yet
@@ -408,9 +410,9 @@ TEST_F(LauncherTest, APadMovesTheSelectionAndItsSouthButtonStartsTheLevel) {
     EXPECT_EQ(launcher->List1.ListIndex(), 1);
     // The left stick is the D-pad too.
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 32767);
-    runEventLoop(60);
+    taken();
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
-    runEventLoop(60);
+    taken();
     EXPECT_EQ(launcher->List1.ListIndex(), 2);
     EXPECT_EQ(game(), nullptr);
     press(SDL_CONTROLLER_BUTTON_A);
@@ -445,7 +447,7 @@ TEST_F(LauncherTest, KeepsItsSize) {
     EXPECT_FALSE(widget()->windowFlags() & Qt::WindowMaximizeButtonHint);
     widget()->resize(500, 600);
     widget()->showMaximized();
-    runEventLoop(100);
+    settle();
     EXPECT_EQ(widget()->size(), QSize(252, 344));
     EXPECT_EQ(widget()->windowHandle()->minimumSize(), QSize(252, 344));
     EXPECT_EQ(widget()->windowHandle()->maximumSize(), QSize(252, 344));

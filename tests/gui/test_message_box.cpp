@@ -84,7 +84,7 @@ TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
     answerNextMessageBox([&](QMessageBox& box) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
         QProcess::execute(xdotool, {"keyup", "Right"});
-        runEventLoop(200);
+        settle();
         whileShown = window.input();
     });
     MsgBox("Radioactive Block\rYou Lose");

@@ -946,13 +946,15 @@ public:
         return onlyWindow(QSize(252, 344));
     }
 
-    // The game's loop runs once Zeffik shows in the window.
+    // The game's loop runs once the run's file holds some play.
     ProcessWindow startInTheGameWindow() {
         if (startInTheLauncher().id == 0) return {0, {}, {}};
         xdotool({"key", "Down", "Return"});
         const ProcessWindow window = onlyWindow(QSize(643, 586));
         if (window.id == 0) return window;
-        QTest::qWait(500);
+        const fs::path playing =
+            folder_.path() / ("data/zeffik3d/runs/playing-" + std::to_string(game.processId()) + ".zrun");
+        EXPECT_TRUE(waitUntil([&] { return playedMs(playing) > 0; }, "the game plays the level"));
         return window;
     }
 
@@ -1056,20 +1058,22 @@ TEST(CompositorLost, EndsTheProgramWithStatusOneAndItsMessage) {
     if (compositor.name().isEmpty()) GTEST_SKIP() << "needs weston";
     ProgramOnADisplay program({}, nullptr);
     // The client's requests on standard error, each line behind a time stamp,
-    // show when the launcher has its title.
+    // show when the launcher is up: its title set, then its first picture
+    // attached and committed.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("WAYLAND_DISPLAY", compositor.name());
     environment.insert("WAYLAND_DEBUG", "client");
     ASSERT_TRUE(program.startWith(environment));
     QByteArray log;
-    const bool titled = QTest::qWaitFor(
+    const bool up = waitUntil(
         [&] {
             log += program.game.readAllStandardError();
-            return log.contains(".set_title(\"Zeffik3D");
+            const qsizetype titled = log.indexOf(".set_title(\"Zeffik3D");
+            const qsizetype drawn = titled < 0 ? -1 : log.indexOf(".attach(wl_buffer@", titled);
+            return drawn >= 0 && log.indexOf(".commit()", drawn) >= 0;
         },
-        10000);
-    ASSERT_TRUE(titled) << log.right(2000).toStdString();
-    QTest::qWait(300);
+        "the launcher shows its first picture");
+    ASSERT_TRUE(up) << log.right(2000).toStdString();
     compositor.kill();
     ASSERT_TRUE(program.ends()) << "the program went on without its compositor";
     EXPECT_EQ(program.game.exitStatus(), QProcess::NormalExit);

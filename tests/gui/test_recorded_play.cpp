@@ -13,8 +13,11 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <locale>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -78,6 +81,23 @@ private:
 QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
 void xdo(const QStringList& arguments) { QProcess::execute(xdotool(), arguments); }
 
+// A key held down at the X server from here until release(), or until the
+// test leaves, so that no test after it finds it held.
+class HeldKey {
+public:
+    explicit HeldKey(QString key) : key_(std::move(key)) { xdo({"keydown", key_}); }
+    ~HeldKey() { release(); }
+    HeldKey(const HeldKey&) = delete;
+    HeldKey& operator=(const HeldKey&) = delete;
+    void release() {
+        if (!key_.isEmpty()) xdo({"keyup", key_});
+        key_.clear();
+    }
+
+private:
+    QString key_;
+};
+
 std::string updateLines(const std::string& text) {
     std::istringstream in(text);
     std::string out;
@@ -96,6 +116,34 @@ std::string withoutNumbers(const std::string& lines) {
         out += (state == std::string::npos ? line : line.substr(state)) + "\n";
     }
     return out;
+}
+
+// The newest update of a trace: its count of lines, and Zeffik's state,
+// place and heading.
+struct Traced {
+    std::size_t lines = 0;
+    int state = -1;
+    double x = 0, y = 0, z = 0, dx = 0, dz = 0;
+    bool at(const Traced& other) const { return x == other.x && y == other.y && z == other.z; }
+    bool headedAs(const Traced& other) const { return dx == other.dx && dz == other.dz; }
+};
+
+Traced newestUpdate(const fs::path& trace) {
+    const std::string text = readAll(trace);
+    Traced t;
+    t.lines = std::size_t(std::count(text.begin(), text.end(), '\n'));
+    if (t.lines == 0) return t;
+    const std::size_t end = text.rfind('\n');
+    const std::size_t begin = text.rfind('\n', end - 1);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    std::istringstream line(text.substr(from, end - from));
+    line.imbue(std::locale::classic());
+    std::string u, st, af, p, d;
+    uint64_t n = 0;
+    int frame = 0;
+    line >> u >> n >> st >> t.state >> af >> frame >> p >> t.x >> t.y >> t.z >> d >> t.dx >> t.dz;
+    if (!line) t.state = -1;
+    return t;
 }
 
 // Starts the game on the home's level with its trace, and waits until its
@@ -121,27 +169,40 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
     QProcess game;
     QString window;
     ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
-    // Walk up with a jump on the way, turn, drag the camera, quit.
-    xdo({"keydown", "Up"});
-    QTest::qWait(700);
-    xdo({"keydown", "space"});
-    QTest::qWait(150);
-    xdo({"keyup", "space"});
-    QTest::qWait(900);
-    xdo({"keyup", "Up"});
-    xdo({"keydown", "Left"});
-    QTest::qWait(400);
-    xdo({"keyup", "Left"});
+    // Walk up with a jump on the way, turn, drag the camera, quit: each key
+    // held until the game shows what it does.
+    const auto until = [&](const char* what, const std::function<bool(const Traced&)>& shown) {
+        return waitUntil([&] { return shown(newestUpdate(home.trace())); }, what);
+    };
+    const Traced start = newestUpdate(home.trace());
+    {
+        HeldKey up("Up");
+        ASSERT_TRUE(until("Zeffik walks", [&](const Traced& t) { return !t.at(start); }));
+        {
+            HeldKey space("space");
+            ASSERT_TRUE(until("Zeffik takes off", [](const Traced& t) { return t.state == 2; }));
+        }
+        ASSERT_TRUE(until("Zeffik lands and walks on", [](const Traced& t) { return t.state == 0; }));
+    }
+    {
+        const Traced beforeTheTurn = newestUpdate(home.trace());
+        HeldKey left("Left");
+        ASSERT_TRUE(until("Zeffik turns", [&](const Traced& t) { return !t.headedAs(beforeTheTurn); }));
+    }
     xdo({"mousemove", "--window", window, "300", "300", "mousedown", "3"});
     xdo({"mousemove", "--window", window, "340", "310", "mouseup", "3"});
-    QTest::qWait(300);
     // R starts the level again: a run of its own from there.
     xdo({"key", "r"});
-    QTest::qWait(300);
-    xdo({"keydown", "Up"});
-    QTest::qWait(500);
-    xdo({"keyup", "Up"});
-    QTest::qWait(200);
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(home.lastRun(1)); }, "R keeps the run so far"));
+    const std::size_t linesAtTheRestart = newestUpdate(home.trace()).lines;
+    ASSERT_TRUE(until("the level starts again", [&](const Traced& t) { return t.lines > linesAtTheRestart; }));
+    const Traced restarted = newestUpdate(home.trace());
+    {
+        HeldKey up("Up");
+        ASSERT_TRUE(until("Zeffik walks again", [&](const Traced& t) { return !t.at(restarted); }));
+    }
+    const std::size_t linesAtTheRelease = newestUpdate(home.trace()).lines;
+    ASSERT_TRUE(until("the game plays on", [&](const Traced& t) { return t.lines > linesAtTheRelease + 1; }));
     xdo({"key", "Escape"});
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);
@@ -293,9 +354,11 @@ TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
     // whole numbers.
     xdo({"mousemove", "--window", window, "301", "301", "mousedown", "3"});
     xdo({"mousemove", "--window", window, "341", "311", "mouseup", "3"});
-    xdo({"keydown", "Up"});
-    QTest::qWait(300);
-    xdo({"keyup", "Up"});
+    const Traced start = newestUpdate(home.trace());
+    {
+        HeldKey up("Up");
+        ASSERT_TRUE(waitUntil([&] { return !newestUpdate(home.trace()).at(start); }, "Zeffik walks"));
+    }
     xdo({"key", "Escape"});
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);

@@ -24,9 +24,9 @@ TEST(FirstResize, ComesOnceTheWindowIsOnScreenAndNotFromShow) {
     ProbeWindow window;
     window.Show();
     EXPECT_EQ(window.events, Events{"load"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !window.onScreenAtResize.empty(); }, "the first resize"));
     EXPECT_TRUE(window.onScreenAtResize[0]);
-    runEventLoop(200);
+    settle();
     EXPECT_EQ(window.events, (Events{"load", "resize"}));
 }
 
@@ -34,9 +34,9 @@ TEST(FirstResize, ComesOnceForEachChangeOfSizeAfterwards) {
     ProbeWindow window;
     showAndWaitForResize(window);
     window.widget()->resize(500, 400);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.events.size() == 3; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return window.events.size() == 3; }, "the resize to 500 x 400"));
     window.widget()->resize(500, 400);
-    runEventLoop(200);
+    settle();
     EXPECT_EQ(window.events, (Events{"load", "resize", "resize"}));
     EXPECT_EQ(window.surface()->size(), QSize(500, 400));
 }
@@ -118,9 +118,17 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
     // one every 50 ms.
     const ServerKeyRepeat repeat(250, 50);
     QProcess::execute(xdotool, {"keydown", "Up"});
-    runEventLoop(1200);
+    // Held until the server has repeated it twice.
+    const bool repeated = waitUntil(
+        [&] {
+            const Events input = window.input();
+            return std::count(input.begin(), input.end(), "down 38 0") >= 3;
+        },
+        "the server repeats the held key");
     QProcess::execute(xdotool, {"keyup", "Up"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == "up 38 0"; }, 5000));
+    ASSERT_TRUE(repeated);
+    ASSERT_TRUE(waitUntil([&] { return !window.input().empty() && window.input().back() == "up 38 0"; },
+                          "the key's release"));
     const Events input = window.input();
     EXPECT_GE(std::count(input.begin(), input.end(), "down 38 0"), 3);
     EXPECT_EQ(std::count(input.begin(), input.end(), "up 38 0"), 1);
@@ -226,9 +234,16 @@ public:
 
 TEST(DoEvents, FeedsAResizeHandlerThatNeverGoesBack) {
     LoopingWindow window;
-    QTimer::singleShot(300, [&] { QTest::simulateEvent(window.surface(), true, Qt::Key_Down, {}, {}, false); });
+    // The key comes once the handler runs its loop.
+    QTimer inTheLoop;
+    QObject::connect(&inTheLoop, &QTimer::timeout, [&] {
+        if (window.onScreenAtResize.empty()) return;
+        inTheLoop.stop();
+        QTest::simulateEvent(window.surface(), true, Qt::Key_Down, {}, {}, false);
+    });
+    inTheLoop.start(0);
     window.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !window.input().empty(); }, "the key reaches the handler's loop"));
     EXPECT_EQ(window.input(), Events{"down 40 0"});
 }
 
@@ -238,7 +253,7 @@ TEST(EndingDeathTest, ClosingAWindowFromItsTitleBarEndsTheProgramWithStatusZero)
             ProbeWindow window;
             showAndWaitForResize(window);
             closeFromTitleBar(window.topLevel());
-            runEventLoop(5000);
+            runUntilTheProgramEnds();
             std::exit(3);
         },
         ::testing::ExitedWithCode(0), "");
