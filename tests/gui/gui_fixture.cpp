@@ -21,7 +21,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/qt/x11.h"
-#include "world/run_file.h"
+#include "world/run/run_file.h"
 
 namespace zk::test {
 
