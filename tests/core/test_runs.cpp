@@ -60,6 +60,46 @@ TEST(RunFile, WritesAndReadsBackEveryKindOfRecord) {
     EXPECT_EQ(back.events, run.events);
 }
 
+// Each kind of event as its line, and the line read back as the event: every
+// kind of the list of records has its case, with each of its fields.
+TEST(RunFile, WritesEachKindOfEventAsItsLineAndReadsItBack) {
+    struct Line {
+        RunEvent event;
+        const char* text;
+    };
+    const Line lines[] = {
+        {{RunEvent::Pass}, "p"},
+        {{RunEvent::RulesTick, 4000000000u}, "t -294967296"},
+        {{RunEvent::RulesTick, 5u}, "t 294967301"},  // the clock wrapped
+        {{RunEvent::OtherTick, 6u}, "o 1"},
+        {{RunEvent::Box, 0, RunEvent::Win}, "b win"},
+        {{RunEvent::Box, 0, RunEvent::Lose}, "b lose"},
+        {{RunEvent::Box, 0, RunEvent::OtherMessage}, "b other"},
+        {{RunEvent::KeyDown, 0, 38, 0}, "kd 38 0"},
+        {{RunEvent::KeyUp, 0, 38, -1}, "ku 38 -1"},
+        {{RunEvent::MouseDown, 0, 1, 0, 100.25f, -3.5f}, "md 1 0 100.25 -3.5"},
+        {{RunEvent::MouseMove, 0, 2, 1, 262.5f, 0.1f}, "mm 2 1 262.5 0.100000001"},
+        {{RunEvent::MouseUp, 0, 4, 7, 1e-7f, 32767.0f}, "mu 4 7 1.00000001e-07 32767"},
+    };
+    RunFile run;
+    run.level = "a.txt";
+    run.levelhash = kHash;
+    run.ending = "escape";
+    std::string body;
+    for (const Line& line : lines) {
+        run.events.push_back(line.event);
+        body += std::string(line.text) + "\n";
+    }
+    for (const RunRecord& record : kRunRecords) {
+        bool cased = false;
+        for (const Line& line : lines) cased = cased || line.event.kind == record.kind;
+        EXPECT_TRUE(cased) << record.word;
+    }
+    const std::string text = writerunfile(run);
+    EXPECT_EQ(text, "zeffik3d-run 1\nlevel " + kHash + " a.txt\n" + body + "end escape\n");
+    EXPECT_EQ(readrunfile(text).events, run.events);
+}
+
 // A recording whose lines came back ending in CR LF (through a mail, an
 // editor, a copy from another system) is the same run.
 TEST(RunFile, LinesEndingInCarriageReturnAndNewLineReadAsTheSameRun) {

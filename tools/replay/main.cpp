@@ -192,7 +192,7 @@ int main(int argc, char** argv) {
     if (dataFolder.empty() && zk::programFolder() == zk::executableFolder())
         dataFolder = (std::filesystem::path(zk::executableFolder()).parent_path() / "Zeffik3D").string();
     zk::setProgramFolder(dataFolder);
-    if (text.rfind("zeffik3d-run ", 0) == 0) {
+    if (text.rfind(std::string(zk::kRunFileMagic) + " ", 0) == 0) {
         // A recorded run's level may be one of the player's own, as for the game.
         if (const std::string data = zk::xdgDataHome(); !data.empty())
             zk::setPlayerLevelFolder(data + "/zeffik3d/levels");

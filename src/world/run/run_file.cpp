@@ -9,28 +9,14 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kMagic = "zeffik3d-run";
-
-struct Word {
-    const char* verb;
-    RunEvent::Kind kind;
-};
-// The words of the records, and the kinds they stand for.
-constexpr Word kWords[] = {
-    {"p", RunEvent::Pass},      {"t", RunEvent::RulesTick}, {"o", RunEvent::OtherTick},
-    {"b", RunEvent::Box},       {"kd", RunEvent::KeyDown},  {"ku", RunEvent::KeyUp},
-    {"md", RunEvent::MouseDown}, {"mm", RunEvent::MouseMove}, {"mu", RunEvent::MouseUp},
-};
-
-// The words of a message box's outcomes, by RunEvent::Outcome.
-constexpr const char* kOutcomes[] = {"other", "win", "lose"};
-int outcomeindex(int16_t code) { return code == RunEvent::Win || code == RunEvent::Lose ? code : 0; }
-
-const char* verbof(RunEvent::Kind kind) {
-    for (const Word& w : kWords)
-        if (w.kind == kind) return w.verb;
-    return "?";
+// The line of each kind of event.
+const RunRecord& recordof(RunEvent::Kind kind) {
+    for (const RunRecord& r : kRunRecords)
+        if (r.kind == kind) return r;
+    return kRunRecords[0];
 }
+
+int outcomeindex(int16_t code) { return code == RunEvent::Win || code == RunEvent::Lose ? code : 0; }
 
 // Level names may hold any byte: '%', spaces and bytes outside printable
 // ASCII are written as %XX.
@@ -143,29 +129,31 @@ bool RunEvent::isinput() const {
 }
 
 std::string RunFileWriter::head(const RunFile& run) const {
-    return std::string(kMagic) + " " + std::to_string(kRunFileVersion) + "\n" + "level " + run.levelhash + " " +
+    return std::string(kRunFileMagic) + " " + std::to_string(kRunFileVersion) + "\n" + "level " + run.levelhash + " " +
            escapename(run.level) + "\n";
 }
 
 // Clock readings are written as the change since the reading before (the
 // first since 0): "t 16" is a 16 ms frame.
 std::string RunFileWriter::line(const RunEvent& e) {
-    char line[96];
-    switch (e.kind) {
-    case RunEvent::Pass: std::snprintf(line, sizeof line, "p\n"); break;
-    case RunEvent::Box: std::snprintf(line, sizeof line, "b %s\n", kOutcomes[outcomeindex(e.code)]); break;
-    case RunEvent::RulesTick:
-    case RunEvent::OtherTick:
-        std::snprintf(line, sizeof line, "%s %d\n", verbof(e.kind), static_cast<int32_t>(e.tick - last_));
-        last_ = e.tick;
-        break;
-    case RunEvent::KeyDown:
-    case RunEvent::KeyUp: std::snprintf(line, sizeof line, "%s %d %d\n", verbof(e.kind), e.code, e.shift); break;
-    default:
-        std::snprintf(line, sizeof line, "%s %d %d ", verbof(e.kind), e.code, e.shift);
-        return line + numberword(e.x) + " " + numberword(e.y) + "\n";
+    const RunRecord& record = recordof(e.kind);
+    std::string line = record.word;
+    for (std::size_t i = 0; i < record.count; ++i) {
+        line += ' ';
+        switch (record.fields[i]) {
+        case RunField::tick:
+            line += std::to_string(static_cast<int32_t>(e.tick - last_));
+            last_ = e.tick;
+            break;
+        case RunField::outcome: line += kOutcomeWords[outcomeindex(e.code)]; break;
+        case RunField::code:
+        case RunField::buttons: line += std::to_string(e.code); break;
+        case RunField::shift: line += std::to_string(e.shift); break;
+        case RunField::x: line += numberword(e.x); break;
+        case RunField::y: line += numberword(e.y); break;
+        }
     }
-    return line;
+    return line + "\n";
 }
 
 std::string RunFileWriter::end(const std::string& ending) {
@@ -186,7 +174,7 @@ RunFile readrunfile(const std::string& whole) {
     const std::string text = whole.substr(0, cutat);
     Reader in(text);
     if (text.size() > kMaxRunFileBytes) in.fail("longer than any run the game records");
-    if (!in.next() || in.words().size() != 2 || in.words()[0] != kMagic) in.fail("not a Zeffik3D run recording");
+    if (!in.next() || in.words().size() != 2 || in.words()[0] != kRunFileMagic) in.fail("not a Zeffik3D run recording");
     const int version = in.whole<int>(1, 1, kInt32Max);
     if (version > kRunFileVersion)
         in.fail("recorded by a newer Zeffik3D (format " + std::to_string(version) + "; this one reads " +
@@ -210,41 +198,33 @@ RunFile readrunfile(const std::string& whole) {
             ended = true;
             continue;
         }
-        RunEvent e;
-        const Word* word = nullptr;
-        for (const Word& w : kWords)
-            if (words[0] == w.verb) word = &w;
-        if (!word) in.fail("unknown record: " + words[0]);
-        e.kind = word->kind;
-        switch (e.kind) {
-        case RunEvent::Pass: in.expectwords(1); break;
-        case RunEvent::Box: {
-            in.expectwords(2);
-            int16_t outcome = -1;
-            for (int16_t i = 0; i < 3; ++i)
-                if (words[1] == kOutcomes[i]) outcome = i;
-            if (outcome < 0) in.fail("a message box is \"win\", \"lose\" or \"other\": " + words[1]);
-            e.code = outcome;
-            break;
-        }
-        case RunEvent::RulesTick:
-        case RunEvent::OtherTick:
-            in.expectwords(2);
-            e.tick = last + static_cast<uint32_t>(in.whole<int32_t>(1, kInt32Min, kInt32Max));
-            last = e.tick;
-            break;
-        case RunEvent::KeyDown:
-        case RunEvent::KeyUp:
-            in.expectwords(3);
-            e.code = in.whole<int16_t>(1, kInt16Min, kInt16Max);
-            e.shift = in.whole<int16_t>(2, kInt16Min, kInt16Max);
-            break;
-        default:
-            in.expectwords(5);
-            e.code = in.whole<int16_t>(1, kInt16Min, kInt16Max);
-            e.shift = in.whole<int16_t>(2, kInt16Min, kInt16Max);
-            e.x = in.real(3);
-            e.y = in.real(4);
+        const RunRecord* record = nullptr;
+        for (const RunRecord& r : kRunRecords)
+            if (words[0] == r.word) record = &r;
+        if (!record) in.fail("unknown record: " + words[0]);
+        in.expectwords(1 + record->count);
+        RunEvent e{record->kind};
+        for (std::size_t i = 0; i < record->count; ++i) {
+            const std::size_t at = i + 1;
+            switch (record->fields[i]) {
+            case RunField::tick:
+                e.tick = last + static_cast<uint32_t>(in.whole<int32_t>(at, kInt32Min, kInt32Max));
+                last = e.tick;
+                break;
+            case RunField::outcome: {
+                int16_t outcome = -1;
+                for (int16_t k = 0; k < int16_t(std::size(kOutcomeWords)); ++k)
+                    if (words[at] == kOutcomeWords[k]) outcome = k;
+                if (outcome < 0) in.fail("a message box is \"win\", \"lose\" or \"other\": " + words[at]);
+                e.code = outcome;
+                break;
+            }
+            case RunField::code:
+            case RunField::buttons: e.code = in.whole<int16_t>(at, kInt16Min, kInt16Max); break;
+            case RunField::shift: e.shift = in.whole<int16_t>(at, kInt16Min, kInt16Max); break;
+            case RunField::x: e.x = in.real(at); break;
+            case RunField::y: e.y = in.real(at); break;
+            }
         }
         run.events.push_back(e);
     }

@@ -19,16 +19,16 @@ constexpr int kRunFileVersion = 1;
 constexpr std::size_t kMaxRunFileBytes = 64u << 20;
 
 struct RunEvent {
-    enum Kind : char {
-        Pass = 'p',        // a pass of the main loop begins
-        RulesTick = 't',   // the update read the clock
-        OtherTick = 'o',   // something else in the pass read it (what is drawn on top)
-        Box = 'b',         // a message box opened (code: its outcome); the events after it came while it was open
-        KeyDown = 'K',
-        KeyUp = 'k',
-        MouseDown = 'M',
-        MouseMove = 'm',
-        MouseUp = 'u',
+    enum Kind : uint8_t {
+        Pass,       // a pass of the main loop begins
+        RulesTick,  // the update read the clock
+        OtherTick,  // something else in the pass read it (what is drawn on top)
+        Box,        // a message box opened (code: its outcome); the events after it came while it was open
+        KeyDown,
+        KeyUp,
+        MouseDown,
+        MouseMove,
+        MouseUp,
     };
     Kind kind = Pass;
     uint32_t tick = 0;   // RulesTick, OtherTick: the clock's reading
@@ -42,6 +42,43 @@ struct RunEvent {
     bool isinput() const;
     bool operator==(const RunEvent&) const = default;
 };
+
+// The first word of a run file; the format's version follows it.
+inline constexpr const char* kRunFileMagic = "zeffik3d-run";
+
+// A field of an event's line, in the order the line holds them.
+enum class RunField : uint8_t {
+    tick,     // the clock's reading, written as the change since the reading before
+    outcome,  // a message box's outcome: kOutcomeWords
+    code,     // a key's code
+    buttons,  // the mouse buttons' mask
+    shift,    // the shift mask
+    x,        // the mouse's position, in the window's scale units
+    y,
+};
+
+// Each kind of event's line: its first word and the fields after it. The
+// writer and the reader of run files go by this list, and docs/recordings.md
+// is held to it by a test.
+struct RunRecord {
+    RunEvent::Kind kind;
+    const char* word;
+    std::size_t count;  // of fields
+    RunField fields[4];
+};
+inline constexpr RunRecord kRunRecords[] = {
+    {RunEvent::Pass, "p", 0, {}},
+    {RunEvent::RulesTick, "t", 1, {RunField::tick}},
+    {RunEvent::OtherTick, "o", 1, {RunField::tick}},
+    {RunEvent::Box, "b", 1, {RunField::outcome}},
+    {RunEvent::KeyDown, "kd", 2, {RunField::code, RunField::shift}},
+    {RunEvent::KeyUp, "ku", 2, {RunField::code, RunField::shift}},
+    {RunEvent::MouseDown, "md", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
+    {RunEvent::MouseMove, "mm", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
+    {RunEvent::MouseUp, "mu", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
+};
+// The words of a message box's outcomes, by RunEvent::Outcome.
+inline constexpr const char* kOutcomeWords[] = {"other", "win", "lose"};
 
 struct RunFile {
     std::string level;      // the level file's name, without its folder
