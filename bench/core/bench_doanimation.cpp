@@ -41,9 +41,9 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 // recorded: the run is recorded as the game records it, a pass's mark and all.
 static void runUpdates(benchmark::State& state, bool withModel, bool recorded = false) {
     uint32_t ticks = 1000;
-    zk::setTickSource([&] { return ticks; });
     zk::Window launcher;
     zk::frmZeffik game(launcher);
+    game.clock.setSource([&] { return ticks; });
     game.storeconstants();
     game.buildframes();
     if (withModel) {
@@ -81,7 +81,6 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
         state.counters["recorded_bytes_per_pass"] =
             double(zk::writerunfile(*run).size()) / double(state.iterations());
     zk::endrun("quit");
-    zk::setTickSource({});
 }
 
 static void BM_doanimation_51_blocks(benchmark::State& state) { runUpdates(state, false); }

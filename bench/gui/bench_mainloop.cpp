@@ -82,9 +82,9 @@ void setoverlays(int on) {
     overlay.follow = (on & followOn) != 0;
     overlay.text = {};
     if (on & captionsOn) {
-        showcaption(overlay, kHintRow, levelhint(chooser->Tag), kCaptionStays);
-        showcaption(overlay, kKeysRow, "F1 keys", kCaptionStays);
-        showcaption(overlay, kSwitchRow, "Shadow on", kCaptionStays);
+        showcaption(game->clock, overlay, kHintRow, levelhint(chooser->Tag), kCaptionStays);
+        showcaption(game->clock, overlay, kKeysRow, "F1 keys", kCaptionStays);
+        showcaption(game->clock, overlay, kSwitchRow, "Shadow on", kCaptionStays);
     }
     fillhelppanel(overlay.text.panel);
     overlay.text.panel.shown = (on & panelOn) != 0;

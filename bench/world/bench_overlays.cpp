@@ -47,12 +47,12 @@ void BM_OverlaysPass(benchmark::State& state) {
     QuietToolkit toolkit;
     setToolkit(&toolkit);
     uint32_t ticks = 1000;
-    setTickSource([&ticks] { return ticks; });
     setProgramFolder(bench::gameFolder());
 
     Window launcher;
     launcher.Tag = bench::biggestLevel(programFolder());
     frmZeffik game(launcher);
+    game.clock.setSource([&ticks] { return ticks; });
     game.Form_Load();
     game.lasttick = ticks;
     if (state.range(1) == jumping) game.keystate[vbKeySpace] = kTrue;
@@ -75,7 +75,6 @@ void BM_OverlaysPass(benchmark::State& state) {
         overlays.update(game);
         benchmark::DoNotOptimize(overlay.markerCentre);
     }
-    setTickSource({});
     setToolkit(nullptr);
 }
 BENCHMARK(BM_OverlaysPass)

@@ -81,7 +81,7 @@ int16_t backwardFrameOf(int32_t clock, const FrameRun& run) {
 
 void frmZeffik::doanimation(StepEvents& events) {
     // Elapsed time since the previous update's second tick reading.
-    const int32_t t1 = static_cast<int32_t>(GetTickCount());
+    const int32_t t1 = static_cast<int32_t>(clock.GetTickCount());
     double dt = 0;
     try {
         dt = sub32(t1, lasttick);
@@ -89,10 +89,10 @@ void frmZeffik::doanimation(StepEvents& events) {
         // The counter passed from 2^31 - 1 to -2^31 since the last update. This
         // update is lost; measuring again from now gives the next one a sound
         // elapsed time.
-        lasttick = static_cast<int32_t>(GetTickCount());
+        lasttick = static_cast<int32_t>(clock.GetTickCount());
         throw;
     }
-    lasttick = static_cast<int32_t>(GetTickCount());
+    lasttick = static_cast<int32_t>(clock.GetTickCount());
 
     const D3DVECTOR start = player->GetPosition(world.get());
 

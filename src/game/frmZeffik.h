@@ -9,6 +9,7 @@
 
 #include "platform/keys/keys.h"
 #include "platform/runtime/checked_array.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/d3drm_types.h"
 #include "platform/window/window.h"
 
@@ -113,6 +114,11 @@ public:
     // The collision step of the update, given the player's position before
     // and after the state step.
     void blockcollision(const D3DVECTOR& start, const D3DVECTOR& moved, StepEvents& events);
+
+    // The game's tick counter: every reading the game takes goes through it
+    // (the update's, the load handler's, what is drawn on top). Not a field
+    // of the record: starting the level again keeps it, and what watches it.
+    Clock clock;
 
 private:
     const Window& launcher_;

@@ -80,7 +80,11 @@ void Form1::Command1_Click() {
 void Form1::play(const std::string& path) {
     Tag = path;
     Hide();
-    if (!game_) game_ = newGameWindow();
+    if (!game_) {
+        game_ = newGameWindow();
+        auto* game = dynamic_cast<frmZeffik*>(game_.get());
+        if (game && clocksource) game->clock.setSource(clocksource);
+    }
     game_->Show();
     // Only a level that loaded counts as played.
     keepText(kLastLevel, path);

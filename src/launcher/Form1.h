@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/clock.h"
 #include "platform/window/command_button.h"
 #include "platform/window/image_box.h"
 #include "platform/window/label.h"
@@ -42,6 +43,11 @@ public:
     Label Label2{*this};
     ListBox List1{*this};
     CommandButton Command1{*this};
+
+    // What the clock of the game window this launcher starts reads (a test's
+    // steps); empty: whatever the new window's clock reads (the system's, or
+    // a replay's).
+    Clock::Source clocksource;
 
     // The game window, once a level is chosen.
     Window* game() const { return game_.get(); }

@@ -34,7 +34,7 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setToolkit(&toolkit);
-        setTickSource([this] { return static_cast<uint32_t>(ticks); });
+        game.clock.setSource([this] { return static_cast<uint32_t>(ticks); });
         game.storeconstants();
         game.buildframes();
         // An animation set without a model still keeps the time it is given.
@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override {
         setToolkit(nullptr);
-        setTickSource({});
     }
 
     // A block as the level loader stores it: grid x, grid z, height level.

@@ -48,9 +48,9 @@ TEST_F(CaptionsTest, ACaptionHoldsThenFadesOutAndGoes) {
     const Case cases[] = {{0, 1.0f}, {1000, 1.0f}, {1150, 0.75f}, {1300, 0.5f}, {1599, 1.0f / 600}, {1600, -1}};
     for (const Case& c : cases) {
         captions().clear();
-        showcaption(overlay(), kSwitchRow, "Floor off", 1000, CaptionAlign::Centre, 600);
+        showcaption(game.clock, overlay(), kSwitchRow, "Floor off", 1000, CaptionAlign::Centre, 600);
         ticks += c.age;
-        fadecaptions(overlay());
+        fadecaptions(game.clock, overlay());
         SCOPED_TRACE(c.age);
         if (c.opacity < 0) {
             EXPECT_TRUE(captions().empty());
@@ -62,19 +62,19 @@ TEST_F(CaptionsTest, ACaptionHoldsThenFadesOutAndGoes) {
 }
 
 TEST_F(CaptionsTest, ANewCaptionTakesThePlaceOfTheOneInItsRowAndColumnOnly) {
-    showcaption(overlay(), kHintRow, "Hint", kCaptionStays);
-    showcaption(overlay(), kSwitchRow, "Shadow off");
-    showcaption(overlay(), kSwitchRow, "Timer", kCaptionStays, CaptionAlign::Right);
+    showcaption(game.clock, overlay(), kHintRow, "Hint", kCaptionStays);
+    showcaption(game.clock, overlay(), kSwitchRow, "Shadow off");
+    showcaption(game.clock, overlay(), kSwitchRow, "Timer", kCaptionStays, CaptionAlign::Right);
     ticks += 300;
-    showcaption(overlay(), kSwitchRow, "Shadow on");
+    showcaption(game.clock, overlay(), kSwitchRow, "Shadow on");
     ASSERT_EQ(captions().size(), 3u);
     EXPECT_EQ(inRow(kHintRow)->text, "Hint");
     // The replacement starts its own time afresh.
     ticks += kSwitchCaptionMs;
-    fadecaptions(overlay());
+    fadecaptions(game.clock, overlay());
     EXPECT_EQ(captions().size(), 3u);
     ticks += 10 * 60 * 1000;
-    fadecaptions(overlay());
+    fadecaptions(game.clock, overlay());
     ASSERT_EQ(captions().size(), 2u);
     hidecaption(overlay(), kSwitchRow, CaptionAlign::Right);
     ASSERT_EQ(captions().size(), 1u);
@@ -158,7 +158,7 @@ TEST_F(CaptionsTest, NothingOfTheGameChangesWhileTheWordsComeAndGo) {
         countkeypress(key);
         step(16);
     }
-    showcaption(overlay(), kHintRow, "A hint", kHintCaptionMs);
+    showcaption(game.clock, overlay(), kHintRow, "A hint", kHintCaptionMs);
     step(int32_t(kHintCaptionMs + kCaptionFadeMs));
     const D3DVECTOR at = game.player->GetPosition(game.world.get());
     EXPECT_EQ(at.x, 120);

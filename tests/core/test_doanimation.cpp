@@ -26,7 +26,7 @@ TEST_F(Update, FirstUpdateMeasuresFromTickZero) {
 TEST_F(Update, StoresTheSecondTickReading) {
     // The clock moves between the two readings of one update.
     int reads = 0;
-    setTickSource([&] { return uint32_t(1000 + 7 * reads++); });
+    game.clock.setSource([&] { return uint32_t(1000 + 7 * reads++); });
     update(0);
     EXPECT_EQ(game.lasttick, 1007);
 }

@@ -321,12 +321,12 @@ TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
 TEST_F(OverlaysTest, TheLookAheadsClockIsUnseen) {
     step(0);
     int readings = 0;
-    setTickWatcher([&](uint32_t) { ++readings; });
+    game.clock.setWatcher([&](uint32_t) { ++readings; });
     step(16);
-    setTickWatcher({});
+    game.clock.setWatcher({});
     EXPECT_GT(overlay().markerStrength, 0.0f);
     EXPECT_EQ(readings, 1);
-    EXPECT_EQ(GetTickCount(), uint32_t(ticks));
+    EXPECT_EQ(game.clock.GetTickCount(), uint32_t(ticks));
 }
 
 // F5 switches the faint ring; the one in the air always shows.

@@ -204,6 +204,7 @@ protected:
     // A game window as the fixture's, on the level's blocks.
     std::unique_ptr<frmZeffik> newgame() {
         auto g = std::make_unique<frmZeffik>(launcher);
+        g->clock.setSource([this] { return static_cast<uint32_t>(ticks); });
         g->storeconstants();
         g->buildframes();
         g->animset = g->renderer->CreateAnimationSet();
@@ -273,7 +274,6 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
         }
     }
     EXPECT_EQ(toolkit.events.size(), 2u) << "the beep and the box, again";
-    setTickSource([this] { return static_cast<uint32_t>(ticks); });
     EXPECT_EQ(replayed, lines);
 }
 

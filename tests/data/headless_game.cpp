@@ -4,7 +4,6 @@
 #include <cctype>
 #include <cmath>
 
-#include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
@@ -27,9 +26,8 @@ std::string nameOf(const std::filesystem::path& level) {
     return name;
 }
 
-HeadlessGame::Installed::Installed(Toolkit& toolkit, const int32_t& ticks) {
+HeadlessGame::Installed::Installed(Toolkit& toolkit) {
     setToolkit(&toolkit);
-    setTickSource([&ticks] { return static_cast<uint32_t>(ticks); });
     setProgramFolder(ZEFFIK_GAME_DIR);
     // A game played to learn what play does is no run of the player's.
     stoprecording();
@@ -37,12 +35,12 @@ HeadlessGame::Installed::Installed(Toolkit& toolkit, const int32_t& ticks) {
 
 HeadlessGame::Installed::~Installed() {
     setToolkit(nullptr);
-    setTickSource({});
     setProgramFolder({});
     resumerecording();
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& level) {
+    game_.clock.setSource([this] { return static_cast<uint32_t>(ticks_); });
     launcher_.Tag = level.string();
     game_.Form_Load();
     // The update poses Zeffik's model for the picture; no rule reads the

@@ -64,10 +64,10 @@ private:
         std::vector<std::string> messages;
     };
 
-    // The toolkit, the clock and the game folder in use while the game lives.
+    // The toolkit and the game folder in use while the game lives.
     class Installed {
     public:
-        Installed(Toolkit& toolkit, const int32_t& ticks);
+        explicit Installed(Toolkit& toolkit);
         ~Installed();
     };
 
@@ -75,7 +75,7 @@ private:
     bool lost_ = false;
     bool won_ = false;
     int32_t ticks_ = 0;
-    Installed installed_{toolkit_, ticks_};
+    Installed installed_{toolkit_};
     Window launcher_;
     frmZeffik game_{launcher_};
 };

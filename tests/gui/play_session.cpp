@@ -140,7 +140,7 @@ void PlaySession::play(const std::string& level) {
 void PlaySession::stepTheClock(uint32_t stepMs) {
     clockStep_ = stepMs;
     ticks_ = 5000;
-    setTickSource([this] { return ticks_; });
+    launcher_->clocksource = [this] { return ticks_; };
 }
 
 void PlaySession::runNextPoll() {

@@ -97,7 +97,7 @@ class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setToolkit(&toolkit);
-        setTickSource([this] { return ticks; });
+        game.clock.setSource([this] { return ticks; });
         game.storeconstants();
         game.buildframes();
         game.animset = game.renderer->CreateAnimationSet();
@@ -111,7 +111,6 @@ protected:
     }
     void TearDown() override {
         setToolkit(nullptr);
-        setTickSource({});
     }
 
     // Makes the render target as the resize handler does, then runs passes.
@@ -364,12 +363,8 @@ class RestartTest : public FirstLevelTest {
 protected:
     void SetUp() override {
         FirstLevelTest::SetUp();
-        setTickSource([this] { return ticks; });
+        game.clock.setSource([this] { return ticks; });
         launcher.Tag = (QDir(levels.path()).absolutePath() + "/level.txt").toStdString();
-    }
-    void TearDown() override {
-        setTickSource({});
-        FirstLevelTest::TearDown();
     }
     void writeLevel(const std::string& text) {
         QFile file(QString::fromStdString(launcher.Tag));
@@ -380,6 +375,7 @@ protected:
     // after its first pass at the clock's time now.
     std::string freshGame() {
         frmZeffik fresh(launcher);
+        fresh.clock.setSource([this] { return ticks; });
         fresh.Show();
         MainLoop loop(fresh);
         loop.makerendertarget();

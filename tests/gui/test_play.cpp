@@ -416,7 +416,7 @@ std::string gameFolderLevel(const std::string& name) {
 // frames with the clock standing at 5000 ms and the game's own picture: the
 // shadow, the floor, the landing rings and the words over it off.
 void drawFirstFrames(SteppedGame& game) {
-    setTickSource([] { return uint32_t(5000); });
+    game.clock.setSource([] { return uint32_t(5000); });
     runHandler([&] { game.Show(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
     // At twice the pixels the window does not fit the screen and starts
@@ -434,11 +434,7 @@ void drawFirstFrames(SteppedGame& game) {
     for (int pass = 0; pass < 2; ++pass) loop.runpass();
 }
 
-// The clock goes back to the system's.
-class FirstFrameTest : public ::testing::Test {
-protected:
-    void TearDown() override { setTickSource({}); }
-};
+class FirstFrameTest : public ::testing::Test {};
 
 // One block of each type in view, none in front of Zeffik or of another.
 // The two farther back stand a block lower, so that their tops show.

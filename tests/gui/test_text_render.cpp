@@ -57,7 +57,7 @@ protected:
 TEST_F(TextRenderTest, ACaptionStandsAtTheTopOfTheShownPartTexelForPixelAlsoAtHighDensity) {
     createTarget();
     const std::string words = "Shadow off";
-    showcaption(overlay(), kSwitchRow, words);
+    showcaption(game.clock, overlay(), kSwitchRow, words);
     const QImage image = drawFrame();
     saveScreenshot(image, ratio() > 1.5 ? "text_caption@2x" : "text_caption");
 
@@ -76,12 +76,12 @@ TEST_F(TextRenderTest, ACaptionStandsAtTheTopOfTheShownPartTexelForPixelAlsoAtHi
 
 TEST_F(TextRenderTest, AFadingCaptionIsRasterisedOnceAndGoesWhenItHasFaded) {
     uint32_t now = 1000;
-    setTickSource([&now] { return now; });
+    game.clock.setSource([&now] { return now; });
     createTarget();
-    showcaption(overlay(), kSwitchRow, "Floor off", 200, CaptionAlign::Centre, 400);
+    showcaption(game.clock, overlay(), kSwitchRow, "Floor off", 200, CaptionAlign::Centre, 400);
     std::vector<int> brightest;
     for (int frame = 0; frame < 40; ++frame) {
-        fadecaptions(overlay());
+        fadecaptions(game.clock, overlay());
         const QImage image = drawFrame();
         int most = 0;
         for (int y = 0; y < px(60); ++y)
@@ -89,7 +89,7 @@ TEST_F(TextRenderTest, AFadingCaptionIsRasterisedOnceAndGoesWhenItHasFaded) {
         brightest.push_back(most);
         now += 20;
     }
-    setTickSource({});
+    game.clock.setSource({});
     EXPECT_EQ(text().rasterised(), 1u);
     EXPECT_GT(brightest.front(), 240);
     // Solid for 200 ms, then dimmer frame by frame, then gone.
@@ -104,7 +104,7 @@ TEST_F(TextRenderTest, ACaptionIsLegibleOnAWhiteBackground) {
     // A glowing white wall fills the view.
     place(squareMesh(5000.0f, glowing({1, 1, 1})), 0, 0, 500);
     createTarget();
-    showcaption(overlay(), kHintRow, "First steps: walk up to the grass block");
+    showcaption(game.clock, overlay(), kHintRow, "First steps: walk up to the grass block");
     const QImage image = drawFrame();
     saveScreenshot(image, "text_on_white");
     const QRect band(0, px(10), px(643), px(24));
@@ -117,8 +117,8 @@ TEST_F(TextRenderTest, ACaptionIsLegibleOnAWhiteBackground) {
 
 TEST_F(TextRenderTest, ThePanelOfKeysStandsBelowTheCaptionsInsideTheShownPart) {
     createTarget();
-    showcaption(overlay(), kHintRow, "A hint");
-    showcaption(overlay(), kKeysRow, "F1 keys");
+    showcaption(game.clock, overlay(), kHintRow, "A hint");
+    showcaption(game.clock, overlay(), kKeysRow, "F1 keys");
     fillhelppanel(overlay().text.panel);
     overlay().text.panel.shown = true;
     const QImage image = drawFrame();

@@ -13,7 +13,6 @@
 
 #include "game/frmZeffik.h"
 #include "game/rules_step.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/program_folder.h"
@@ -70,11 +69,11 @@ void printStep(long n, const frmZeffik& f, const StepEvents& events) {
 int run(const std::vector<Command>& script) {
     ReplayToolkit toolkit;
     setToolkit(&toolkit);
-    int32_t ticks = 0;
-    setTickSource([&] { return static_cast<uint32_t>(ticks); });
-
     Window launcher;
     frmZeffik game(launcher);
+    // The game's clock reads what the script's last tick command said.
+    int32_t ticks = 0;
+    game.clock.setSource([&] { return static_cast<uint32_t>(ticks); });
     std::size_t first = 0;
     try {
         if (!script.empty() && script[0].op == Op::Level) {

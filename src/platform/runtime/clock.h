@@ -1,36 +1,44 @@
 #pragma once
-// The millisecond tick counter. The game reads it through GetTickCount; tests
-// and the replay tool put their own clock behind it.
+// The millisecond tick counter, one object for each game: the game reads it
+// through its GetTickCount. It is the system's clock unless a source is put
+// behind it (a fixed step in tests and in zeffik-replay, a recorded run's
+// readings, a look-ahead's own clock); a watcher sees every reading.
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace zk {
 
 // Milliseconds since the system started, wrapping at 2^32.
-uint32_t GetTickCount();
+uint32_t systemTicks();
 
-// Replaces the clock behind GetTickCount; an empty function restores the system clock.
-void setTickSource(std::function<uint32_t()> source);
-
-// Shows every reading GetTickCount returns to watch, as it returns it (the
-// run recorder's); an empty function stops watching.
-void setTickWatcher(std::function<void(uint32_t)> watch);
-
-// For as long as it lives, GetTickCount reads source and no watcher sees the
-// readings; then the clock and the watcher before it come back. For a caller
-// that runs something on a clock of its own for a moment (the landing ring's
-// look-ahead), unseen by a recorder of the game's clock.
-class OwnClock {
+class Clock {
 public:
-    explicit OwnClock(std::function<uint32_t()> source);
-    ~OwnClock();
-    OwnClock(const OwnClock&) = delete;
-    OwnClock& operator=(const OwnClock&) = delete;
+    using Source = std::function<uint32_t()>;
+    using Watcher = std::function<void(uint32_t ticks)>;
+
+    // The system's clock, or source.
+    Clock() = default;
+    explicit Clock(Source source) : source_(std::move(source)) {}
+
+    // The reading of the source, or of the system's clock without one, shown
+    // to the watcher as it is returned.
+    uint32_t GetTickCount() const {
+        const uint32_t ticks = source_ ? source_() : systemTicks();
+        if (watcher_) watcher_(ticks);
+        return ticks;
+    }
+
+    // Puts source behind the clock; an empty one brings back the system's.
+    void setSource(Source source) { source_ = std::move(source); }
+    // Shows every reading to watcher from now on (the run recorder's); an
+    // empty one stops watching.
+    void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }
 
 private:
-    std::function<uint32_t()> source_;
-    std::function<void(uint32_t)> watch_;
+    Source source_;
+    Watcher watcher_;
 };
 
 }  // namespace zk

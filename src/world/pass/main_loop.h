@@ -14,7 +14,7 @@
 // skipped and the next one runs.
 //
 // A recorder or a replayer needs no more than this: every clock reading of a
-// pass goes through GetTickCount, whose source can be replaced
+// pass goes through the game's clock, whose source can be replaced
 // (platform/runtime/clock.h), and the running loop's passnumber() says in
 // which pass a key or mouse event reaches its handler (in the pass's message
 // step, or while a message box of its update is open). Events come from the

@@ -5,7 +5,6 @@
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
 #include "platform/keys/key_table.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
@@ -16,7 +15,7 @@ namespace zk {
 
 RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move(run)) {
     stoprecording();
-    setTickSource([this] { return readclock(inupdate()); });
+    game_.clock.setSource([this] { return readclock(inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
     setinputtap([this](Window& window, const WindowInput& input) {
         return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == keyfor(KeyAction::quit));
@@ -27,7 +26,7 @@ RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move
 }
 
 RunPlayer::~RunPlayer() {
-    setTickSource({});
+    game_.clock.setSource({});
     setinputtap({});
     toolkitwatcher().messagebox = nullptr;
     resumerecording();

@@ -1,6 +1,6 @@
 #pragma once
 // Plays a recorded run back into a game window: the recorded clock readings
-// through GetTickCount, the recorded key and mouse events through the
+// through the game's clock, the recorded key and mouse events through the
 // window's handlers, each at the point of the pass where the game took it
 // when it was played. So the same passes give the same game, update for
 // update. The game's own input is held back while a run plays.

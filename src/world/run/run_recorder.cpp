@@ -12,7 +12,6 @@
 #include "platform/files/player_file.h"
 #include "platform/keys/key_table.h"
 #include "platform/keys/keys.h"
-#include "platform/runtime/clock.h"
 #include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
@@ -199,7 +198,6 @@ void watch() {
     Recorder& r = recorder();
     if (r.watching) return;
     r.watching = true;
-    setTickWatcher(noteclock);
     setinputtap(noteinput);
     toolkitwatcher().messagebox = notemessage;
     toolkitwatcher().ending = [](int status) { endrun(endingof(status)); };
@@ -235,6 +233,7 @@ void startrun(frmZeffik& game, const std::string& levelpath) {
     if (r.stopped) return;
     if (r.now) endrun(r.now->levelpath == levelpath ? "restart" : "level");
     watch();
+    game.clock.setWatcher(noteclock);
     Recording fresh;
     fresh.game = &game;
     fresh.levelpath = levelpath;

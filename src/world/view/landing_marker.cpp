@@ -5,7 +5,6 @@
 
 #include "game/rules_step.h"
 #include "platform/keys/key_table.h"
-#include "platform/runtime/clock.h"
 #include "platform/scene/frame.h"
 
 namespace zk {
@@ -13,6 +12,7 @@ namespace zk {
 LandingMarker::LandingMarker() : copy_(std::make_unique<Copy>()) {
     copy_->game.world = IDirect3DRMFrame::create(nullptr);
     copy_->game.player = IDirect3DRMFrame::create(copy_->game.world.get());
+    copy_->game.clock.setSource([copy = copy_.get()] { return copy->ticks; });
 }
 
 void LandingMarker::copystate(const frmZeffik& game) {
@@ -56,11 +56,9 @@ std::optional<glm::vec3> LandingMarker::lookahead(const frmZeffik& game, double 
         copy.keystate[keyfor(KeyAction::jump)] = -1;
         copy.keystate[keyfor(KeyAction::showOff)] = 0;
     }
-    uint32_t ticks = 0;
     copy.lasttick = 0;
-    const OwnClock clock([&ticks] { return ticks; });
     for (int frame = 1; frame * period < kLookAheadLimit; ++frame) {
-        ticks = uint32_t(std::lround(frame * period));
+        copy_->ticks = uint32_t(std::lround(frame * period));
         // A look-ahead that lands on the win block wins nothing: no beep, no box.
         if (steprules(copy, ShowOutcome::no).error) return std::nullopt;
         if (copy.playerstate == zk::landing) {

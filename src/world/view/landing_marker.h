@@ -60,9 +60,12 @@ private:
 
     // The copy, a game window never shown, and the window it takes for its
     // launcher; held apart so that a marker can be moved.
+    // The copy and its own clock, which moves only as the look-ahead moves
+    // it, and which no recorder of the game's clock watches.
     struct Copy {
         Window launcher;
         frmZeffik game{launcher};
+        uint32_t ticks = 0;
     };
     std::unique_ptr<Copy> copy_;
 };

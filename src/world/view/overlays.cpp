@@ -122,7 +122,7 @@ void Overlays::update(frmZeffik& game) {
     }
     if (overlay.shadow || overlay.marker || overlay.floor) placesurfaces(game, overlay, at);
 
-    const uint32_t now = GetTickCount();
+    const uint32_t now = game.clock.GetTickCount();
     const float dt = ticking_ ? float(now - lasttick_) : 0.0f;
     if (ticking_ && dt >= 1 && dt <= kLongestPeriod) period_ += (double(dt) - period_) / kPeriodFrames;
     ticking_ = true;

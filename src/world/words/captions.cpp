@@ -24,15 +24,15 @@ float opacityat(const ScreenCaption& c, uint32_t now) {
 
 }  // namespace
 
-void showcaption(SceneOverlay& overlay, int row, std::string text, uint32_t holdMs, CaptionAlign align,
-                 uint32_t fadeMs, bool bottom) {
+void showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text, uint32_t holdMs,
+                 CaptionAlign align, uint32_t fadeMs, bool bottom) {
     hidecaption(overlay, row, align, bottom);
     ScreenCaption caption;
     caption.text = std::move(text);
     caption.row = row;
     caption.align = align;
     caption.bottom = bottom;
-    caption.since = GetTickCount();
+    caption.since = clock.GetTickCount();
     caption.holdMs = holdMs;
     caption.fadeMs = fadeMs;
     overlay.text.captions.push_back(std::move(caption));
@@ -42,8 +42,8 @@ void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align, bool bottom
     std::erase_if(overlay.text.captions, [&](const ScreenCaption& c) { return sameplace(c, row, align, bottom); });
 }
 
-void fadecaptions(SceneOverlay& overlay) {
-    const uint32_t now = GetTickCount();
+void fadecaptions(const Clock& clock, SceneOverlay& overlay) {
+    const uint32_t now = clock.GetTickCount();
     auto& captions = overlay.text.captions;
     for (ScreenCaption& c : captions) c.opacity = opacityat(c, now);
     std::erase_if(captions, [](const ScreenCaption& c) { return c.opacity <= 0.0f; });

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/runtime/clock.h"
 #include "platform/scene/overlay.h"
 
 namespace zk {
@@ -28,15 +29,16 @@ constexpr uint32_t kCaptionFadeMs = 600;
 // A caption that stays until it is replaced or hidden.
 constexpr uint32_t kCaptionStays = std::numeric_limits<uint32_t>::max();
 
-// Shows text in row of column align from now on, solid for holdMs, then
-// fading out over fadeMs; bottom: in the column along the bottom edge.
-void showcaption(SceneOverlay& overlay, int row, std::string text, uint32_t holdMs = kSwitchCaptionMs,
+// Shows text in row of column align from now on (the game's clock), solid
+// for holdMs, then fading out over fadeMs; bottom: in the column along the
+// bottom edge.
+void showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text, uint32_t holdMs = kSwitchCaptionMs,
                  CaptionAlign align = CaptionAlign::Centre, uint32_t fadeMs = kCaptionFadeMs, bool bottom = false);
 // Takes the caption of row and column align (along the bottom edge: bottom)
 // away at once.
 void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align = CaptionAlign::Centre, bool bottom = false);
-// Once a frame: every caption's opacity for the time now; the ones faded out
-// are dropped.
-void fadecaptions(SceneOverlay& overlay);
+// Once a frame: every caption's opacity for the time now on the game's
+// clock; the ones faded out are dropped.
+void fadecaptions(const Clock& clock, SceneOverlay& overlay);
 
 }  // namespace zk

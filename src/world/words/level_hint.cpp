@@ -97,8 +97,8 @@ std::string levelhint(const std::string& file) {
 void showlevelhint(frmZeffik& game, const std::string& file) {
     SceneOverlay& overlay = game.scene->overlay();
     const std::string hint = levelhint(file);
-    if (!hint.empty()) showcaption(overlay, kHintRow, hint, kHintCaptionMs);
-    showcaption(overlay, kKeysRow, translate("captions", "F1 keys"), kHintCaptionMs);
+    if (!hint.empty()) showcaption(game.clock, overlay, kHintRow, hint, kHintCaptionMs);
+    showcaption(game.clock, overlay, kKeysRow, translate("captions", "F1 keys"), kHintCaptionMs);
 }
 
 }  // namespace zk

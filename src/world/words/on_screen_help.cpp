@@ -28,13 +28,13 @@ void OnScreenHelp::update(frmZeffik& game) {
         overlay.text.panel.shown = !overlay.text.panel.shown;
     }
     seenF1_ = presses;
-    switches_.update(overlay);
+    switches_.update(game.clock, overlay);
     // A file the game could not keep is said for as long as a level's hint.
     std::string faults;
     while (const auto words = nextkeepfault()) faults += (faults.empty() ? "" : "; ") + *words;
-    if (!faults.empty()) showcaption(overlay, kKeepRow, faults, kHintCaptionMs);
+    if (!faults.empty()) showcaption(game.clock, overlay, kKeepRow, faults, kHintCaptionMs);
     timer_.update(game);
-    fadecaptions(overlay);
+    fadecaptions(game.clock, overlay);
 }
 
 }  // namespace zk

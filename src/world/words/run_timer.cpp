@@ -30,7 +30,7 @@ void RunTimer::update(frmZeffik& game) {
     if (((presses - seenT_) & 1u) != 0) {
         shown_ = !shown_;
         keepSwitch(kKeptTimer, shown_);
-        showcaption(overlay, kSwitchRow,
+        showcaption(game.clock, overlay, kSwitchRow,
                     translate("captions", shown_ ? translatable("captions", "Timer on")
                                                  : translatable("captions", "Timer off")));
         said_.clear();
@@ -44,7 +44,7 @@ void RunTimer::update(frmZeffik& game) {
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
         if (const auto best = recordingbest(); best && shown_)
-            showcaption(overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
+            showcaption(game.clock, overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
                         kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
@@ -57,18 +57,18 @@ void RunTimer::update(frmZeffik& game) {
     // Only a change of what is shown draws the words anew.
     std::string text = timertext(time->ms, time->won || time->lost);
     if (text != said_) {
-        showcaption(overlay, kTimeRow, text, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
+        showcaption(game.clock, overlay, kTimeRow, text, kCaptionStays, CaptionAlign::Right, kCaptionFadeMs, true);
         said_ = std::move(text);
     }
     if (time->lost && !wonsaid_) {
         wonsaid_ = true;
-        showcaption(overlay, kBestRow, translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
+        showcaption(game.clock, overlay, kBestRow, translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
                     kCaptionFadeMs, true);
     }
     if (time->won && !wonsaid_) {
         wonsaid_ = true;
         if (time->newbest)
-            showcaption(overlay, kBestRow, translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
+            showcaption(game.clock, overlay, kBestRow, translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
                         kCaptionFadeMs, true);
     }
 }

@@ -30,7 +30,7 @@ constexpr std::array<SwitchWords, 4> kSwitchWords{shadow, floorgrid, view, aim};
 
 std::span<const SwitchWords> switchwords() { return kSwitchWords; }
 
-void SwitchCaptions::update(SceneOverlay& overlay) {
+void SwitchCaptions::update(const Clock& clock, SceneOverlay& overlay) {
     if (said_.empty()) {
         for (const SwitchWords words : switchwords()) said_.push_back(words(overlay));
         return;
@@ -38,7 +38,7 @@ void SwitchCaptions::update(SceneOverlay& overlay) {
     for (std::size_t i = 0; i < said_.size(); ++i) {
         std::string now = switchwords()[i](overlay);
         if (now == said_[i]) continue;
-        showcaption(overlay, kSwitchRow, now);
+        showcaption(clock, overlay, kSwitchRow, now);
         said_[i] = std::move(now);
     }
 }

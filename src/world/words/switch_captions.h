@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/clock.h"
 #include "platform/scene/overlay.h"
 
 namespace zk {
@@ -22,7 +23,7 @@ class SwitchCaptions {
 public:
     // Once a frame, after the switches have acted. What they say at the first
     // frame is how the game starts: no caption for that.
-    void update(SceneOverlay& overlay);
+    void update(const Clock& clock, SceneOverlay& overlay);
 
 private:
     std::vector<std::string> said_;
