@@ -110,6 +110,7 @@ GLuint GlMeshCache::texture(const std::shared_ptr<IDirect3DRMTexture>& texture) 
     // Rows go up top row first, so v = 0 samples the top of the picture, as
     // the model files expect.
     const Image fitted = fitTexture(*texture, maxTextureSize_);
+    if (!fitted.isNull() && saidScaled_.insert(texture->path()).second) sayScaled(*texture, maxTextureSize_, fitted);
     const Image& image = fitted.isNull() ? texture->image() : fitted;
     GLuint name = 0;
     gl_.glGenTextures(1, &name);

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,9 @@ private:
     QOpenGLExtraFunctions& gl_;
     // The driver's largest texture, in pixels along either side.
     GLint maxTextureSize_ = 0;
+    // The files of the textures said to be drawn scaled down: each is said
+    // once, however many times this driver uploads it.
+    std::set<std::string> saidScaled_;
     GLuint white_ = 0;
     std::unordered_map<const IDirect3DRMMeshBuilder*, GlMesh> meshes_;
     std::unordered_map<const IDirect3DRMTexture*, GlTexture> textures_;

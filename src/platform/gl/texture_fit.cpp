@@ -2,31 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <mutex>
-#include <set>
-#include <string>
 
 #include <QImage>
 
 #include "platform/scene/texture.h"
 
 namespace zk {
-
-namespace {
-
-// Says it once for each file, however many devices upload it.
-void sayScaledOnce(const IDirect3DRMTexture& texture, int maxSize, int width, int height) {
-    static std::mutex guard;
-    static std::set<std::string> said;
-    const std::lock_guard lock(guard);
-    if (!said.insert(texture.path()).second) return;
-    std::fprintf(stderr,
-                 "Zeffik3D: %s is %d x %d pixels, larger than the graphics driver's largest texture "
-                 "(%d x %d); it is drawn scaled down to %d x %d\n",
-                 texture.path().c_str(), texture.width(), texture.height(), maxSize, maxSize, width, height);
-}
-
-}  // namespace
 
 Image fitTexture(const IDirect3DRMTexture& texture, int maxSize) {
     const Image& image = texture.image();
@@ -42,8 +23,15 @@ Image fitTexture(const IDirect3DRMTexture& texture, int maxSize) {
     for (int y = 0; y < fitted.height; ++y)
         std::copy_n(scaled.constScanLine(y), std::size_t(fitted.width) * 4,
                     fitted.rgba.begin() + std::ptrdiff_t(y) * fitted.width * 4);
-    sayScaledOnce(texture, maxSize, fitted.width, fitted.height);
     return fitted;
+}
+
+void sayScaled(const IDirect3DRMTexture& texture, int maxSize, const Image& fitted) {
+    std::fprintf(stderr,
+                 "Zeffik3D: %s is %d x %d pixels, larger than the graphics driver's largest texture "
+                 "(%d x %d); it is drawn scaled down to %d x %d\n",
+                 texture.path().c_str(), texture.width(), texture.height(), maxSize, maxSize, fitted.width,
+                 fitted.height);
 }
 
 }  // namespace zk
