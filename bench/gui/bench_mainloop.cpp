@@ -57,6 +57,9 @@ public:
 };
 
 BenchGame* game = nullptr;
+// The toolkit the game window was made with: it says whether the render
+// targets made from then on keep their frames.
+QtToolkit* qtToolkit = nullptr;
 // The window whose Tag names the level.
 const Window* chooser = nullptr;
 
@@ -96,7 +99,7 @@ void setoverlays(int on) {
 // iteration is one pass. capture:1 reads each frame back before it is
 // presented, as the tests' drivers do; the game's never does.
 void BM_MainLoopPass(benchmark::State& state) {
-    setFrameCapture(state.range(1) != 0);
+    qtToolkit->setFrameCapture(state.range(1) != 0 ? FrameCapture::on : FrameCapture::off);
     // recorded:1 records the run as the game does (world/run/run_recorder.h),
     // recorded:0 leaves it unrecorded.
     stoprecording();
@@ -111,7 +114,7 @@ void BM_MainLoopPass(benchmark::State& state) {
     // screen.
     game->device->driver().setPaced(false);
     for (auto _ : state) loop.runpass();
-    setFrameCapture(false);
+    qtToolkit->setFrameCapture(FrameCapture::off);
     if (const RunFile* run = recordingrun())
         state.counters["recorded_bytes_per_pass"] = double(writerunfile(*run).size()) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
@@ -197,6 +200,7 @@ int main(int argc, char** argv) {
 
     QtToolkit qt;
     setToolkit(&qt);
+    qtToolkit = &qt;
 
     setProgramFolder(bench::gameFolder());
     Window launcher;

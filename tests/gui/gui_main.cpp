@@ -7,7 +7,6 @@
 #include <QApplication>
 
 #include "gui_fixture.h"
-#include "platform/gl/gl_render_driver.h"
 #include "platform/qt/qt_toolkit.h"
 
 int main(int argc, char** argv) {
@@ -15,9 +14,8 @@ int main(int argc, char** argv) {
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    zk::QtToolkit toolkit;
+    zk::QtToolkit toolkit(zk::FrameCapture::on);
     zk::setToolkit(&toolkit);
-    zk::setFrameCapture(true);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     zk::test::runFolder();  // before any death test starts a child
     // The games these tests start keep their settings and look for the

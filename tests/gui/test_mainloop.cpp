@@ -60,7 +60,9 @@ public:
     }
     void hide() override { surface.hide(); }
     void* nativeHandle() const override { return const_cast<QWindow*>(&surface); }
-    std::shared_ptr<RenderSurface> renderSurface() override { return std::make_shared<GlWindowSurface>(&surface); }
+    std::shared_ptr<RenderSurface> renderSurface() override {
+        return std::make_shared<GlWindowSurface>(&surface, QSize(), FrameCapture::on);
+    }
     QWindow surface;
 };
 

@@ -8,6 +8,7 @@
 #include <QOpenGLFunctions>
 #include <QTemporaryDir>
 
+#include "platform/gl/picture_fit.h"
 #include "platform/gl/scene_renderer.h"
 
 #include "test_render_fixture.h"
@@ -159,10 +160,7 @@ TEST_F(RenderTest, ImageIsTheFrameAsDrawnBeforeAndAfterItIsPresented) {
 // nothing back: its image is empty, and what it presents is on screen all
 // the same.
 TEST_F(RenderTest, WithoutCaptureTheDriverKeepsNoCopyOfItsFrames) {
-    struct CaptureOff {
-        CaptureOff() { setFrameCapture(false); }
-        ~CaptureOff() { setFrameCapture(true); }
-    } off;
+    capture = FrameCapture::off;
     place(squareMesh(10.0f, glowing({1, 1, 1})), 0, 0, 0);
     createTarget();
     EXPECT_TRUE(drawFrame().isNull());
@@ -317,6 +315,56 @@ TEST_F(RenderTest, DepthTestHidesTheFartherOfTwoOverlappingMeshes) {
     EXPECT_EQ(image.pixel(400 + 14, 300), kRed);
 }
 
+// The green marker's mean position within part of image.
+QPointF markerIn(const QImage& image, const QRect& part) {
+    const LitArea green = areaOf(image.copy(part), kGreen);
+    EXPECT_GT(green.count, 16) << "no marker in " << part.x() << "," << part.y();
+    return QPointF(part.x() + green.x, part.y() + green.y);
+}
+
+// A client area of another size than the picture was made for (F11's full
+// screen, a screen too small): the picture is fitted in, and the image is the
+// picture as the window shows it there, scaled as the game's own driver
+// scales it; the window is black beside it.
+TEST_F(RenderTest, PictureFittedIntoAClientAreaOfAnotherSizeIsTheImageAsTheWindowShowsIt) {
+    showWindow(1000, 700);
+    picture = QSize(643, 586);
+    // Blue where the picture is, so that the black beside it shows.
+    game.scene->SetSceneBackground(0x336699);
+    addMarker(game, 100, 80);
+    addMarker(game, 600, 500);
+    createTarget();
+    const QImage image = drawFrame();
+    saveScreenshot(image, "fitted_device");
+
+    const PictureFit fit = fitPicture(picture, window->size());
+    ASSERT_GT(fit.scale, 1.1);
+    const double scale = fit.scale * window->devicePixelRatio();
+    ASSERT_EQ(image.size(), QSize(qRound(800 * scale), qRound(600 * scale)));
+    EXPECT_DOUBLE_EQ(image.devicePixelRatio(), scale);
+    // Each marker where its pixel lands in the scaled picture.
+    for (const QPoint at : {QPoint(100, 80), QPoint(600, 500)}) {
+        const QPoint centre = (QPointF(at) * scale).toPoint();
+        const QPointF seen = markerIn(image, QRect(centre - QPoint(30, 30), QSize(60, 60)));
+        EXPECT_NEAR(seen.x(), at.x() * scale - 0.5, 1.0);
+        EXPECT_NEAR(seen.y(), at.y() * scale - 0.5, 1.0);
+    }
+
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    const QImage shown = grabWindow();
+    saveScreenshot(shown, "fitted_window");
+    const qreal ratio = window->devicePixelRatio();
+    ASSERT_EQ(shown.size(), window->size() * ratio);
+    const QRect placed(QPoint(qRound(fit.offset.x() * ratio), qRound(fit.offset.y() * ratio)),
+                       QSize(qRound(643 * scale), qRound(586 * scale)));
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QRgb expected = placed.contains(x, y) ? image.pixel(x - placed.x(), y - placed.y()) | 0xff000000u
+                                                        : qRgb(0, 0, 0);
+            ASSERT_EQ(shown.pixel(x, y), expected) << "at " << x << "," << y;
+        }
+}
+
 // Run with QT_SCALE_FACTOR=2: the image has twice the pixels each way, and it
 // is still presented top-left aligned, cut off in device pixels.
 TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
@@ -344,7 +392,7 @@ TEST_F(RenderTest, HighDensityDisplayDrawsTheImageAtItsResolution) {
 TEST_F(RenderTest, DisplayWithoutOpenGL33HasNoUsableRenderDriver) {
     if (!std::getenv("MESA_GL_VERSION_OVERRIDE")) GTEST_SKIP() << "needs MESA_GL_VERSION_OVERRIDE=3.0";
     auto clipper = DirectDrawCreateClipper(0);
-    clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get()));
+    clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get(), QSize(), FrameCapture::on));
     try {
         game.renderer->CreateDeviceFromClipper(clipper.get(), nullptr, 800, 600);
         FAIL() << "a device was made";

@@ -111,10 +111,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    // The render target as the game window's resize handler makes it.
+    // The render target as the game window's resize handler makes it, on a
+    // surface that keeps its frames (unless capture says otherwise) and fits
+    // the picture made for picture into the window (none: the window's own
+    // size).
     void createTarget() {
         game.clipper = DirectDrawCreateClipper(0);
-        game.clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get()));
+        game.clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get(), picture, capture));
         game.device = game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, game.devicewidth,
                                                              game.deviceheight);
         game.device->SetQuality(D3DRMRENDER_GOURAUD);
@@ -151,6 +154,8 @@ protected:
     Window launcher;
     frmZeffik game{launcher};
     std::unique_ptr<QWindow> window;
+    QSize picture;
+    FrameCapture capture = FrameCapture::on;
 };
 
 // Where the pixels that match lie: their count and their mean position.

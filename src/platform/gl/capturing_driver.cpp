@@ -36,25 +36,25 @@ void CapturingGlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirec
 void CapturingGlRenderDriver::present() {
     makeCurrent();
     if (exposed()) {
-        presentedSize_ = shownPixels();
-        presentedFrame_ = readShown(presentedSize_);
+        const QRect shown = shownPixels();
+        presentedSize_ = shown.size();
+        presentedFrame_ = readShown(shown);
         drawnSincePresent_ = false;
     }
     GlRenderDriver::present();
 }
 
-QSize CapturingGlRenderDriver::shownPixels() const {
-    const QRect shown = visibleRect();
-    return QSize(toPixels(shown.width()), toPixels(shown.height()));
+// The shown part begins at the image's top-left corner.
+QRect CapturingGlRenderDriver::shownPixels() const {
+    return framebufferRect(visibleRect()).intersected(QRect(QPoint(0, 0), framebufferSize()));
 }
 
-std::vector<uint8_t> CapturingGlRenderDriver::readShown(QSize pixels) {
+std::vector<uint8_t> CapturingGlRenderDriver::readShown(const QRect& pixels) {
     const auto rowBytes = std::size_t(pixels.width()) * 4;
     std::vector<uint8_t> bottomUp(rowBytes * std::size_t(pixels.height()));
-    const int framebufferHeight = framebufferSize().height();
     gl().glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    gl().glReadPixels(0, framebufferHeight - pixels.height(), pixels.width(), pixels.height(), GL_RGBA,
-                      GL_UNSIGNED_BYTE, bottomUp.data());
+    gl().glReadPixels(pixels.x(), pixels.y(), pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                      bottomUp.data());
     // The framebuffer's first row is the bottom one.
     std::vector<uint8_t> rows(bottomUp.size());
     for (int y = 0; y < pixels.height(); ++y)
@@ -69,7 +69,7 @@ Image CapturingGlRenderDriver::image() {
     Image image;
     image.width = toPixels(width());
     image.height = toPixels(height());
-    image.pixelRatio = pixelRatio();
+    image.pixelRatio = pixelRatio() * fit().scale;
     image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 0xff;
     // What the clears left, then the shown part over it.
@@ -80,10 +80,12 @@ Image CapturingGlRenderDriver::image() {
             for (int x = toPixels(c.rect.x); x < right; ++x)
                 std::memcpy(&image.rgba[(std::size_t(y) * std::size_t(image.width) + std::size_t(x)) * 4], rgba, 4);
     }
-    QSize shownSize = shownPixels();
+    QSize shownSize;
     std::vector<uint8_t> shown;
     if (drawnSincePresent_) {
-        shown = readShown(shownSize);
+        const QRect pixels = shownPixels();
+        shownSize = pixels.size();
+        shown = readShown(pixels);
     } else {
         shown = presentedFrame_;
         shownSize = presentedSize_;

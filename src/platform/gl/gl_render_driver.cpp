@@ -16,15 +16,9 @@
 
 namespace zk {
 
-namespace {
-bool capturing = false;
-}  // namespace
-
-void setFrameCapture(bool on) { capturing = on; }
-
 std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height) {
     if (!window_) raise(ErrorKind::PlatformFailure, "the clipper is bound to no window");
-    if (capturing) return std::make_unique<CapturingGlRenderDriver>(window_, width, height);
+    if (capture_ == FrameCapture::on) return std::make_unique<CapturingGlRenderDriver>(window_, width, height, picture_);
     return std::make_unique<GlRenderDriver>(window_, width, height, picture_);
 }
 

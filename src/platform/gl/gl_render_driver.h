@@ -29,21 +29,26 @@ class GlSceneRenderer;
 class GlTextRenderer;
 struct ScreenText;
 
+// Whether a surface's drivers keep a copy of each frame for image(): tests
+// and tools keep them to look at what was drawn; the game never does.
+enum class FrameCapture { off, on };
+
 // A window's client area as a surface the game's device can draw on: a
 // QWindow of surface type QSurface::OpenGLSurface (made so if it has no
-// native window yet). Its drivers capture their frames while
-// setFrameCapture(true) holds.
+// native window yet).
 class GlWindowSurface : public RenderSurface {
 public:
     // picture: the window's client area as it was made, in logical pixels,
     // which the image is fitted into whatever size the window has now
     // (picture_fit.h); empty for the window's own size, shown as it is.
-    explicit GlWindowSurface(QWindow* window, QSize picture = {}) : window_(window), picture_(picture) {}
+    explicit GlWindowSurface(QWindow* window, QSize picture = {}, FrameCapture capture = FrameCapture::off)
+        : window_(window), picture_(picture), capture_(capture) {}
     std::unique_ptr<RenderDriver> openDriver(int width, int height) override;
 
 private:
     QPointer<QWindow> window_;
     QSize picture_;
+    FrameCapture capture_;
 };
 
 class GlRenderDriver : public RenderDriver {
@@ -92,15 +97,15 @@ protected:
     QSize pictureSize() const;
     PictureFit fit() const;
     QOpenGLExtraFunctions& gl() { return *gl_; }
+    // A rectangle of the image, in image pixels from its top-left corner, as a
+    // rectangle of the window's framebuffer (its pixels, from its bottom-left
+    // corner); it may reach past the framebuffer.
+    QRect framebufferRect(const QRect& imageRect) const;
 
 private:
     // Sets the viewport to rect and the scissor to the part of it the window
     // shows: only that part is rasterised.
     void setViewportAndScissor(const ImageRect& rect);
-    // A rectangle of the image, in image pixels from its top-left corner, as a
-    // rectangle of the window's framebuffer (its pixels, from its bottom-left
-    // corner); it may reach past the framebuffer.
-    QRect framebufferRect(const QRect& imageRect) const;
     void swapInterval(int interval);
 
     QPointer<QWindow> window_;
@@ -116,10 +121,5 @@ private:
     bool paced_ = true;
     FramePacer pacer_;
 };
-
-// While on, drivers opened from now on keep a copy of each frame for
-// image(): tests and tools turn it on to look at what was drawn; the game
-// never does. Off to begin with.
-void setFrameCapture(bool on);
 
 }  // namespace zk

@@ -20,6 +20,7 @@
 #include "platform/keys/key_table.h"
 #include "platform/qt/controls.h"
 #include "platform/qt/key_codes.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/x11.h"
 #include "platform/runtime/kept_settings.h"
@@ -51,7 +52,8 @@ std::vector<QtNativeWindow*>& allWindows() {
 
 }  // namespace
 
-QtNativeWindow::QtNativeWindow(Window& window) : window_(window), widget_(std::make_unique<QWidget>()) {
+QtNativeWindow::QtNativeWindow(Window& window, const QtToolkit& toolkit)
+    : window_(window), toolkit_(toolkit), widget_(std::make_unique<QWidget>()) {
     widget_->setMouseTracking(true);
     widget_->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
@@ -195,7 +197,7 @@ std::unique_ptr<NativeCommandButton> QtNativeWindow::createCommandButton(Command
 std::shared_ptr<RenderSurface> QtNativeWindow::renderSurface() {
     auto* window = static_cast<QWindow*>(nativeHandle());
     if (!window) return nullptr;
-    return std::make_shared<GlWindowSurface>(window, picture_);
+    return std::make_shared<GlWindowSurface>(window, picture_, toolkit_.frameCapture());
 }
 
 void QtNativeWindow::exposed(QWindow* which) {

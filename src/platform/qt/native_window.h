@@ -52,11 +52,14 @@ namespace zk {
 // The kept choice of full screen, for the windows drawn with OpenGL.
 inline constexpr const char* kKeptFullScreen = "window/fullscreen";
 
+class QtToolkit;
 class Window;
 
 class QtNativeWindow : public QObject, public QAbstractNativeEventFilter, public NativeWindow {
 public:
-    explicit QtNativeWindow(Window& window);
+    // toolkit: the one that made it, which says whether its render drivers
+    // keep their frames.
+    QtNativeWindow(Window& window, const QtToolkit& toolkit);
     ~QtNativeWindow() override;
 
     void show() override;
@@ -115,6 +118,7 @@ private:
     bool pressDefaultButton();
 
     Window& window_;
+    const QtToolkit& toolkit_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWindow> surface_;
     // The widget that holds the surface in the client area.

@@ -19,7 +19,7 @@
 
 namespace zk {
 
-QtToolkit::QtToolkit() : gamepads_(std::make_unique<GamepadLink>()) {
+QtToolkit::QtToolkit(FrameCapture capture) : gamepads_(std::make_unique<GamepadLink>()), capture_(capture) {
     // A stop signal that comes while no pass of the game runs (the launcher,
     // a message box) ends it from Qt's own loop.
     if (stopsignalfd() >= 0) {
@@ -34,7 +34,7 @@ QtToolkit::QtToolkit() : gamepads_(std::make_unique<GamepadLink>()) {
 QtToolkit::~QtToolkit() = default;
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
-    return std::make_unique<QtNativeWindow>(window);
+    return std::make_unique<QtNativeWindow>(window, *this);
 }
 
 void QtToolkit::doEvents() {
