@@ -3,9 +3,9 @@
 // height (game/blockbox.h), so the box runs from -50 to 50 across and from 20
 // to 120 up: a 300-unit cube filling its grid cell exactly.
 
-#include <iterator>
 #include <string>
 
+#include "block_looks.h"
 #include "box_mesh.h"
 #include "data_files.h"
 #include "game/block_types.h"
@@ -21,18 +21,20 @@ struct BlockLook {
     glm::vec3 glow;
 };
 
-// Textured types are white so the texture shows its own colours; type 0 has
-// no texture and is sky blue. The camera looks at the faces the sun does not
-// reach, so every block glows a little by itself: the radioactive block
+// Textured surfaces are white so the texture shows its own colours; the sky
+// has no texture and is sky blue. The camera looks at the faces the sun does
+// not reach, so every block glows a little by itself: the radioactive block
 // faintly red, the win block warmly gold.
-const BlockLook kLooks[] = {
-    {{0.45f, 0.75f, 1.00f}, {0.10f, 0.16f, 0.30f}},
-    {{1.00f, 1.00f, 1.00f}, {0.22f, 0.22f, 0.22f}},
-    {{1.00f, 1.00f, 1.00f}, {0.40f, 0.14f, 0.10f}},
-    {{1.00f, 1.00f, 1.00f}, {0.22f, 0.22f, 0.22f}},
-    {{1.00f, 1.00f, 1.00f}, {0.45f, 0.40f, 0.20f}},
-};
-static_assert(std::size(kLooks) == kLastBlockType + 1, "one look per block type");
+constexpr BlockLook lookof(BlockSurface surface) {
+    switch (surface) {
+    case BlockSurface::sky: return {{0.45f, 0.75f, 1.00f}, {0.10f, 0.16f, 0.30f}};
+    case BlockSurface::radioactive: return {{1.00f, 1.00f, 1.00f}, {0.40f, 0.14f, 0.10f}};
+    case BlockSurface::win: return {{1.00f, 1.00f, 1.00f}, {0.45f, 0.40f, 0.20f}};
+    case BlockSurface::grass:
+    case BlockSurface::stone: break;
+    }
+    return {{1.00f, 1.00f, 1.00f}, {0.22f, 0.22f, 0.22f}};
+}
 
 // The box in the mesh's own units, before the game scales it.
 constexpr float kHalfWidth = float(kGridStep) / 2 / kBlockScale;
@@ -45,10 +47,11 @@ void writeBlockMeshes(const std::filesystem::path& folder) {
     for (int type = 0; type <= kLastBlockType; ++type) {
         XMesh box;
         box.name = "ZefBox" + std::to_string(type);
-        box.materials.push_back({.diffuse = glm::vec4(kLooks[type].colour, 1.0f),
+        const BlockLook look = lookof(surfaceof(int16_t(type)));
+        box.materials.push_back({.diffuse = glm::vec4(look.colour, 1.0f),
                                  .power = 8.0f,
                                  .specular = glm::vec3(0.15f),
-                                 .emissive = kLooks[type].glow});
+                                 .emissive = look.glow});
         addBox(box, {-kHalfWidth, kBottom, -kHalfWidth}, {kHalfWidth, kTop, kHalfWidth}, 0);
         XFile file;
         file.meshes.push_back(box);

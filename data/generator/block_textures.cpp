@@ -1,9 +1,12 @@
-// The block textures, one look per textured block type (game/block_types.h),
-// told apart at a glance: 1 grass turf, 2 the red radioactive block with its
-// warning sign, 3 stone slabs (an 8-bit palettised BMP), 4 the gold WIN block.
+// The block textures, one per textured block type (game/block_types.h), its
+// surface chosen by its role (block_looks.h) and told apart at a glance:
+// grass turf, the red radioactive block with its warning sign, stone slabs
+// (an 8-bit palettised BMP) and the gold WIN block.
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include <QColor>
@@ -13,6 +16,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "block_looks.h"
 #include "data_files.h"
 #include "game/block_types.h"
 #include "image_files.h"
@@ -69,7 +73,7 @@ void paintTileEdge(QPainter& p, int rim) {
     p.drawRect(rim, rim + 3, 3, kSize - 2 * rim - 3);
 }
 
-// Type 1: a lawn of short blades in many greens with a few daisies.
+// Grass: a lawn of short blades in many greens with a few daisies.
 QImage grassTexture() {
     QImage img(kSize, kSize, QImage::Format_RGB32);
     const ValueNoise patches(6, 11);
@@ -103,7 +107,7 @@ QImage grassTexture() {
     return img;
 }
 
-// Type 3: four bevelled stone slabs with mortar between, speckles, cracks and
+// Stone: four bevelled stone slabs with mortar between, speckles, cracks and
 // a little moss.
 QImage stoneTexture() {
     QImage img(kSize, kSize, QImage::Format_RGB32);
@@ -190,7 +194,7 @@ void paintRadiationSign(QPainter& p, QPointF c, double r) {
     p.drawEllipse(c, r * 0.16, r * 0.16);
 }
 
-// Type 2: glowing red, a black-and-yellow hazard border and the sign.
+// Radioactive: glowing red, a black-and-yellow hazard border and the sign.
 QImage radioactiveTexture() {
     QImage img(kSize, kSize, QImage::Format_RGB32);
     const ValueNoise glow(5, 21);
@@ -222,7 +226,7 @@ QImage radioactiveTexture() {
     return img;
 }
 
-// Type 4: gold with a sunburst, a chequered finish-flag border, a big star
+// Win: gold with a sunburst, a chequered finish-flag border, a big star
 // and "WIN" across it.
 QImage winTexture() {
     QImage img(kSize, kSize, QImage::Format_RGB32);
@@ -284,11 +288,16 @@ QImage winTexture() {
 }  // namespace
 
 void writeBlockTextures(const std::filesystem::path& folder) {
-    static_assert(kFirstTexturedType == 1 && kLastBlockType == 4, "a texture for each textured block type");
-    saveBmp24(grassTexture(), folder / blocktexturefile(1));
-    saveBmp24(radioactiveTexture(), folder / blocktexturefile(2));
-    saveBmp8(stoneTexture(), stonePalette(), folder / blocktexturefile(3));
-    saveBmp24(winTexture(), folder / blocktexturefile(4));
+    for (int16_t type = kFirstTexturedType; type <= kLastBlockType; ++type) {
+        const std::filesystem::path file = folder / blocktexturefile(type);
+        switch (surfaceof(type)) {
+        case BlockSurface::grass: saveBmp24(grassTexture(), file); break;
+        case BlockSurface::stone: saveBmp8(stoneTexture(), stonePalette(), file); break;
+        case BlockSurface::radioactive: saveBmp24(radioactiveTexture(), file); break;
+        case BlockSurface::win: saveBmp24(winTexture(), file); break;
+        case BlockSurface::sky: throw std::runtime_error("block type " + std::to_string(type) + " has no texture");
+        }
+    }
 }
 
 }  // namespace zk::datagen

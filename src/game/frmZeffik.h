@@ -61,7 +61,7 @@ struct frmZeffikRecord {
     CheckedArray<double, kLastBlock> blockx;    // block i's x, world units (grid x * 300)
     CheckedArray<double, kLastBlock> blocky;    // block i's frame height, world units (grid height * 300 - 60)
     CheckedArray<double, kLastBlock> blockz;    // block i's z, world units (grid z * 300)
-    CheckedArray<int16_t, kLastBlock> blocktype;  // block i's type from the level: 2 radioactive, 4 the win block
+    CheckedArray<int16_t, kLastBlock> blocktype;  // block i's type from the level; its role is blockrole(type)
     Ref<IDirect3DRMLight> light;                // the directional light until it is put on lightframe, then none
     Ref<IDirect3DRMAnimationSet> animset;       // Zeffik's model and animations, loaded under player
     int16_t deviceheight = 0;    // render device height, pixels (600 once loaded)

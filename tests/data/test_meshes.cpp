@@ -121,6 +121,30 @@ TEST(BlockMeshes, UntexturedTypeHasAColourOfItsOwn) {
     EXPECT_GT(std::max({diffuse.r, diffuse.g, diffuse.b}) - std::min({diffuse.r, diffuse.g, diffuse.b}), 0.2f);
 }
 
+// Each block glows by itself as its role does: a radioactive block faintly
+// red, a win block gold, a plain one with no colour of its own.
+TEST_P(BlockMesh, GlowsAsItsRoleDoes) {
+    aiColor3D glow;
+    ASSERT_EQ(scene->mMaterials[mesh->mMaterialIndex]->Get(AI_MATKEY_COLOR_EMISSIVE, glow), aiReturn_SUCCESS);
+    const int16_t type = int16_t(GetParam());
+    switch (blockrole(type)) {
+    case BlockRole::radioactive:
+        EXPECT_GT(glow.r, glow.g + 0.2f);
+        EXPECT_GT(glow.r, glow.b + 0.2f);
+        break;
+    case BlockRole::win:
+        EXPECT_GT(glow.r, glow.b + 0.2f);
+        EXPECT_GT(glow.g, glow.b + 0.15f);
+        break;
+    case BlockRole::plain:
+        if (type >= kFirstTexturedType) {
+            EXPECT_EQ(glow.r, glow.g);
+            EXPECT_EQ(glow.g, glow.b);
+        }
+        break;
+    }
+}
+
 // ---- Zeffik ----
 
 class ZeffikModel : public testing::Test {
