@@ -127,13 +127,13 @@ std::vector<std::string> ProbeWindow::input() const {
 
 void showAndWaitForResize(ProbeWindow& window) {
     window.Show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.onScreenAtResize.empty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !window.onScreenAtResize.empty(); }, "the window's first resize"));
 }
 
 bool activate(QWidget* widget) {
     if (onX11()) return QTest::qWaitForWindowActive(widget);
     QApplication::setActiveWindow(widget);
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == widget; }, 1000);
+    return waitUntil([&] { return QApplication::activeWindow() == widget; }, "Qt makes the window the active one");
 }
 
 void settle() {

@@ -104,7 +104,7 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     const QSize screen = window.surface()->screen()->geometry().size();
 
     clickF11(window.surface(), 1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == screen; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return window.surface()->size() == screen; }, "the window fills the screen"));
     // A new key: it reaches the handlers and the key table as every key does.
     EXPECT_EQ(window.input().front(), "down 122 0");
 
@@ -117,7 +117,7 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
 
     // A second press, not a repeat of the first: some time after its release.
     clickF11(window.surface(), 1050);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == written; }, 5000))
+    ASSERT_TRUE(waitUntil([&] { return window.surface()->size() == written; }, "the window is back at its own size"))
         << "still " << window.surface()->size().width() << "x" << window.surface()->size().height()
         << ", window state " << int(window.widget()->windowState()) << ", events " << window.input().size();
     pressAt(window.surface(), QPointF(100, 40));
@@ -133,10 +133,12 @@ TEST(FullScreen, TheWindowComesBackAsThePlayerLeftIt) {
     ProbeWindow window;
     window.Show();
     const QSize screen = window.surface()->screen()->geometry().size();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == screen; }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.surface()->size() == screen; }, "the window comes up filling the screen"));
 
     clickF11(window.surface(), 1000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.surface()->size() == QSize(643, 586); }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.surface()->size() == QSize(643, 586); }, "the window is back at its own size"));
     EXPECT_EQ(kept.values[kKeptFullScreen], "false");
     clickF11(window.surface(), 1050);
     EXPECT_EQ(kept.values[kKeptFullScreen], "true");

@@ -54,7 +54,8 @@ private:
 // The first window the program maps.
 ProcessWindow firstWindow(const QProcess& game) {
     std::vector<ProcessWindow> windows;
-    const bool up = QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000);
+    const bool up = waitUntil([&] { return !(windows = windowsOf(game.processId())).empty(); },
+                              "the program's first window comes up");
     return up ? windows.front() : ProcessWindow{0, {}, {}};
 }
 
@@ -241,10 +242,12 @@ TEST(GameProgram, TakesQtsOwnOptionsAndTellsALoadErrorOnStandardError) {
     ASSERT_TRUE(game.waitForStarted());
     const QString line = QStringLiteral("Zeffik3D: File not found: %1\n").arg(QString::fromStdString(missing.string()));
     QString said;
-    const bool told = QTest::qWaitFor([&] {
-        said += QString::fromLocal8Bit(game.readAllStandardError());
-        return said.contains(line);
-    }, 30000);
+    const bool told = waitUntil(
+        [&] {
+            said += QString::fromLocal8Bit(game.readAllStandardError());
+            return said.contains(line);
+        },
+        "the load error is told on standard error", 30000);
     EXPECT_TRUE(told) << said.toStdString();
     game.kill();
     game.waitForFinished(10000);

@@ -24,7 +24,7 @@ class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Show();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return game.resizes == 1; }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return game.resizes == 1; }, "the game window's first resize"));
     }
     QtNativeWindow* qt() const { return static_cast<QtNativeWindow*>(game.native()); }
     QWidget* widget() const { return qt()->clientArea(); }
@@ -72,7 +72,7 @@ TEST_F(GameWindow, StaysOutOfTheTaskBarWhenShownAgain) {
     ZK_SKIP_UNLESS_X11(kNoTaskbarHint);
     game.Hide();
     // The server has taken the window off the screen.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !surface()->isExposed(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !surface()->isExposed(); }, "the window is hidden"));
     game.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(surface()));
     const std::vector<std::string> states = netWmState(widget()->windowHandle());
@@ -107,7 +107,7 @@ TEST(GameWindowDeathTest, EscapeEndsTheProgramWithStatusZero) {
             Window launcher;
             WindowOnly game(launcher);
             game.Show();
-            if (!QTest::qWaitFor([&] { return game.resizes == 1; }, 5000)) std::exit(4);
+            if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
             QTest::simulateEvent(static_cast<QWindow*>(game.native()->nativeHandle()), true, Qt::Key_Escape, {}, {},
                                  false);
             std::exit(3);
@@ -121,7 +121,7 @@ TEST(GameWindowDeathTest, ClosingItFromItsTitleBarEndsTheProgramWithStatusZero) 
             Window launcher;
             WindowOnly game(launcher);
             game.Show();
-            if (!QTest::qWaitFor([&] { return game.resizes == 1; }, 5000)) std::exit(4);
+            if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
             closeFromTitleBar(static_cast<QtNativeWindow*>(game.native())->clientArea()->windowHandle());
             runUntilTheProgramEnds();
             std::exit(3);

@@ -76,7 +76,8 @@ TEST_F(PadWindow, EachPressOfStartIsAPressOfTheRestartKey) {
 TEST_F(PadWindow, ReachesTheWindowWhoseSurfaceHasTheFocus) {
     ZK_SKIP_UNLESS_X11(kNoSeat);
     window.surface()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.surface(); }, 3000));
+    ASSERT_TRUE(
+        waitUntil([&] { return QGuiApplication::focusWindow() == window.surface(); }, "the surface has the focus"));
     pad.button(SDL_CONTROLLER_BUTTON_X, true);
     ASSERT_TRUE(inputEndsIn("down 16 0"));
     pad.button(SDL_CONTROLLER_BUTTON_X, false);
@@ -91,7 +92,7 @@ TEST_P(PadAndKeyboard, HoldingTheSameKeyReleaseItWhenBothLetGo) {
     const bool keyboardFirst = GetParam();
     keyboard(true, Qt::Key_Space);
     pad.button(SDL_CONTROLLER_BUTTON_A, true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window.input().size() == 2; }, "both hold Space"));
     if (keyboardFirst) {
         keyboard(false, Qt::Key_Space);
     } else {
@@ -116,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(LettingGo, PadAndKeyboard, ::testing::Bool(),
 // left-button move downwards; each moves one coordinate only.
 TEST_F(PadWindow, TheRightStickDragsFromTheMiddleOfTheWindow) {
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 4; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window.input().size() >= 4; }, "the sideways drag begins"));
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, -32768);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 8; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window.input().size() >= 8; }, "the forward drag follows"));
     pad.axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.input().back().starts_with("mouseup"); }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return window.input().back().starts_with("mouseup"); }, "the drag ends"));
 
     const Events input = window.input();
     EXPECT_EQ(input.front(), "mousedown 2 0 241 220");

@@ -117,7 +117,7 @@ TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTi
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->size(), QSize(252, 344));
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(2)).isValid(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return list->visualItemRect(list->item(2)).isValid(); }, "the list lays out its rows"));
     const int edge = list->viewport()->width();
     for (int i = 0; i < list->count(); ++i) {
         const QRect row = list->visualItemRect(list->item(i));
@@ -133,7 +133,7 @@ TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTi
     const QRect row = list->visualItemRect(list->item(2));
     QHelpEvent rest(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
     QCoreApplication::sendEvent(list->viewport(), &rest);
-    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, "the name's tooltip shows"));
     EXPECT_EQ(QToolTip::text(), QString::fromStdString(longest));
     QToolTip::hideText();
 }
@@ -153,7 +153,7 @@ TEST_F(LauncherTest, EveryNameIsOneRowOfText) {
     EXPECT_EQ(list->item(1)->text(), QString::fromUtf8("bad\uFFFD\uFFFDbytes.txt"));
     EXPECT_EQ(list->item(2)->text(), QString::fromUtf8("tab\uFFFDhere.txt"));
     EXPECT_EQ(list->item(3)->text(), QString::fromUtf8("two\u21B5lines.txt"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->visualItemRect(list->item(3)).isValid(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return list->visualItemRect(list->item(3)).isValid(); }, "the list lays out its rows"));
     for (int i = 1; i < list->count(); ++i)
         EXPECT_EQ(list->visualItemRect(list->item(i)).height(), list->visualItemRect(list->item(0)).height())
             << list->item(i)->text().toStdString();

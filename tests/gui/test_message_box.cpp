@@ -79,7 +79,7 @@ TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
     showAndWaitForResize(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
     QProcess::execute(xdotool, {"keydown", "Right"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !window.input().empty(); }, "the window has the key"));
     std::vector<std::string> whileShown;
     answerNextMessageBox([&](QMessageBox& box) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&box));
@@ -96,10 +96,11 @@ TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
         const uint32_t focus = inputFocus();
         return focus == window.topLevel()->winId() || focus == window.surface()->winId();
     };
-    EXPECT_TRUE(QTest::qWaitFor(windowHasTheKeyboard, 5000)) << "the server gives the keyboard to " << inputFocus();
+    EXPECT_TRUE(waitUntil(windowHasTheKeyboard, "the window has the keyboard again"))
+        << "the server gives the keyboard to " << inputFocus();
     window.events.clear();
     QProcess::execute(xdotool, {"key", "Up"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.input().size() >= 2; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return window.input().size() >= 2; }, "the window has the key Up"));
     EXPECT_EQ(window.input(), (std::vector<std::string>{"down 38 0", "up 38 0"}));
 }
 

@@ -418,12 +418,12 @@ std::string gameFolderLevel(const std::string& name) {
 void drawFirstFrames(SteppedGame& game) {
     game.clock.setSource([] { return uint32_t(5000); });
     runHandler([&] { game.Show(); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.onscreen; }, 10000)) << "the game window did not come up";
+    ASSERT_TRUE(waitUntil([&] { return game.onscreen; }, "the game window comes up"));
     // At twice the pixels the window does not fit the screen and starts
     // smaller, its picture fitted into it; the first frames here are of the
     // window at its own size.
     static_cast<QtNativeWindow*>(game.native())->clientArea()->setFixedSize(643, 586);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.surface()->size() == QSize(643, 586); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return game.surface()->size() == QSize(643, 586); }, "the window is at its own size"));
     SceneOverlay& overlay = game.scene->overlay();
     overlay.shadow = false;
     overlay.floor = false;
@@ -784,37 +784,38 @@ TEST(GameProgramPlay, ChooseTheLevelWithTheKeyboardWalkWithUpAndEndWithEscape) {
         return ProcessWindow{0, {}, {}};
     };
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(252, 344)).id != 0; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return windowOfSize(QSize(252, 344)).id != 0; }, "the launcher comes up"));
     QProcess::execute(xdotool(), {"key", "Down", "Return"});
 
     // The game window takes the launcher's place.
     ProcessWindow window{0, {}, {}};
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waitUntil(
         [&] {
             const std::vector<ProcessWindow> windows = windowsOf(game.processId());
             if (windows.size() == 1 && windows[0].size == QSize(643, 586)) window = windows[0];
             return window.id != 0;
         },
-        10000));
+        "the game window takes the launcher's place"));
     EXPECT_EQ(window.title, "Zeffik3D");
     const auto shown = [&] {
         return QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
     };
     // Once the game's loop draws, F3 takes the floor away; then Zeffik's feet
     // at the world's origin are the lowest thing shown there, at row 300.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return feetOf(shown()) >= 295; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return feetOf(shown()) >= 295; }, "Zeffik's feet show at row 300"));
     QProcess::execute(xdotool(), {"key", "F3"});
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(waitUntil(
         [&] {
             const int feet = feetOf(shown());
             return feet >= 295 && feet <= 300;
         },
-        10000));
+        "F3 takes the floor away"));
     EXPECT_LE(feetOf(shown()), 300);
 
     // Walking away from the camera, Zeffik's feet rise in the picture.
     QProcess::execute(xdotool(), {"keydown", "Up"});
-    const bool walked = QTest::qWaitFor([&] { return feetOf(shown()) > 0 && feetOf(shown()) < 285; }, 10000);
+    const bool walked =
+        waitUntil([&] { return feetOf(shown()) > 0 && feetOf(shown()) < 285; }, "Zeffik walks away from the camera");
     QProcess::execute(xdotool(), {"keyup", "Up"});
     EXPECT_TRUE(walked) << "feet at row " << feetOf(shown());
     saveShot(shown(), "play_program_walked");
@@ -876,13 +877,13 @@ TEST(GameProgramPlay, TheGameIsPacedWhileShownAndRestsWhileHidden) {
             if (w.size == size) window = w;
         return window.id != 0;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(252, 344)); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return windowOfSize(QSize(252, 344)); }, "the launcher comes up"));
     QProcess::execute(xdotool(), {"key", "Down", "Return"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return windowOfSize(QSize(643, 586)); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return windowOfSize(QSize(643, 586)); }, "the game window comes up"));
     const auto shown = [&] {
         return QGuiApplication::primaryScreen()->grabWindow(window.id).toImage().convertToFormat(QImage::Format_RGB32);
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return feetOf(shown()) >= 295; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return feetOf(shown()) >= 295; }, "Zeffik shows"));
 
     const double whileShown = coreShare(game.processId());
     hideFromOutside(window.id);
@@ -926,13 +927,13 @@ public:
     // did not come up.
     ProcessWindow onlyWindow(QSize size) const {
         ProcessWindow found{0, {}, {}};
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 const std::vector<ProcessWindow> windows = windowsOf(game.processId(), connection_);
                 if (windows.size() == 1 && windows[0].size == size) found = windows[0];
                 return found.id != 0;
             },
-            10000);
+            "the program's only window is of its size");
         return found;
     }
 

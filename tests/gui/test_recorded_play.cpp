@@ -156,9 +156,10 @@ void playTheLevel(const RecordingHome& home, const QProcessEnvironment& environm
                 QString::fromStdString(home.level().string())});
     ASSERT_TRUE(game.waitForStarted());
     std::vector<ProcessWindow> windows;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return !(windows = windowsOf(game.processId())).empty(); }, "the game's window comes up"));
     window = QString::number(windows.front().id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readAll(home.trace()).empty(); }, 10000)) << "the game draws";
+    ASSERT_TRUE(waitUntil([&] { return !readAll(home.trace()).empty(); }, "the game draws"));
     xdo({"windowfocus", "--sync", window});
 }
 
@@ -264,10 +265,11 @@ void jumpOntoTheWinBlock(RecordingHome& home, QProcess& game) {
     QString window;
     ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
     xdo({"keydown", "space"});
-    const bool tookOff = QTest::qWaitFor([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, 10000);
+    const bool tookOff =
+        waitUntil([&] { return readAll(home.trace()).find(" st 2 ") != std::string::npos; }, "Zeffik takes off");
     xdo({"keyup", "space"});
     ASSERT_TRUE(tookOff);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(game).empty(); }, 10000)) << "You Win";
+    ASSERT_TRUE(waitUntil([&] { return !boxesOf(game).empty(); }, "You Win shows"));
 }
 
 // A jump onto the win block, "You Win" read for a while and closed with
@@ -284,9 +286,9 @@ TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
     ASSERT_NO_FATAL_FAILURE(jumpOntoTheWinBlock(home, game));
     QTest::qWait(kBoxReadMs);
     xdo({"key", "Return"});
-    EXPECT_TRUE(QTest::qWaitFor([&] { return boxesOf(game).empty(); }, 10000)) << "Return closes the box";
+    EXPECT_TRUE(waitUntil([&] { return boxesOf(game).empty(); }, "Return closes the box"));
     const std::size_t linesAtClose = readAll(home.trace()).size();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return readAll(home.trace()).size() > linesAtClose + 2000; }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return readAll(home.trace()).size() > linesAtClose + 2000; }, "the game plays on"));
     xdo({"key", "Escape"});
     ASSERT_TRUE(game.waitForFinished(10000));
     ASSERT_EQ(game.exitCode(), 0);
@@ -300,10 +302,10 @@ TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
                                                  QStringLiteral("--replay"),
                                                  QString::fromStdString(home.lastRun().string())});
     ASSERT_TRUE(replay.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxesOf(replay).empty(); }, 20000)) << "the replay shows You Win";
+    ASSERT_TRUE(waitUntil([&] { return !boxesOf(replay).empty(); }, "the replay shows You Win", 20000));
     QElapsedTimer open;
     open.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return boxesOf(replay).empty(); }, 20000)) << "the box closes by itself";
+    EXPECT_TRUE(waitUntil([&] { return boxesOf(replay).empty(); }, "the box closes by itself", 20000));
     // Never sooner than the player closed it (later on a busy machine).
     EXPECT_GT(open.elapsed(), kBoxReadMs / 2);
     EXPECT_TRUE(replay.waitForFinished(20000)) << "the replay ends by itself";
@@ -501,11 +503,13 @@ TEST(UpdateTrace, AWriteThatFailsIsSaidOnceAndTheGameEndsWithStatusOne) {
     ASSERT_TRUE(game.waitForStarted());
     std::string error;
     const std::string says = "Zeffik3D: cannot write the update trace /dev/full: No space left on device";
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (error += game.readAllStandardError().toStdString()).find(says) != std::string::npos; }, 10000))
+    ASSERT_TRUE(
+        waitUntil([&] { return (error += game.readAllStandardError().toStdString()).find(says) != std::string::npos; },
+                  "the game says why it refuses the recording"))
         << error;
     std::vector<ProcessWindow> windows;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !(windows = windowsOf(game.processId())).empty(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return !(windows = windowsOf(game.processId())).empty(); },
+                          "the refusal's message box comes up"));
     closeFromTitleBar(windows.front().id);
     ASSERT_TRUE(game.waitForFinished(10000));
     error += game.readAllStandardError().toStdString();

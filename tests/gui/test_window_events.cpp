@@ -127,8 +127,8 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
         "the server repeats the held key");
     QProcess::execute(xdotool, {"keyup", "Up"});
     ASSERT_TRUE(repeated);
-    ASSERT_TRUE(waitUntil([&] { return !window.input().empty() && window.input().back() == "up 38 0"; },
-                          "the key's release"));
+    ASSERT_TRUE(
+        waitUntil([&] { return !window.input().empty() && window.input().back() == "up 38 0"; }, "the key's release"));
     const Events input = window.input();
     EXPECT_GE(std::count(input.begin(), input.end(), "down 38 0"), 3);
     EXPECT_EQ(std::count(input.begin(), input.end(), "up 38 0"), 1);
@@ -157,14 +157,15 @@ TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
         const std::string up = "up " + std::to_string(code) + " 0";
         QProcess::execute(xdotool, {"keydown", name});
         // Held until the server has repeated it twice.
-        (void)QTest::qWaitFor(
+        (void)waitUntil(
             [&] {
                 const Events input = window.input();
                 return std::count(input.begin(), input.end(), down) >= 3;
             },
-            5000);
+            "the server repeats the held key");
         QProcess::execute(xdotool, {"keyup", name});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.input().empty() && window.input().back() == up; }, 5000));
+        ASSERT_TRUE(
+            waitUntil([&] { return !window.input().empty() && window.input().back() == up; }, "the key's release"));
         const Events input = window.input();
         // The server did repeat it: the handlers see the repeats as presses.
         EXPECT_GE(std::count(input.begin(), input.end(), down), 3);
