@@ -12,11 +12,12 @@ need_display_tools() {
 #   wait_for_window PID STDERR_FILE WHAT
 # Sets window to the id of PID's visible "Zeffik3D" window, or fails: when the
 # process ends first (showing its standard error, "WHAT ended before ...") or
-# after 20 seconds.
+# after 20 seconds. It looks every 50 ms.
 wait_for_window() {
   local pid=$1 stderr=$2 what=$3
+  local until=$((SECONDS + 20))
   window=
-  for _ in $(seq 100); do
+  while [ "$SECONDS" -lt "$until" ]; do
     window=$(xdotool search --onlyvisible --pid "$pid" --name '^Zeffik3D$' 2>/dev/null | head -n1) || true
     [ -n "$window" ] && return 0
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -24,7 +25,7 @@ wait_for_window() {
       cat "$stderr" >&2
       exit 1
     fi
-    sleep 0.2
+    sleep 0.05
   done
   echo "no window of $what within 20 seconds" >&2
   exit 1
