@@ -91,43 +91,42 @@ void frmZeffik::loadmap(const std::string& file) {
             raise(e.kind(), where + ": a level holds at most " + std::to_string(kLastBlock + 1) + " blocks");
         }
 
-        records.read(blocktype[n], blockx[n], blockz[n], blocky[n]);
+        const LevelRecord record = records.read();
 
         auto mesh = renderer->CreateMeshBuilder();
         blockframes[n] = renderer->CreateFrame(world.get());
         try {
-            mesh->Load(inProgramFolder(blockmeshfile(blocktype[n])), nullptr,
+            mesh->Load(inProgramFolder(blockmeshfile(record.type)), nullptr,
                        D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
         } catch (const RuntimeError& e) {
             // A type with no mesh file is a fault of the field, not of a mesh.
             if (e.kind() == ErrorKind::FileNotFound)
-                raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+                raise(e.kind(), where + ", field type: block type " + std::to_string(record.type) +
                                     " has no mesh (" + detailOf(e) + ")");
             raise(e.kind(), where + ": " + detailOf(e));
         }
         Ref<IDirect3DRMTexture> texture;
         try {
-            texture = textures[blocktype[n]];
+            texture = textures[record.type];
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ", field type: block type " + std::to_string(blocktype[n]) +
+            raise(e.kind(), where + ", field type: block type " + std::to_string(record.type) +
                                 " is not one of 0 to " + std::to_string(kLastBlockType));
         }
         mesh->SetTexture(texture);
         blockframes[n]->AddVisual(mesh);
         blockframes[n]->AddScale(D3DRMCOMBINE_BEFORE, kBlockScale, kBlockScale, kBlockScale);
 
+        // The block's fields, in world units, and counted: as every builder
+        // of a level stores a block (world/level/storeblock.h).
         D3DVECTOR at;
-        const double gridx = blockx[n], gridy = blocky[n], gridz = blockz[n];
         try {
-            at = gridtoworld(n);
+            at = storeblock(*this, record);
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ", field " + fieldTooFarOut(gridx, gridy, gridz) +
+            raise(e.kind(), where + ", field " + fieldTooFarOut(record.x, record.y, record.z) +
                                 ": the block lies too far out (" + detailOf(e) + ")");
         }
         blockframes[n]->SetPosition(world.get(), at.x, at.y, at.z);
         mesh = nullptr;
-
-        blockcount = add16(blockcount, 1);
     }
     // The level file closes and the texture table goes when the loader
     // returns; every mesh keeps its texture.

@@ -1,9 +1,9 @@
 #pragma once
-// A block stored as the level loader stores it, for what builds a level
-// without a file or meshes (the replay tool, tests): the record in the block
-// fields at index blockcount, turned into world units by gridtoworld, then
-// counted. As in the loader, a 52nd block fails with Subscript out of range and
-// one too far out with Overflow, and neither is counted.
+// How a level's block is stored, by the level loader and by what builds a
+// level without a file or meshes (the replay tool, tests): the record in the
+// block fields at index blockcount, turned into world units by gridtoworld,
+// then counted. A 52nd block fails with Subscript out of range and one too far
+// out with Overflow, and neither is counted.
 
 #include "game/frmZeffik.h"
 #include "platform/files/level_records.h"
