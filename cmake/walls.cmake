@@ -25,7 +25,7 @@ set(walls_view runtime keys scene window game)
 set(walls_run runtime keys files scene window game)
 set(walls_words runtime keys files scene window game view run)
 set(walls_pass runtime keys scene window game view run words)
-set(walls_launcher runtime keys files window game)
+set(walls_launcher runtime keys files window game pass)
 
 # The libraries walled off, each with the rooms whose files may include its
 # headers (walls_<lib>_rooms) and those where only the .cpp files may, so that

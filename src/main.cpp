@@ -32,25 +32,30 @@
 #include "platform/runtime/program_folder.h"
 #include "platform/runtime/stop_signals.h"
 #include "world/run/run_player.h"
-#include "world/run/run_replay.h"
+#include "world/pass/game_context.h"
 #include "world/run/update_trace.h"
 
 namespace {
 
-// A launcher whose game window plays a recorded run.
-class ReplayLauncher : public zk::Form1 {
+// The launcher of the game on the command line: its game plays a recorded
+// run back when there is one, and writes the update trace when asked to.
+class GameLauncher : public zk::Form1 {
 public:
-    explicit ReplayLauncher(zk::Recording recording) : recording_(std::move(recording)) {}
+    GameLauncher(std::optional<zk::Recording> recording, zk::UpdateTrace& trace)
+        : recording_(std::move(recording)), trace_(trace) {}
 
 protected:
-    std::unique_ptr<zk::Window> newGameWindow() override {
-        auto game = std::make_unique<zk::frmZeffik>(*this);
-        zk::replayinwindow(*game, std::move(recording_.run));
+    std::unique_ptr<zk::GameContext> newGame() override {
+        auto game = zk::Form1::newGame();
+        trace_.follow(game->hooks);
+        if (recording_) game->replay(std::move(recording_->run));
+        recording_.reset();
         return game;
     }
 
 private:
-    zk::Recording recording_;
+    std::optional<zk::Recording> recording_;
+    zk::UpdateTrace& trace_;
 };
 
 // The Qt toolkit, whose end has status 1 once the update trace lost a line.
@@ -118,17 +123,12 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<zk::Form1> launcher;
     zk::runHandler([&] {
-        if (recording) {
-            const std::string level = recording->levelpath;
-            launcher = std::make_unique<ReplayLauncher>(std::move(*recording));
+        const std::string level = recording ? recording->levelpath : options.level;
+        launcher = std::make_unique<GameLauncher>(std::move(recording), trace);
+        if (level.empty())
+            launcher->Show();
+        else
             launcher->play(level);
-        } else {
-            launcher = std::make_unique<zk::Form1>();
-            if (options.level.empty())
-                launcher->Show();
-            else
-                launcher->play(options.level);
-        }
     });
     return trace.endstatus(QApplication::exec());
 }

@@ -21,7 +21,8 @@
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
-#include "world/pass/main_loop.h"
+#include "world/run/best_times.h"
+#include "world/run/pass_hooks.h"
 #include "world/run/run_file.h"
 #include "world/run/run_recorder.h"
 
@@ -65,22 +66,25 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     game.keystate[zk::vbKeyLeft] = zk::kTrue;
     zk::steprules(game);
 
-    if (recorded) zk::startrun(game, "bench.txt");
-    const auto& markpass = zk::passhooks().passbegins;
+    zk::PassHooks hooks;
+    zk::BestTimes besttimes;
+    zk::RunRecorder recorder(besttimes, hooks);
+    if (recorded) recorder.startrun(game, "bench.txt");
+    const auto& markpass = hooks.passbegins;
     const long before = allocations.load();
     for (auto _ : state) {
         ticks += 1;
         if (recorded) markpass(game);
-        const zk::UpdateScope update;
+        const zk::UpdateScope update(hooks);
         zk::steprules(game);
         benchmark::DoNotOptimize(game.animframe);
     }
     state.counters["allocs_per_update"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
-    if (const zk::RunFile* run = zk::recordingrun())
+    if (const zk::RunFile* run = recorder.recordingrun())
         state.counters["recorded_bytes_per_pass"] =
             double(zk::writerunfile(*run).size()) / double(state.iterations());
-    zk::endrun("quit");
+    recorder.endrun("quit");
 }
 
 static void BM_doanimation_51_blocks(benchmark::State& state) { runUpdates(state, false); }

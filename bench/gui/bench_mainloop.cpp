@@ -36,6 +36,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
+#include "world/pass/game_context.h"
 #include "world/pass/main_loop.h"
 #include "world/run/run_file.h"
 #include "world/run/run_recorder.h"
@@ -50,7 +51,7 @@ namespace {
 // toolkit's event dispatch: the toolkit's resize only says it is on screen.
 class BenchGame : public frmZeffik {
 public:
-    explicit BenchGame(const Window& launcher) : frmZeffik(launcher), levelfile(launcher.Tag) {}
+    BenchGame(const Window& launcher, GameContext& context) : frmZeffik(launcher, &context), levelfile(launcher.Tag) {}
     void Form_Resize() override { onscreen = true; }
     bool onscreen = false;
     std::string levelfile;
@@ -102,20 +103,21 @@ void BM_MainLoopPass(benchmark::State& state) {
     qtToolkit->setFrameCapture(state.range(1) != 0 ? FrameCapture::on : FrameCapture::off);
     // recorded:1 records the run as the game does (world/run/run_recorder.h),
     // recorded:0 leaves it unrecorded.
-    stoprecording();
+    GameContext& context = *game->context();
+    context.recorder.stoprecording();
     if (state.range(2) != 0) {
-        resumerecording();
-        startrun(*game, game->levelfile);
+        context.recorder.resumerecording();
+        context.recorder.startrun(*game, game->levelfile);
     }
     setoverlays(int(state.range(0)));
-    MainLoop loop(*game);
+    MainLoop loop(context);
     loop.makerendertarget();
     // The benchmark draws as fast as it can: its device never waits for the
     // screen.
     game->device->driver().setPaced(false);
     for (auto _ : state) loop.runpass();
     qtToolkit->setFrameCapture(FrameCapture::off);
-    if (const RunFile* run = recordingrun())
+    if (const RunFile* run = context.recorder.recordingrun())
         state.counters["recorded_bytes_per_pass"] = double(writerunfile(*run).size()) / double(state.iterations());
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -155,10 +157,11 @@ double cpumsperpass(MainLoop& loop, int passes) {
 // per pass off (off_ms) and on (on_ms), and the difference (added_ms).
 constexpr int kPairBlock = 50;
 void BM_OverlaysAdded(benchmark::State& state) {
-    stoprecording();
-    resumerecording();
-    startrun(*game, game->levelfile);
-    MainLoop loop(*game);
+    GameContext& context = *game->context();
+    context.recorder.stoprecording();
+    context.recorder.resumerecording();
+    context.recorder.startrun(*game, game->levelfile);
+    MainLoop loop(context);
     loop.makerendertarget();
     game->device->driver().setPaced(false);
     double off = 0, on = 0;
@@ -206,7 +209,10 @@ int main(int argc, char** argv) {
     Window launcher;
     launcher.Tag = bench::biggestLevel(programFolder());
     std::printf("level %s: %d blocks\n", launcher.Tag.c_str(), bench::blocksIn(launcher.Tag));
-    BenchGame benchGame(launcher);
+    GameContext context(launcher, [](const Window& chosen, GameContext& in) {
+        return std::make_unique<BenchGame>(chosen, in);
+    });
+    BenchGame& benchGame = static_cast<BenchGame&>(context.game);
     game = &benchGame;
     chooser = &launcher;
     runHandler([&] { benchGame.Show(); });

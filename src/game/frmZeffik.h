@@ -77,10 +77,20 @@ struct frmZeffikRecord {
     CheckedArray<int16_t, kLastKey> keystate;  // flag per key code: the key is held
 };
 
+// The game a window plays in (world/pass/game_context.h): its run, its main
+// loop, what is drawn on top. Named here, and only named, so that the load
+// and resize handlers, which the pass room writes, find their game.
+class GameContext;
+
 class frmZeffik : public Window, public frmZeffikRecord {
 public:
-    // launcher is the window whose Tag names the level to load.
-    explicit frmZeffik(const Window& launcher);
+    // launcher is the window whose Tag names the level to load; context is
+    // the game the window plays in, which holds it, or nullptr for a bare
+    // record that tests and tools drive themselves (its load handler records
+    // no run; its resize handler runs no loop).
+    explicit frmZeffik(const Window& launcher, GameContext* context = nullptr);
+
+    GameContext* context() const { return context_; }
 
     // Handlers.
     void Form_Load() override;
@@ -122,6 +132,7 @@ public:
 
 private:
     const Window& launcher_;
+    GameContext* context_;
 };
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 #include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/window/translation.h"
+#include "world/pass/game_context.h"
 
 namespace zk {
 
@@ -80,12 +81,13 @@ void Form1::Command1_Click() {
 void Form1::play(const std::string& path) {
     Tag = path;
     Hide();
-    if (!game_) {
-        game_ = newGameWindow();
-        auto* game = dynamic_cast<frmZeffik*>(game_.get());
+    if (!game()) {
+        standin_ = newGameWindow();
+        if (!standin_) game_ = newGame();
+        auto* game = dynamic_cast<frmZeffik*>(this->game());
         if (game && clocksource) game->clock.setSource(clocksource);
     }
-    game_->Show();
+    game()->Show();
     // Only a level that loaded counts as played.
     keepText(kLastLevel, path);
 }
@@ -93,6 +95,11 @@ void Form1::play(const std::string& path) {
 // The entry under the pointer is selected by then: it plays as "Play Level".
 void Form1::List1_DblClick() { Command1_Click(); }
 
-std::unique_ptr<Window> Form1::newGameWindow() { return std::make_unique<frmZeffik>(*this); }
+Window* Form1::game() const {
+    if (standin_) return standin_.get();
+    return game_ ? &game_->game : nullptr;
+}
+
+std::unique_ptr<GameContext> Form1::newGame() { return std::make_unique<GameContext>(*this); }
 
 }  // namespace zk

@@ -24,6 +24,8 @@
 
 namespace zk {
 
+class GameContext;
+
 class Form1 : public Window {
 public:
     Form1();
@@ -50,17 +52,22 @@ public:
     Clock::Source clocksource;
 
     // The game window, once a level is chosen.
-    Window* game() const { return game_.get(); }
+    Window* game() const;
 
 protected:
-    // The game window started from this launcher: frmZeffik.
-    virtual std::unique_ptr<Window> newGameWindow();
+    // The game started from this launcher, its window frmZeffik (main plays
+    // a recording or traces the updates in it).
+    virtual std::unique_ptr<GameContext> newGame();
+    // A window of its own that a test stands in for the game's, or nullptr
+    // for the game's.
+    virtual std::unique_ptr<Window> newGameWindow() { return nullptr; }
 
 private:
     // Appends the names in folder matching *.txt that are not listed yet.
     void listlevels(const std::string& folder);
 
-    std::unique_ptr<Window> game_;
+    std::unique_ptr<GameContext> game_;
+    std::unique_ptr<Window> standin_;
     // The full path of each entry of List1.
     std::vector<std::string> levelpaths_;
 };

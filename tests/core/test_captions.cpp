@@ -9,6 +9,9 @@
 #include "game_fixture.h"
 #include "platform/window/key_presses.h"
 #include "platform/keys/key_table.h"
+#include "world/run/best_times.h"
+#include "world/run/pass_hooks.h"
+#include "world/run/run_recorder.h"
 #include "world/view/overlays.h"
 #include "world/words/captions.h"
 #include "world/words/on_screen_help.h"
@@ -26,7 +29,7 @@ protected:
     void step(int32_t ms) {
         ticks += ms;
         overlays.update(game);
-        help.update(game);
+        help.update(game, recorder);
     }
     SceneOverlay& overlay() { return game.scene->overlay(); }
     std::vector<ScreenCaption>& captions() { return overlay().text.captions; }
@@ -38,6 +41,10 @@ protected:
 
     Overlays overlays;
     OnScreenHelp help;
+    // A recorder that records no run: the timer shows nothing.
+    PassHooks hooks;
+    BestTimes besttimes;
+    RunRecorder recorder{besttimes, hooks};
 };
 
 TEST_F(CaptionsTest, ACaptionHoldsThenFadesOutAndGoes) {

@@ -17,7 +17,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
-#include "world/pass/main_loop.h"
+#include "world/run/pass_hooks.h"
 #include "world/run/best_times.h"
 #include "world/run/run_file.h"
 #include "world/run/run_player.h"
@@ -189,14 +189,14 @@ protected:
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         setPlayerDataFolder((folder_ / "data").string());
-        forgetbesttimes();
+        besttimes.forget();
         level_ = (folder_ / "win.txt").string();
         std::ofstream(level_) << "Win\n1,0,0,1\n1,1,0,0\n1,2,0,0\n4,3,0,0\n";
     }
     void TearDown() override {
-        endrun("quit");
+        recorder.endrun("quit");
         setPlayerDataFolder("");
-        forgetbesttimes();
+        besttimes.forget();
         fs::remove_all(folder_);
         GameTest::TearDown();
     }
@@ -218,9 +218,9 @@ protected:
     // One pass as the main loop runs it, for what is recorded: the pass's
     // mark, the update's readings, then the events of its message step.
     void pass(frmZeffik& g, int32_t ms, const std::vector<WindowInput>& events = {}) {
-        passhooks().passbegins(g);
+        hooks.passbegins(g);
         ticks += ms;
-        const UpdateScope update;
+        const UpdateScope update(hooks);
         steprules(g);
         lines.push_back(updateline(lines.size() + 1, g));
         for (const WindowInput& e : events) deliverinput(g, e);
@@ -240,20 +240,26 @@ protected:
     fs::path folder_;
     std::string level_;
     std::vector<std::string> lines;
+
+public:
+    // The game's own: its pass hooks, its best times, the recorder of its runs.
+    PassHooks hooks;
+    BestTimes besttimes;
+    RunRecorder recorder{besttimes, hooks};
 };
 
 TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     build(game);
-    startrun(game, level_);
+    recorder.startrun(game, level_);
     playToTheWin(game, 40);
     ASSERT_NE(std::find(toolkit.events.begin(), toolkit.events.end(), "msg You landed on the win Block!\rYou Win"),
               toolkit.events.end());
-    const auto time = recordingtime();
+    const auto time = recorder.recordingtime();
     ASSERT_TRUE(time && time->won);
-    const RunFile recorded = *recordingrun();
+    const RunFile recorded = *recorder.recordingrun();
     ASSERT_EQ(wintime(recorded), time->ms);
-    EXPECT_EQ(besttime("win.txt", recorded.levelhash), time->ms);
-    endrun("escape");
+    EXPECT_EQ(besttimes.besttime("win.txt", recorded.levelhash), time->ms);
+    recorder.endrun("escape");
     EXPECT_TRUE(fs::exists(runs() + "/last-1.zrun"));
     EXPECT_EQ(std::distance(fs::directory_iterator(runs()), {}), 2) << "the last run and the level's best";
 
@@ -262,10 +268,10 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     toolkit.events.clear();
     std::vector<std::string> replayed;
     {
-        RunPlayer player(*again, readrunfile(writerunfile(recorded)));
+        RunPlayer player(*again, readrunfile(writerunfile(recorded)), hooks, &recorder);
         while (player.beginpass()) {
             {
-                const UpdateScope update;
+                const UpdateScope update(hooks);
                 steprules(*again);
             }
             player.check();
@@ -281,26 +287,26 @@ TEST_F(RecordedRun, OnlyAFasterWinIsANewBestAndTheLastFiveRunsAreKept) {
     uint32_t best = 0;
     for (int32_t step : {40, 30, 50, 20, 45, 41}) {
         const auto g = newgame();
-        startrun(*g, level_);
+        recorder.startrun(*g, level_);
         playToTheWin(*g, step);
-        const auto time = recordingtime();
+        const auto time = recorder.recordingtime();
         ASSERT_TRUE(time && time->won);
         if (best == 0 || time->ms < best) best = time->ms;
-        EXPECT_EQ(besttime("win.txt", recordingrun()->levelhash), best);
+        EXPECT_EQ(besttimes.besttime("win.txt", recorder.recordingrun()->levelhash), best);
     }
-    endrun("escape");
+    recorder.endrun("escape");
     for (int n = 1; n <= kKeptRuns; ++n) EXPECT_TRUE(fs::exists(runs() + "/last-" + std::to_string(n) + ".zrun"));
     EXPECT_FALSE(fs::exists(runs() + "/last-" + std::to_string(kKeptRuns + 1) + ".zrun"));
 }
 
 // An edited level is another level: its best time starts anew.
 TEST_F(RecordedRun, AnEditedLevelStartsANewRecord) {
-    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
-    EXPECT_FALSE(offertime("win.txt", kHash, 6000));
-    EXPECT_EQ(besttime("win.txt", std::string(64, 'b')), std::nullopt);
-    EXPECT_EQ(besttime("other.txt", kHash), std::nullopt);
-    forgetbesttimes();
-    EXPECT_EQ(besttime("win.txt", kHash), 5000u) << "kept in the store";
+    EXPECT_TRUE(besttimes.offertime("win.txt", kHash, 5000));
+    EXPECT_FALSE(besttimes.offertime("win.txt", kHash, 6000));
+    EXPECT_EQ(besttimes.besttime("win.txt", std::string(64, 'b')), std::nullopt);
+    EXPECT_EQ(besttimes.besttime("other.txt", kHash), std::nullopt);
+    besttimes.forget();
+    EXPECT_EQ(besttimes.besttime("win.txt", kHash), 5000u) << "kept in the store";
 }
 
 TEST_F(RecordedRun, ADamagedStoreIsToldOnceAndLeftAsItIs) {
@@ -308,9 +314,9 @@ TEST_F(RecordedRun, ADamagedStoreIsToldOnceAndLeftAsItIs) {
     const std::string damaged = "zeffik3d-best-times 1\nnot a line\n";
     std::ofstream((folder_ / "data" / "best-times.txt").string()) << damaged;
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(besttime("win.txt", kHash), std::nullopt);
-    EXPECT_TRUE(offertime("win.txt", kHash, 5000)) << "the time counts for this run";
-    EXPECT_FALSE(offertime("win.txt", kHash, 6000));
+    EXPECT_EQ(besttimes.besttime("win.txt", kHash), std::nullopt);
+    EXPECT_TRUE(besttimes.offertime("win.txt", kHash, 5000)) << "the time counts for this run";
+    EXPECT_FALSE(besttimes.offertime("win.txt", kHash, 6000));
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("damaged at line 2"), std::string::npos) << said;
     EXPECT_EQ(said.find("damaged", said.find("damaged") + 1), std::string::npos) << "said once: " << said;
@@ -322,8 +328,8 @@ TEST_F(RecordedRun, ADamagedStoreIsToldOnceAndLeftAsItIs) {
 TEST_F(RecordedRun, AStoreThatCannotBeWrittenIsToldOnceAndPlayGoesOn) {
     std::ofstream((folder_ / "data").string()) << "a file where the folder would be";
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
-    EXPECT_TRUE(offertime("win.txt", kHash, 4000));
+    EXPECT_TRUE(besttimes.offertime("win.txt", kHash, 5000));
+    EXPECT_TRUE(besttimes.offertime("win.txt", kHash, 4000));
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("best times"), std::string::npos) << said;
     EXPECT_EQ(said.find("best times", said.find("best times") + 1), std::string::npos) << "said once: " << said;
@@ -341,7 +347,7 @@ std::string bytesof(const fs::path& path) {
 // run ends; the run's end writes it again whole.
 TEST_F(RecordedRun, TheBestRunIsKeptAtTheWin) {
     build(game);
-    startrun(game, level_);
+    recorder.startrun(game, level_);
     playToTheWin(game, 40);
     std::vector<fs::path> best;
     for (const auto& entry : fs::directory_iterator(runs()))
@@ -349,8 +355,8 @@ TEST_F(RecordedRun, TheBestRunIsKeptAtTheWin) {
     ASSERT_EQ(best.size(), 1u);
     const RunFile atthewin = readrunfile(bytesof(best[0]));
     EXPECT_TRUE(atthewin.cut);
-    EXPECT_EQ(wintime(atthewin), recordingtime()->ms);
-    endrun("escape");
+    EXPECT_EQ(wintime(atthewin), recorder.recordingtime()->ms);
+    recorder.endrun("escape");
     const RunFile whole = readrunfile(bytesof(best[0]));
     EXPECT_FALSE(whole.cut);
     EXPECT_EQ(whole.ending, "escape");
@@ -360,9 +366,9 @@ TEST_F(RecordedRun, TheBestRunIsKeptAtTheWin) {
 // is not UTF-8 is read by its bytes.
 TEST_F(RecordedRun, ARecordingInAFolderWhoseNameIsNotUtf8Opens) {
     build(game);
-    startrun(game, level_);
+    recorder.startrun(game, level_);
     playToTheWin(game, 40);
-    endrun("escape");
+    recorder.endrun("escape");
     const fs::path odd = folder_ / "bad\xff\xfe" "bytes";
     fs::create_directories(odd);
     fs::copy_file(runs() + "/last-1.zrun", odd / "run.zrun");
@@ -378,9 +384,9 @@ TEST_F(RecordedRun, ARecordingInAFolderWhoseNameIsNotUtf8Opens) {
 TEST_F(RecordedRun, ABestTimeWithoutItsBestRunTakesTheNextThatEqualsIt) {
     for (int run = 0; run < 2; ++run) {
         const auto g = newgame();
-        startrun(*g, level_);
+        recorder.startrun(*g, level_);
         playToTheWin(*g, 40);
-        endrun("escape");
+        recorder.endrun("escape");
         if (run == 0)
             for (const auto& entry : fs::directory_iterator(runs()))
                 if (entry.path().filename().string().rfind("best-", 0) == 0) fs::remove(entry.path());
@@ -397,7 +403,7 @@ TEST_F(RecordedRun, ARunIsInItsFileAsItGoesAndALeftOneIsKept) {
     const std::string playing = runs() + "/playing-" + std::to_string(::getpid()) + ".zrun";
     {
         const auto g = newgame();
-        startrun(*g, level_);
+        recorder.startrun(*g, level_);
         pass(*g, 0);
         pass(*g, 100, {{WindowInput::KeyDown, vbKeyRight}});
         // Passes until the first ones are in the file, however long that takes.
@@ -410,7 +416,7 @@ TEST_F(RecordedRun, ARunIsInItsFileAsItGoesAndALeftOneIsKept) {
         fs::copy_file(playing, runs() + "/playing-1.zrun");
     }
     const auto g = newgame();
-    startrun(*g, level_);
+    recorder.startrun(*g, level_);
     const RunFile left = readrunfile(bytesof(runs() + "/last-1.zrun"));
     EXPECT_TRUE(left.cut);
     EXPECT_FALSE(fs::exists(runs() + "/playing-1.zrun"));
@@ -420,9 +426,9 @@ TEST_F(RecordedRun, ARunIsInItsFileAsItGoesAndALeftOneIsKept) {
 // A recording cut off in the middle of a pass plays up to there.
 TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
     build(game);
-    startrun(game, level_);
+    recorder.startrun(game, level_);
     playToTheWin(game, 40);
-    const std::string text = writerunfile(*recordingrun());
+    const std::string text = writerunfile(*recorder.recordingrun());
     const std::size_t cutat = text.find("\nt ", text.size() / 2) + 3;
     RunFile cut = readrunfile(text.substr(0, cutat));
     ASSERT_TRUE(cut.cut);
@@ -430,10 +436,10 @@ TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
     for (const RunEvent& e : cut.events) passes += e.kind == RunEvent::Pass;
     const auto again = newgame();
     std::size_t played = 0;
-    RunPlayer player(*again, std::move(cut));
+    RunPlayer player(*again, std::move(cut), hooks, &recorder);
     while (player.beginpass()) {
         {
-            const UpdateScope update;
+            const UpdateScope update(hooks);
             steprules(*again);
         }
         player.check();
@@ -448,58 +454,58 @@ TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
 TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
     RunTimer timer;
     const auto g = newgame();
-    startrun(*g, level_);
+    recorder.startrun(*g, level_);
     pass(*g, 0, {{WindowInput::KeyDown, vbKeyLeft}});
     pass(*g, 0, {{WindowInput::KeyUp, vbKeyLeft}});
     pass(*g, 1234);
     MsgBox("You landed on a radioactive Block!\rYou Lose");
     playToTheWin(*g, 40);
-    const auto time = recordingtime();
+    const auto time = recorder.recordingtime();
     ASSERT_TRUE(time);
     EXPECT_TRUE(time->lost);
     EXPECT_FALSE(time->won);
     EXPECT_EQ(time->ms, 1234u);
-    EXPECT_EQ(wintime(*recordingrun()), std::nullopt);
-    EXPECT_EQ(besttime("win.txt", recordingrun()->levelhash), std::nullopt);
-    timer.update(*g);
+    EXPECT_EQ(wintime(*recorder.recordingrun()), std::nullopt);
+    EXPECT_EQ(besttimes.besttime("win.txt", recorder.recordingrun()->levelhash), std::nullopt);
+    timer.update(*g, recorder);
     EXPECT_EQ(timerwords(*g), (std::vector<std::string>{kRunLost, showtime(1234)}));
-    endrun("escape");
+    recorder.endrun("escape");
     EXPECT_EQ(wintime(readrunfile(bytesof(runs() + "/last-1.zrun"))), std::nullopt) << "the file marks it lost";
 
     // R: a new run, which wins.
     const auto next = newgame();
-    startrun(*next, level_);
+    recorder.startrun(*next, level_);
     playToTheWin(*next, 40);
-    EXPECT_TRUE(recordingtime()->won);
-    EXPECT_TRUE(besttime("win.txt", recordingrun()->levelhash));
+    EXPECT_TRUE(recorder.recordingtime()->won);
+    EXPECT_TRUE(besttimes.besttime("win.txt", recorder.recordingrun()->levelhash));
 }
 
 // Another game's times, kept since this one read the store, stay with its own.
 TEST_F(RecordedRun, TwoGamesAtOnceKeepBothTheirTimes) {
-    EXPECT_EQ(besttime("win.txt", kHash), std::nullopt) << "read while empty";
+    EXPECT_EQ(besttimes.besttime("win.txt", kHash), std::nullopt) << "read while empty";
     const std::string other(64, 'b');
     fs::create_directories(folder_ / "data");
     std::ofstream(folder_ / "data" / "best-times.txt") << "zeffik3d-best-times 1\n" << other << " 7000 other.txt\n";
-    EXPECT_TRUE(offertime("win.txt", kHash, 5000));
-    forgetbesttimes();
-    EXPECT_EQ(besttime("other.txt", other), 7000u);
-    EXPECT_EQ(besttime("win.txt", kHash), 5000u);
+    EXPECT_TRUE(besttimes.offertime("win.txt", kHash, 5000));
+    besttimes.forget();
+    EXPECT_EQ(besttimes.besttime("other.txt", other), 7000u);
+    EXPECT_EQ(besttimes.besttime("win.txt", kHash), 5000u);
 
     // Several games winning at once, each its own level.
     std::vector<pid_t> games;
     for (int n = 0; n < 6; ++n) {
         const pid_t game = ::fork();
         if (game == 0) {
-            forgetbesttimes();
-            for (int again = 0; again < 5; ++again) offertime("l" + std::to_string(n), std::string(64, char('c' + n)), 900 - again);
+            besttimes.forget();
+            for (int again = 0; again < 5; ++again) besttimes.offertime("l" + std::to_string(n), std::string(64, char('c' + n)), 900 - again);
             ::_exit(0);
         }
         games.push_back(game);
     }
     for (const pid_t game : games) ::waitpid(game, nullptr, 0);
-    forgetbesttimes();
-    for (int n = 0; n < 6; ++n) EXPECT_EQ(besttime("l" + std::to_string(n), std::string(64, char('c' + n))), 896u) << n;
-    EXPECT_EQ(besttime("other.txt", other), 7000u);
+    besttimes.forget();
+    for (int n = 0; n < 6; ++n) EXPECT_EQ(besttimes.besttime("l" + std::to_string(n), std::string(64, char('c' + n))), 896u) << n;
+    EXPECT_EQ(besttimes.besttime("other.txt", other), 7000u);
 }
 
 // While the store cannot be read, neither it nor a best run is written.
@@ -509,9 +515,9 @@ TEST_F(RecordedRun, ADamagedStoreWritesNoBestRun) {
     std::ofstream(folder_ / "data" / "best-times.txt") << damaged;
     ::testing::internal::CaptureStderr();
     const auto g = newgame();
-    startrun(*g, level_);
+    recorder.startrun(*g, level_);
     playToTheWin(*g, 40);
-    endrun("escape");
+    recorder.endrun("escape");
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(bytesof(folder_ / "data" / "best-times.txt"), damaged);
     for (const auto& entry : fs::directory_iterator(runs()))
@@ -582,23 +588,23 @@ INSTANTIATE_TEST_SUITE_P(
     Kept, FullDisk,
     ::testing::Values(
         KeptOnAFullDisk{"BestTimes", "the best times",
-                        [](RecordedRun&, int again) { offertime("win.txt", kHash, 5000 - 100 * again); }},
+                        [](RecordedRun& test, int again) { test.besttimes.offertime("win.txt", kHash, 5000 - 100 * again); }},
         KeptOnAFullDisk{"LastRun", "the run",
                         [](RecordedRun& t, int) {
                             auto& test = static_cast<FullDisk&>(t);
                             const auto g = test.newgame();
-                            startrun(*g, test.level());
+                            test.recorder.startrun(*g, test.level());
                             test.playToTheWin(*g, 40);
-                            endrun("escape");
+                            test.recorder.endrun("escape");
                         }},
         // The best run is written with the best time only.
         KeptOnAFullDisk{"BestRun", "the best times",
                         [](RecordedRun& t, int again) {
                             auto& test = static_cast<FullDisk&>(t);
                             const auto g = test.newgame();
-                            startrun(*g, test.level());
+                            test.recorder.startrun(*g, test.level());
                             test.playToTheWin(*g, 40 - 10 * again);
-                            endrun("escape");
+                            test.recorder.endrun("escape");
                         }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -616,35 +622,35 @@ std::vector<std::string> timerwords(const frmZeffik& g) {
 TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
     RunTimer timer;
     const auto first = newgame();
-    startrun(*first, level_);
-    timer.update(*first);
+    recorder.startrun(*first, level_);
+    timer.update(*first, recorder);
     EXPECT_TRUE(timerwords(*first).empty()) << "no time before the first update";
     pass(*first, 0);
     pass(*first, 1000);
-    timer.update(*first);
+    timer.update(*first, recorder);
     EXPECT_TRUE(timerwords(*first).empty()) << "no time before a key that plays";
     pass(*first, 0, {{WindowInput::KeyDown, vbKeyF3}, {WindowInput::KeyDown, vbKeyLeft}});
     pass(*first, 0, {{WindowInput::KeyUp, vbKeyLeft}});
     pass(*first, 1234);
-    timer.update(*first);
+    timer.update(*first, recorder);
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"1.2 s"});
     playToTheWin(*first, 40);
-    timer.update(*first);
-    const uint32_t won = recordingtime()->ms;
+    timer.update(*first, recorder);
+    const uint32_t won = recorder.recordingtime()->ms;
     EXPECT_EQ(timerwords(*first), (std::vector<std::string>{"New best", showtime(won)}));
 
     // T hides it, and shows it again.
     countkeypress(vbKeyT);
-    timer.update(*first);
+    timer.update(*first, recorder);
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"New best"});
     countkeypress(vbKeyT);
-    timer.update(*first);
+    timer.update(*first, recorder);
     EXPECT_EQ(timerwords(*first).back(), showtime(won));
 
     // The next run of the level starts with its best time.
     const auto second = newgame();
-    startrun(*second, level_);
-    timer.update(*second);
+    recorder.startrun(*second, level_);
+    timer.update(*second, recorder);
     ASSERT_FALSE(timerwords(*second).empty());
     EXPECT_EQ(timerwords(*second).front(), "Best " + showtime(won));
 }

@@ -7,7 +7,6 @@
 #include "platform/runtime/errors.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
-#include "world/run/run_recorder.h"
 
 namespace zk::test {
 
@@ -29,14 +28,11 @@ std::string nameOf(const std::filesystem::path& level) {
 HeadlessGame::Installed::Installed(Toolkit& toolkit) {
     setToolkit(&toolkit);
     setProgramFolder(ZEFFIK_GAME_DIR);
-    // A game played to learn what play does is no run of the player's.
-    stoprecording();
 }
 
 HeadlessGame::Installed::~Installed() {
     setToolkit(nullptr);
     setProgramFolder({});
-    resumerecording();
 }
 
 HeadlessGame::HeadlessGame(const std::filesystem::path& level) {

@@ -77,6 +77,8 @@ private:
     int32_t ticks_ = 0;
     Installed installed_{toolkit_};
     Window launcher_;
+    // A bare record, in no game: a game played to learn what play does
+    // records no run of the player's.
     frmZeffik game_{launcher_};
 };
 

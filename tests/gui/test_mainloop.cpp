@@ -117,7 +117,7 @@ protected:
 
     // Makes the render target as the resize handler does, then runs passes.
     void runPasses(int passes) {
-        MainLoop loop(game);
+        MainLoop loop(context);
         loop.makerendertarget();
         for (int i = 0; i < passes; ++i) loop.runpass();
         EXPECT_EQ(loop.passnumber(), uint64_t(passes));
@@ -131,7 +131,8 @@ protected:
     LoopToolkit toolkit;
     uint32_t ticks = 5000;
     Window launcher;
-    frmZeffik game{launcher};
+    GameContext context{launcher};
+    frmZeffik& game = context.game;
 };
 
 TEST_F(MainLoopTest, RenderTargetCoversTheDeviceAndTheFirstFramesShowTheScene) {
@@ -271,10 +272,10 @@ TEST_F(MainLoopTest, AResizeInTheRenderTargetsMessageStepRecreatesItInTheLoop) {
 TEST_F(MainLoopTest, MessageStepsKnowTheirPass) {
     std::vector<uint64_t> seen;
     for (int step = 1; step <= 4; ++step)
-        toolkit.actions[step] = [&] { seen.push_back(runningloop(game) ? runningloop(game)->passnumber() : 99); };
+        toolkit.actions[step] = [&] { seen.push_back(context.loop ? context.loop->passnumber() : 99); };
     runPasses(3);
     EXPECT_EQ(seen, (std::vector<uint64_t>{0, 1, 2, 3}));
-    EXPECT_EQ(runningloop(game), nullptr);
+    EXPECT_EQ(context.loop, nullptr);
 }
 
 TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
@@ -306,12 +307,13 @@ protected:
 
     LoopToolkit toolkit;
     Window launcher;
-    frmZeffik game{launcher};
+    GameContext context{launcher};
+    frmZeffik& game = context.game;
 };
 
 TEST_F(FirstLevelTest, FirstFramesShowZeffikAmongTexturedLitBlocks) {
     game.Show();
-    MainLoop loop(game);
+    MainLoop loop(context);
     loop.makerendertarget();
     for (int pass = 0; pass < 5; ++pass) loop.runpass();
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
@@ -376,13 +378,13 @@ protected:
     // What a game newly started by the launcher on the level file shows
     // after its first pass at the clock's time now.
     std::string freshGame() {
-        frmZeffik fresh(launcher);
-        fresh.clock.setSource([this] { return ticks; });
-        fresh.Show();
+        GameContext fresh(launcher);
+        fresh.game.clock.setSource([this] { return ticks; });
+        fresh.game.Show();
         MainLoop loop(fresh);
         loop.makerendertarget();
         loop.runpass();
-        return stateOf(fresh);
+        return stateOf(fresh.game);
     }
 
     QTemporaryDir levels;
@@ -393,7 +395,7 @@ TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
     writeLevel("Before\n1,1,1,0\n");
     game.Show();
     NativeWindow* const window = game.native();
-    MainLoop loop(game);
+    MainLoop loop(context);
     loop.makerendertarget();
     loop.runpass();
     // Play a while: walk and turn, drag the camera, switch the shadow off
@@ -447,7 +449,7 @@ TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
 TEST_F(RestartTest, ALevelFileGoneSinceTheStartIsAnErrorThePassDoesNotSkip) {
     writeLevel("Soon gone\n1,1,1,0\n");
     game.Show();
-    MainLoop loop(game);
+    MainLoop loop(context);
     loop.makerendertarget();
     loop.runpass();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(launcher.Tag)));
@@ -464,7 +466,7 @@ TEST_F(RestartTest, RightAfterTheWinMessageRStartsTheLevelAgain) {
     // The win block right under him: he lands on it from a fall.
     writeLevel("Win at once\n4,0,0,0\n");
     game.Show();
-    MainLoop loop(game);
+    MainLoop loop(context);
     loop.makerendertarget();
     loop.runpass();
     game.player->SetPosition(game.world.get(), 0, 500, 0);

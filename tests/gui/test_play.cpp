@@ -405,6 +405,11 @@ public:
     bool onscreen = false;
 };
 
+// A game whose window is a SteppedGame.
+std::unique_ptr<frmZeffik> steppedGame(const Window& launcher, GameContext& context) {
+    return std::make_unique<SteppedGame>(launcher, &context);
+}
+
 std::string gameFolderLevel(const std::string& name) {
     std::ifstream file(fs::path(ZEFFIK3D_DIR) / name, std::ios::binary);
     std::ostringstream text;
@@ -429,7 +434,7 @@ void drawFirstFrames(SteppedGame& game) {
     overlay.floor = false;
     overlay.text = {};
     overlay.marker = false;
-    MainLoop loop(game);
+    MainLoop loop(*game.context());
     loop.makerendertarget();
     for (int pass = 0; pass < 2; ++pass) loop.runpass();
 }
@@ -489,7 +494,8 @@ TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) 
     folder.write("level.txt", kEveryBlockType);
     Window launcher;
     launcher.Tag = (folder.path() / "level.txt").string();
-    SteppedGame game(launcher);
+    GameContext context(launcher, steppedGame);
+    auto& game = static_cast<SteppedGame&>(context.game);
     ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     // The game's own picture: the blocks and Zeffik on black.
     const QImage shown = game.shown();
@@ -621,7 +627,8 @@ void firstFrameIsTheKeptOne(const std::string& level) {
     folder.write(level, gameFolderLevel(level));
     Window launcher;
     launcher.Tag = (folder.path() / level).string();
-    SteppedGame game(launcher);
+    GameContext context(launcher, steppedGame);
+    auto& game = static_cast<SteppedGame&>(context.game);
     ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     const qreal ratio = game.surface()->devicePixelRatio();
     const std::string name =

@@ -23,7 +23,7 @@
 #include "replay_options.h"
 #include "script.h"
 #include "world/level/storeblock.h"
-#include "world/pass/main_loop.h"
+#include "world/run/pass_hooks.h"
 #include "world/run/run_file.h"
 #include "world/run/run_player.h"
 #include "world/run/update_line.h"
@@ -145,14 +145,17 @@ int playrun(const std::string& path) {
     Window launcher;
     launcher.Tag = recording.levelpath;
     frmZeffik game(launcher);
-    RunPlayer player(game, std::move(recording.run));
+    // Whether the update runs, for the player to tell the rules' clock
+    // readings from the others.
+    PassHooks hooks;
+    RunPlayer player(game, std::move(recording.run), hooks);
     long updates = 0;
     try {
         game.Form_Load();
         while (player.beginpass()) {
             StepEvents events;
             {
-                const UpdateScope update;
+                const UpdateScope update(hooks);
                 events = steprules(game);
             }
             player.check();

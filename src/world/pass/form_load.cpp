@@ -10,7 +10,7 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/light.h"
 #include "platform/scene/renderer.h"
-#include "world/run/run_recorder.h"
+#include "world/pass/game_context.h"
 #include "world/view/overlays.h"
 #include "world/words/level_hint.h"
 
@@ -63,8 +63,8 @@ void frmZeffik::Form_Load() {
     // Drawn over the level: Zeffik's shadow and the floor grid (world/view/overlays.h).
     startoverlays(*this);
     loadmap(launcher_.Tag);
-    // From here on the run is recorded (world/run/run_recorder.h).
-    startrun(*this, launcher_.Tag);
+    // From here on the game's run is recorded (world/run/run_recorder.h).
+    if (GameContext* game = context()) game->recorder.startrun(*this, launcher_.Tag);
     // Over the picture: the level's hint for a few seconds (world/words/level_hint.h).
     showlevelhint(*this, launcher_.Tag);
 }

@@ -21,19 +21,14 @@
 
 namespace zk {
 
-namespace {
-// The loop that runs now; a loop made while another runs (another window's)
-// stands in for it until it ends.
-MainLoop* running = nullptr;
-}  // namespace
-
-MainLoop::MainLoop(frmZeffik& game) : game_(game), outer_(running), seenrestarts_(keypresses(keyfor(KeyAction::restart))) {
-    running = this;
+// A loop made while another of the same game runs stands in for it until it
+// ends.
+MainLoop::MainLoop(GameContext& context)
+    : context_(context), game_(context.game), outer_(context.loop), seenrestarts_(keypresses(keyfor(KeyAction::restart))) {
+    context_.loop = this;
 }
 
-MainLoop::~MainLoop() { running = outer_; }
-
-MainLoop* runningloop(const frmZeffik& game) { return running && &running->game() == &game ? running : nullptr; }
+MainLoop::~MainLoop() { context_.loop = outer_; }
 
 void MainLoop::makerendertarget() {
     step_ = PassStep::RenderTarget;
@@ -74,20 +69,21 @@ void MainLoop::runpass() {
         newtarget_ = false;
         restartlevel();
     }
-    if (const auto& hook = passhooks().passbegins) hook(form);
+    PassHooks& hooks = context_.hooks;
+    if (const auto& hook = hooks.passbegins) hook(form);
     if (newtarget_) {
         newtarget_ = false;
         makerendertarget();
     }
     step_ = PassStep::Update;
     {
-        const UpdateScope update;
+        const UpdateScope update(hooks);
         events_ = steprules(form);
     }
-    if (const auto& hook = passhooks().updatedone) hook(form, passes_);
+    if (const auto& hook = hooks.updatedone) hook(form, passes_);
     step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });
-    resumeNext([&] { words_.update(form); });
+    resumeNext([&] { words_.update(form, context_.recorder); });
     resumeNext([&] { form.scene->Move(1.0f); });
     resumeNext([&] { form.viewport->Clear(); });
     resumeNext([&] { form.viewport->Render(form.scene.get()); });
@@ -95,7 +91,7 @@ void MainLoop::runpass() {
     step_ = PassStep::Messages;
     resumeNext([&] {
         DoEvents();
-        if (const auto& hook = passhooks().messagesdone) hook(form);
+        if (const auto& hook = hooks.messagesdone) hook(form);
     });
     step_ = PassStep::Between;
 }
@@ -111,13 +107,15 @@ int32_t centreoffset(int16_t devicesize, int16_t viewportsize) {
 // the loop makes one before its next pass. So any number of resizes leaves
 // one loop running.
 void frmZeffik::Form_Resize() {
-    if (MainLoop* loop = runningloop(*this)) {
+    GameContext* const game = context();
+    if (!game) return;
+    if (MainLoop* loop = game->loop) {
         loop->requestrendertarget();
         return;
     }
     // Running before the render target is made: a resize that its message
     // step dispatches is one for this loop too.
-    MainLoop loop(*this);
+    MainLoop loop(*game);
     loop.makerendertarget();
     for (;;) loop.runpass();
 }

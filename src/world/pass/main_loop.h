@@ -15,16 +15,18 @@
 //
 // A recorder or a replayer needs no more than this: every clock reading of a
 // pass goes through the game's clock, whose source can be replaced
-// (platform/runtime/clock.h), and the running loop's passnumber() says in
-// which pass a key or mouse event reaches its handler (in the pass's message
-// step, or while a message box of its update is open). Events come from the
-// toolkit's doEvents, which a replayer can stand in for.
+// (platform/runtime/clock.h), the game's pass hooks (world/run/pass_hooks.h)
+// are called where a pass begins, its update is done and its message step is
+// done, and the running loop's passnumber() says in which pass a key or mouse
+// event reaches its handler (in the pass's message step, or while a message
+// box of its update is open). Events come from the toolkit's doEvents, which
+// a replayer can stand in for.
 
 #include <cstdint>
 
 #include "game/frmZeffik.h"
 #include "game/step_events.h"
-#include "world/run/pass_hooks.h"
+#include "world/pass/game_context.h"
 #include "world/view/overlays.h"
 #include "world/words/on_screen_help.h"
 
@@ -42,11 +44,11 @@ enum class PassStep {
 
 class MainLoop {
 public:
-    // The running loop of game until it is destroyed: a resize of game from
-    // now on asks it for a new render target (see Form_Resize). Presses of
-    // F2, F3, F4 and F5 from now on switch the overlays, and of F1 the panel
-    // of keys.
-    explicit MainLoop(frmZeffik& game);
+    // The running loop of the game of context until it is destroyed: a
+    // resize of its window from now on asks it for a new render target (see
+    // Form_Resize). Presses of F2, F3, F4 and F5 from now on switch the
+    // overlays, and of F1 the panel of keys.
+    explicit MainLoop(GameContext& context);
     ~MainLoop();
     MainLoop(const MainLoop&) = delete;
     MainLoop& operator=(const MainLoop&) = delete;
@@ -74,9 +76,11 @@ public:
     frmZeffik& game() const { return game_; }
     // What the rules step of the running or the last pass did.
     const StepEvents& events() const { return events_; }
+    GameContext& context() const { return context_; }
     PassStep step() const { return step_; }
 
 private:
+    GameContext& context_;
     frmZeffik& game_;
     MainLoop* outer_;
     Overlays overlays_;
@@ -87,9 +91,6 @@ private:
     StepEvents events_;
     PassStep step_ = PassStep::Between;
 };
-
-// The loop running for game, or nullptr.
-MainLoop* runningloop(const frmZeffik& game);
 
 // Where a viewport of viewportsize starts so that it sits centred on a device
 // of devicesize: the 16-bit difference (Overflow when it does not fit), as a

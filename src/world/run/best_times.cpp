@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -20,25 +19,15 @@ constexpr const char* kHeader = "zeffik3d-best-times 1";
 // Far more than any number of levels a player has.
 constexpr std::size_t kMaxStoreBytes = 4u << 20;
 
-struct Store {
-    std::string path;
-    bool loaded = false;
-    bool told = false;  // a fault of the store was said already
-    // The store could not be read: it is left as it is, for the player to
-    // mend or remove, and times are kept for this run only.
-    bool leftalone = false;
-    // By level hash, then name: the best time in ms.
-    std::map<std::pair<std::string, std::string>, uint32_t> times;
-};
+using Store = BestTimes::Store;
 
-Store& store() {
-    static Store s;
+// The store's file, once there is a player's data folder.
+Store& located(Store& s) {
     if (s.path.empty() && !playerDataFolder().empty()) s.path = playerDataFolder() + "/best-times.txt";
     return s;
 }
 
-void tell(const std::string& what) {
-    Store& s = store();
+void tell(Store& s, const std::string& what) {
     s.leftalone = true;
     if (s.told) return;
     s.told = true;
@@ -75,12 +64,11 @@ std::optional<Times> parse(const std::string& text, const std::string& path, std
 
 // The store as it is on disk now: true when it could be read (or is not
 // there yet), with its times in times; false, said once, when it is damaged.
-bool readstore(Times& times) {
-    Store& s = store();
+bool readstore(Store& s, Times& times) {
     std::string error;
     const auto text = readplayerfile(s.path, kMaxStoreBytes, error);
     if (!error.empty()) {
-        tell(error + " (it is left as it is)");
+        tell(s, error + " (it is left as it is)");
         return false;
     }
     times.clear();
@@ -88,22 +76,20 @@ bool readstore(Times& times) {
     std::string fault;
     auto read = parse(*text, s.path, fault);
     if (!read) {
-        tell(fault);
+        tell(s, fault);
         return false;
     }
     times = std::move(*read);
     return true;
 }
 
-void load() {
-    Store& s = store();
+void load(Store& s) {
     if (s.loaded || s.path.empty()) return;
     s.loaded = true;
-    readstore(s.times);
+    readstore(s, s.times);
 }
 
-bool save() {
-    Store& s = store();
+bool save(Store& s) {
     if (s.leftalone) return false;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, ms] : s.times) text += key.first + " " + std::to_string(ms) + " " + key.second + "\n";
@@ -124,20 +110,21 @@ std::string oneline(std::string name) {
 
 }  // namespace
 
-void forgetbesttimes() { store() = Store{}; }
+void BestTimes::forget() { store_ = Store{}; }
 
-std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash) {
-    load();
-    const auto& times = store().times;
+std::optional<uint32_t> BestTimes::besttime(const std::string& level, const std::string& levelhash) {
+    Store& s = located(store_);
+    load(s);
+    const auto& times = s.times;
     if (const auto it = times.find({levelhash, oneline(level)}); it != times.end()) return it->second;
     return std::nullopt;
 }
 
-bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
-               const std::function<void(bool newbest)>& withbest) {
-    if (store().path.empty() || levelhash.size() != 64) return false;
-    Store& s = store();
-    load();
+bool BestTimes::offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
+                          const std::function<void(bool newbest)>& withbest) {
+    Store& s = located(store_);
+    if (s.path.empty() || levelhash.size() != 64) return false;
+    load(s);
     const std::pair<std::string, std::string> key{levelhash, oneline(level)};
     auto beats = [&](const Times& times) {
         const auto it = times.find(key);
@@ -151,7 +138,7 @@ bool offertime(const std::string& level, const std::string& levelhash, uint32_t 
     // read again and merged, with the lock held, and written with the lock.
     const PlayerFileLock lock(s.path);
     Times ondisk;
-    if (s.leftalone || !lock.held() || !readstore(ondisk)) {
+    if (s.leftalone || !lock.held() || !readstore(s, ondisk)) {
         if (!s.leftalone && !lock.held()) tellkeepfault("the best times", lock.why());
         // Nothing is written while the store cannot be read: the time counts
         // for this game only.
@@ -164,7 +151,7 @@ bool offertime(const std::string& level, const std::string& levelhash, uint32_t 
     const bool newbest = beats(s.times);
     if (newbest) {
         s.times[key] = ms;
-        if (!save()) return newbest;
+        if (!save(s)) return newbest;
     }
     if ((newbest || equals(s.times)) && withbest) withbest(newbest);
     return newbest;

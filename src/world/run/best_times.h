@@ -7,25 +7,48 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zk {
 
-// Forgets what was read of the store, so that it is read again (tests).
-void forgetbesttimes();
+// The best times one game reads and keeps. Each game has its own: two games
+// at once (two players, or a test beside the game) each read the store when
+// they first need it and merge what the other kept when they write it.
+class BestTimes {
+public:
+    // Forgets what was read of the store, so that it is read again.
+    void forget();
 
-// The best time of the level, in milliseconds, if it has one.
-std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash);
+    // The best time of the level, in milliseconds, if it has one.
+    std::optional<uint32_t> besttime(const std::string& level, const std::string& levelhash);
 
-// A win in ms: kept when it beats the level's best (or is its first); true
-// then. The store is read again and merged before it is written, under a lock
-// file, so that two games at once keep both their times. withbest runs under
-// that lock when the win was kept or equals the kept best time (newbest
-// false then), so that the level's best run is written with its time; it
-// never runs while the store cannot be read or written.
-bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
-               const std::function<void(bool newbest)>& withbest = {});
+    // A win in ms: kept when it beats the level's best (or is its first); true
+    // then. The store is read again and merged before it is written, under a
+    // lock file, so that two games at once keep both their times. withbest
+    // runs under that lock when the win was kept or equals the kept best time
+    // (newbest false then), so that the level's best run is written with its
+    // time; it never runs while the store cannot be read or written.
+    bool offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
+                   const std::function<void(bool newbest)>& withbest = {});
+
+    // What was read of the store, and what of it went wrong.
+    struct Store {
+        std::string path;
+        bool loaded = false;
+        bool told = false;  // a fault of the store was said already
+        // The store could not be read: it is left as it is, for the player to
+        // mend or remove, and times are kept for this run only.
+        bool leftalone = false;
+        // By level hash, then name: the best time in ms.
+        std::map<std::pair<std::string, std::string>, uint32_t> times;
+    };
+
+private:
+    Store store_;
+};
 
 // A time as the game shows it: "12.34 s".
 std::string showtime(uint32_t ms);

@@ -10,8 +10,8 @@
 
 namespace zk {
 
-// What rides along with every pass of a main loop, besides the game itself;
-// each is empty unless set.
+// What rides along with every pass of a game's main loop, besides the game
+// itself; each hook is empty unless set. One a game (world/pass/game_context.h).
 struct PassHooks {
     // A pass begins: the run recorder marks it, a replay feeds it what was
     // recorded for it.
@@ -21,20 +21,25 @@ struct PassHooks {
     // The pass's message step has handled the window's pending events: a
     // replay delivers the events recorded in it.
     std::function<void(frmZeffik& game)> messagesdone;
-};
-PassHooks& passhooks();
 
-// Whether the game's update (doanimation) runs now, in a main loop's pass or
-// in a tool that runs the updates alone: the clock readings taken meanwhile
-// are the rules' own; any other (the load handler's, what is drawn on top) is
-// not. Whoever runs the update holds an UpdateScope around it.
-bool inupdate();
+    // Whether the game's update (doanimation) runs now, in a main loop's pass
+    // or in a tool that runs the updates alone: the clock readings taken
+    // meanwhile are the rules' own; any other (the load handler's, what is
+    // drawn on top) is not. Whoever runs the update holds an UpdateScope
+    // around it.
+    bool inupdate() const { return updates > 0; }
+    int updates = 0;  // the UpdateScopes open now
+};
+
 class UpdateScope {
 public:
-    UpdateScope();
-    ~UpdateScope();
+    explicit UpdateScope(PassHooks& hooks) : hooks_(hooks) { ++hooks_.updates; }
+    ~UpdateScope() { --hooks_.updates; }
     UpdateScope(const UpdateScope&) = delete;
     UpdateScope& operator=(const UpdateScope&) = delete;
+
+private:
+    PassHooks& hooks_;
 };
 
 }  // namespace zk

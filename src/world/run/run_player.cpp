@@ -13,9 +13,10 @@
 
 namespace zk {
 
-RunPlayer::RunPlayer(frmZeffik& game, RunFile run) : game_(game), run_(std::move(run)) {
-    stoprecording();
-    game_.clock.setSource([this] { return readclock(inupdate()); });
+RunPlayer::RunPlayer(frmZeffik& game, RunFile run, const PassHooks& hooks, RunRecorder* recorder)
+    : game_(game), run_(std::move(run)), recorder_(recorder) {
+    if (recorder_) recorder_->stoprecording();
+    game_.clock.setSource([this, &hooks] { return readclock(hooks.inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
     setinputtap([this](Window& window, const WindowInput& input) {
         return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == keyfor(KeyAction::quit));
@@ -29,7 +30,7 @@ RunPlayer::~RunPlayer() {
     game_.clock.setSource({});
     setinputtap({});
     toolkitwatcher().messagebox = nullptr;
-    resumerecording();
+    if (recorder_) recorder_->resumerecording();
 }
 
 uint32_t RunPlayer::readclock(bool rules) {

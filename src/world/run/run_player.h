@@ -14,6 +14,9 @@
 
 namespace zk {
 
+class RunRecorder;
+struct PassHooks;
+
 // A recording that does not fit the game it is played into.
 struct RunMismatch : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -21,8 +24,10 @@ struct RunMismatch : std::runtime_error {
 
 class RunPlayer {
 public:
-    // Takes over the clock and the game window's input until destroyed.
-    RunPlayer(frmZeffik& game, RunFile run);
+    // Takes over the clock and the game window's input until destroyed;
+    // hooks are the game's (whether its update runs), and recorder, when the
+    // game has one, records nothing meanwhile.
+    RunPlayer(frmZeffik& game, RunFile run, const PassHooks& hooks, RunRecorder* recorder = nullptr);
     ~RunPlayer();
     RunPlayer(const RunPlayer&) = delete;
     RunPlayer& operator=(const RunPlayer&) = delete;
@@ -53,6 +58,7 @@ private:
 
     frmZeffik& game_;
     RunFile run_;
+    RunRecorder* recorder_;
     std::size_t next_ = 0;    // the next event of run_ to play
     uint32_t lastreading_ = 0;
     std::string mismatch_;    // what went wrong, the first time

@@ -27,7 +27,9 @@ namespace {
 // is played: a game killed loses no more than this of its run.
 constexpr auto kFlushEvery = std::chrono::milliseconds(500);
 
-struct Recording {
+}  // namespace
+
+struct RunRecorder::Recording {
     frmZeffik* game = nullptr;
     std::string levelpath;
     RunFile run;
@@ -49,17 +51,7 @@ struct Recording {
     std::chrono::steady_clock::time_point flushed;
 };
 
-struct Recorder {
-    bool watching = false;  // the watchers below are in place
-    bool stopped = false;
-    uint64_t begun = 0;
-    std::optional<Recording> now;
-};
-
-Recorder& recorder() {
-    static Recorder r;
-    return r;
-}
+namespace {
 
 
 RunEvent::Outcome outcomeof(const std::string& text) {
@@ -88,7 +80,7 @@ std::string bestrunpath(const RunFile& run) {
 
 // What is not in the run's file yet goes there; a file that cannot take it
 // is given up (said once), the runs kept before staying as they were.
-void flush(Recording& now) {
+void flush(RunRecorder::Recording& now) {
     now.flushed = std::chrono::steady_clock::now();
     if (!now.live || now.written == now.text.size()) return;
     std::string error;
@@ -102,7 +94,7 @@ void flush(Recording& now) {
     std::filesystem::remove(now.livepath, ignored);
 }
 
-void note(Recording& now, const RunEvent& e) {
+void note(RunRecorder::Recording& now, const RunEvent& e) {
     now.run.events.push_back(e);
     now.text += now.writer.line(e);
 }
@@ -119,6 +111,15 @@ void keepasnewest(const std::string& from) {
     renameplayerfile(from, lastrun(1));
 }
 
+// The file of a run as it is played: playing-PID.zrun, or for a second game
+// of the same process playing-PID-2.zrun, and so on.
+std::string livepath() {
+    const std::string stem = runsfolder() + "/playing-" + std::to_string(::getpid());
+    std::string path = stem + ".zrun";
+    for (int n = 2; stillgrowing(path); ++n) path = stem + "-" + std::to_string(n) + ".zrun";
+    return path;
+}
+
 // Runs a game left when it died (killed, its machine gone) are kept as the
 // newest runs, cut off where they stop.
 void keepleftruns() {
@@ -130,19 +131,21 @@ void keepleftruns() {
     }
 }
 
-void noteclock(uint32_t ticks) {
-    auto& now = recorder().now;
-    if (!now) return;
-    const bool rules = inupdate();
-    note(*now, {rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
+}  // namespace
+
+void RunRecorder::noteclock(uint32_t ticks) {
+    if (!now_) return;
+    const bool rules = hooks_.inupdate();
+    note(*now_, {rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
     if (rules) {
-        if (now->moved && !now->firsttick) now->firsttick = ticks;
-        now->lasttick = ticks;
+        if (now_->moved && !now_->firsttick) now_->firsttick = ticks;
+        now_->lasttick = ticks;
     }
 }
 
-bool noteinput(Window& window, const WindowInput& input) {
-    auto& now = recorder().now;
+namespace {
+
+bool noteinput(RunRecorder::Recording* now, Window& window, const WindowInput& input) {
     if (!now || &window != now->game) return true;
     static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
                                                RunEvent::MouseMove, RunEvent::MouseUp};
@@ -157,11 +160,13 @@ bool noteinput(Window& window, const WindowInput& input) {
     return true;
 }
 
+}  // namespace
+
 // The first win of a run not lost is offered to the best times; when it is
 // kept, the run as far as the win is kept as the level's best run with it.
-void notewin(Recording& now) {
+void RunRecorder::notewin(Recording& now) {
     now.wonin = now.lasttick - *now.firsttick;
-    now.newbest = offertime(now.run.level, now.run.levelhash, *now.wonin, [&](bool newbest) {
+    now.newbest = besttimes_.offertime(now.run.level, now.run.levelhash, *now.wonin, [&](bool newbest) {
         const std::string path = bestrunpath(now.run);
         // A best time without its best run (the game was killed at the win)
         // takes the run that equals it.
@@ -174,8 +179,8 @@ void notewin(Recording& now) {
     });
 }
 
-void notemessage(const std::string& text) {
-    auto& now = recorder().now;
+void RunRecorder::notemessage(const std::string& text) {
+    auto& now = now_;
     if (!now) return;
     RunEvent e{RunEvent::Box};
     e.code = outcomeof(text);
@@ -188,30 +193,41 @@ void notemessage(const std::string& text) {
     flush(*now);
 }
 
+namespace {
+
 // How the game ended, as the run's last line says it.
 std::string endingof(int status) {
     if (status == 0) return "escape";
     return status > 128 ? "quit" : "error";
 }
 
-void watch() {
-    Recorder& r = recorder();
-    if (r.watching) return;
-    r.watching = true;
-    setinputtap(noteinput);
-    toolkitwatcher().messagebox = notemessage;
-    toolkitwatcher().ending = [](int status) { endrun(endingof(status)); };
-    passhooks().passbegins = [](frmZeffik& game) {
-        auto& now = recorder().now;
-        if (!now || now->game != &game) return;
-        if (std::chrono::steady_clock::now() - now->flushed >= kFlushEvery) flush(*now);
-        note(*now, {RunEvent::Pass});
+}  // namespace
+
+void RunRecorder::watch() {
+    if (watching_) return;
+    watching_ = true;
+    setinputtap([this](Window& window, const WindowInput& input) { return noteinput(now_.get(), window, input); });
+    toolkitwatcher().messagebox = [this](const std::string& text) { notemessage(text); };
+    toolkitwatcher().ending = [this](int status) { endrun(endingof(status)); };
+    hooks_.passbegins = [this](frmZeffik& game) {
+        if (!now_ || now_->game != &game) return;
+        if (std::chrono::steady_clock::now() - now_->flushed >= kFlushEvery) flush(*now_);
+        note(*now_, {RunEvent::Pass});
     };
+}
+
+void RunRecorder::unwatch() {
+    if (!watching_) return;
+    watching_ = false;
+    setinputtap({});
+    toolkitwatcher().messagebox = nullptr;
+    toolkitwatcher().ending = nullptr;
+    hooks_.passbegins = nullptr;
 }
 
 // The run, ended, becomes the newest run; a best run written at its win is
 // written again whole, while its time is still the level's best.
-void keep(Recording& done) {
+void RunRecorder::keep(Recording& done) {
     done.text += RunFileWriter::end(done.run.ending);
     flush(done);
     std::string error;
@@ -221,57 +237,56 @@ void keep(Recording& done) {
         tellkeepfault("the run", error);
     done.live.reset();
     if (done.bestrun)
-        offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
+        besttimes_.offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
             if (!saveplayerfile(bestrunpath(done.run), done.text, error)) tellkeepfault("the best run", error);
         });
 }
 
-}  // namespace
 
-void startrun(frmZeffik& game, const std::string& levelpath) {
-    Recorder& r = recorder();
-    if (r.stopped) return;
-    if (r.now) endrun(r.now->levelpath == levelpath ? "restart" : "level");
+RunRecorder::RunRecorder(BestTimes& besttimes, PassHooks& hooks) : besttimes_(besttimes), hooks_(hooks) {}
+
+RunRecorder::~RunRecorder() { unwatch(); }
+
+void RunRecorder::startrun(frmZeffik& game, const std::string& levelpath) {
+    if (stopped_) return;
+    if (now_) endrun(now_->levelpath == levelpath ? "restart" : "level");
     watch();
-    game.clock.setWatcher(noteclock);
-    Recording fresh;
-    fresh.game = &game;
-    fresh.levelpath = levelpath;
-    fresh.run.level = std::filesystem::path(levelpath).filename().string();
-    fresh.run.levelhash = filesha256(levelpath);
-    fresh.best = besttime(fresh.run.level, fresh.run.levelhash);
-    fresh.text = fresh.writer.head(fresh.run);
-    if (!runsfolder().empty() && !fresh.run.levelhash.empty()) {
+    // The clock of the game whose run it is (a run of another game takes
+    // its own).
+    game.clock.setWatcher([this](uint32_t ticks) { noteclock(ticks); });
+    auto fresh = std::make_unique<Recording>();
+    fresh->game = &game;
+    fresh->levelpath = levelpath;
+    fresh->run.level = std::filesystem::path(levelpath).filename().string();
+    fresh->run.levelhash = filesha256(levelpath);
+    fresh->best = besttimes_.besttime(fresh->run.level, fresh->run.levelhash);
+    fresh->text = fresh->writer.head(fresh->run);
+    if (!runsfolder().empty() && !fresh->run.levelhash.empty()) {
         keepleftruns();
-        fresh.livepath = runsfolder() + "/playing-" + std::to_string(::getpid()) + ".zrun";
+        fresh->livepath = livepath();
         std::string error;
-        fresh.live = std::make_unique<GrowingFile>(fresh.livepath, error);
-        if (!fresh.live->ok()) {
+        fresh->live = std::make_unique<GrowingFile>(fresh->livepath, error);
+        if (!fresh->live->ok()) {
             tellkeepfault("the run", error);
-            fresh.live.reset();
+            fresh->live.reset();
         }
     }
-    flush(fresh);
-    r.now = std::move(fresh);
-    ++r.begun;
+    flush(*fresh);
+    now_ = std::move(fresh);
+    ++begun_;
 }
 
-void endrun(const std::string& ending) {
-    Recorder& r = recorder();
-    if (!r.now) return;
-    Recording done = std::move(*r.now);
-    r.now.reset();
-    done.run.ending = ending;
-    keep(done);
+void RunRecorder::endrun(const std::string& ending) {
+    if (!now_) return;
+    const std::unique_ptr<Recording> done = std::move(now_);
+    done->run.ending = ending;
+    keep(*done);
 }
 
-const RunFile* recordingrun() {
-    auto& now = recorder().now;
-    return now ? &now->run : nullptr;
-}
+const RunFile* RunRecorder::recordingrun() const { return now_ ? &now_->run : nullptr; }
 
-std::optional<RunTime> recordingtime() {
-    auto& now = recorder().now;
+std::optional<RunTime> RunRecorder::recordingtime() const {
+    const auto& now = now_;
     if (!now) return std::nullopt;
     if (now->lostin) return RunTime{*now->lostin, false, false, true};
     if (!now->firsttick) return std::nullopt;
@@ -279,12 +294,7 @@ std::optional<RunTime> recordingtime() {
     return RunTime{now->lasttick - *now->firsttick, false, false};
 }
 
-uint64_t runsbegun() { return recorder().begun; }
-
-std::optional<uint32_t> recordingbest() {
-    auto& now = recorder().now;
-    return now ? now->best : std::nullopt;
-}
+std::optional<uint32_t> RunRecorder::recordingbest() const { return now_ ? now_->best : std::nullopt; }
 
 std::optional<uint32_t> wintime(const RunFile& run) {
     bool moved = false;
@@ -304,22 +314,16 @@ std::optional<uint32_t> wintime(const RunFile& run) {
     return std::nullopt;
 }
 
-void stoprecording() {
-    Recorder& r = recorder();
+void RunRecorder::stoprecording() {
     // A run being recorded is dropped, its file with it.
-    if (r.now && r.now->live) {
-        r.now->live.reset();
+    if (now_ && now_->live) {
+        now_->live.reset();
         std::error_code ignored;
-        std::filesystem::remove(r.now->livepath, ignored);
+        std::filesystem::remove(now_->livepath, ignored);
     }
-    r.now.reset();
-    r.stopped = true;
-}
-
-void resumerecording() {
-    Recorder& r = recorder();
-    r.stopped = false;
-    r.watching = false;  // the replay had the watchers: they are put back at the next run
+    now_.reset();
+    stopped_ = true;
+    unwatch();
 }
 
 }  // namespace zk

@@ -7,9 +7,11 @@
 // each level.
 //
 // Nothing here changes the game: it only watches the clock, the input and
-// the message boxes on their way in.
+// the message boxes on their way in. Each game has its recorder
+// (world/pass/game_context.h).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,24 +23,7 @@ namespace zk {
 // How many finished runs are kept, newest first: last-1.zrun to last-N.zrun.
 constexpr int kKeptRuns = 5;
 
-// A run of game on the level file levelpath begins: from now on what the
-// game takes from outside is recorded. A run still being recorded ends
-// first, as a restart when it was of the same file, else as "level".
-void startrun(frmZeffik& game, const std::string& levelpath);
-
-// The run being recorded ends, with ending as its last line, and is kept.
-void endrun(const std::string& ending);
-
-// The run being recorded, or nullptr.
-const RunFile* recordingrun();
-// How many runs have begun: a new number is a new run.
-uint64_t runsbegun();
-
-// The best time of the level of the run being recorded, as it stood when the
-// run began.
-std::optional<uint32_t> recordingbest();
-
-// The time of the run being recorded, in milliseconds of the rules' clock:
+// The time of a run being recorded, in milliseconds of the rules' clock:
 // from the first update after the first key that plays (an arrow, Space or
 // Shift) went down, to now, or to the update that showed "You Win" once it
 // has; nothing before.
@@ -50,15 +35,68 @@ struct RunTime {
     // the run counts until R starts a new one.
     bool lost = false;
 };
-std::optional<RunTime> recordingtime();
+
+class BestTimes;
+struct PassHooks;
+
+// The runs of one game, recorded one after another. It watches the clock,
+// the input and the message boxes from the first run on; hooks are the
+// game's pass hooks and besttimes the game's best times.
+class RunRecorder {
+public:
+    RunRecorder(BestTimes& besttimes, PassHooks& hooks);
+    // The watchers go; a run still being recorded stays in its file, as one
+    // of a game that was killed does.
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // A run of game on the level file levelpath begins: from now on what the
+    // game takes from outside is recorded. A run still being recorded ends
+    // first, as a restart when it was of the same file, else as "level".
+    void startrun(frmZeffik& game, const std::string& levelpath);
+
+    // The run being recorded ends, with ending as its last line, and is kept.
+    void endrun(const std::string& ending);
+
+    // The run being recorded, or nullptr.
+    const RunFile* recordingrun() const;
+    // How many runs have begun: a new number is a new run.
+    uint64_t runsbegun() const { return begun_; }
+
+    // The best time of the level of the run being recorded, as it stood when
+    // the run began.
+    std::optional<uint32_t> recordingbest() const;
+
+    // The time of the run being recorded, as RunTime says.
+    std::optional<RunTime> recordingtime() const;
+
+    // Stops recording anything while a replay plays (its watchers go, for
+    // the replay's own); resumerecording lets the next run be recorded again
+    // (the replay is over).
+    void stoprecording();
+    void resumerecording() { stopped_ = false; }
+
+    struct Recording;
+
+private:
+    void watch();
+    void unwatch();
+    void noteclock(uint32_t ticks);
+    void notemessage(const std::string& text);
+    void notewin(Recording& now);
+    void keep(Recording& done);
+
+    BestTimes& besttimes_;
+    PassHooks& hooks_;
+    bool watching_ = false;  // the watchers are in place
+    bool stopped_ = false;
+    uint64_t begun_ = 0;
+    std::unique_ptr<Recording> now_;
+};
 
 // The time of a finished run: up to its first win, if it has one before any
 // "You Lose".
 std::optional<uint32_t> wintime(const RunFile& run);
-
-// Stops recording anything while a replay plays; resumerecording lets the
-// next run be recorded again (the replay is over).
-void stoprecording();
-void resumerecording();
 
 }  // namespace zk

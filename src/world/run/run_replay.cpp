@@ -68,31 +68,33 @@ private:
     Pace& pace_;
 };
 
-struct Replay {
-    std::unique_ptr<RunPlayer> player;
-    std::unique_ptr<ReplayingToolkit> toolkit;
-    Pace pace;
-};
-
-Replay& replay() {
-    static Replay r;
-    return r;
-}
-
 }  // namespace
 
-void replayinwindow(frmZeffik& game, RunFile run) {
-    Replay& r = replay();
-    r.player = std::make_unique<RunPlayer>(game, std::move(run));
-    r.toolkit = std::make_unique<ReplayingToolkit>(toolkit(), *r.player, r.pace);
-    setToolkit(r.toolkit.get());
-    passhooks().passbegins = [&r](frmZeffik&) {
-        if (!r.player->beginpass()) End(0);
-        r.pace.waitfor(r.player->nexttick());
+struct ScreenReplay::Parts {
+    PassHooks& hooks;
+    Toolkit& shown;
+    RunPlayer player;
+    Pace pace;
+    ReplayingToolkit toolkit{shown, player, pace};
+};
+
+ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
+    : parts_(new Parts{hooks, toolkit(), RunPlayer(game, std::move(run), hooks, &recorder)}) {
+    Parts& r = *parts_;
+    setToolkit(&r.toolkit);
+    hooks.passbegins = [&r](frmZeffik&) {
+        if (!r.player.beginpass()) End(0);
+        r.pace.waitfor(r.player.nexttick());
     };
     // The recorded events of the loop's message step are delivered there (the
     // player delivers those of a message box itself).
-    passhooks().messagesdone = [&r](frmZeffik&) { r.player->messagestep(); };
+    hooks.messagesdone = [&r](frmZeffik&) { r.player.messagestep(); };
+}
+
+ScreenReplay::~ScreenReplay() {
+    parts_->hooks.passbegins = nullptr;
+    parts_->hooks.messagesdone = nullptr;
+    setToolkit(&parts_->shown);
 }
 
 }  // namespace zk

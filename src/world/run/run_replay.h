@@ -12,10 +12,24 @@
 
 namespace zk {
 
-class RunPlayer;
+struct PassHooks;
+class RunRecorder;
 
-// From now on game's main loop plays run: call before the window is shown.
-// Lives until the program ends.
-void replayinwindow(frmZeffik& game, RunFile run);
+// A replay of a game: from its making on, the game's main loop plays run
+// (make it before the window is shown). It lives as long as the game;
+// hooks are the game's, and its recorder records nothing meanwhile. The
+// toolkit in use is the replay's until it is destroyed.
+class ScreenReplay {
+public:
+    ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder);
+    ~ScreenReplay();
+    ScreenReplay(const ScreenReplay&) = delete;
+    ScreenReplay& operator=(const ScreenReplay&) = delete;
+
+    struct Parts;
+
+private:
+    std::unique_ptr<Parts> parts_;
+};
 
 }  // namespace zk

@@ -28,9 +28,7 @@ std::optional<std::pair<dev_t, ino_t>> fileidentity(const std::string& path) {
 }  // namespace
 
 UpdateTrace::~UpdateTrace() {
-    if (!file_) return;
-    passhooks().updatedone = nullptr;
-    std::fclose(file_);
+    if (file_) std::fclose(file_);
 }
 
 std::string UpdateTrace::start(const std::string& path, const std::vector<std::string>& reads) {
@@ -63,11 +61,12 @@ std::string UpdateTrace::start(const std::string& path, const std::vector<std::s
         return refused(why);
     }
     path_ = path;
-    // Numbered from the first update the trace sees.
-    passhooks().updatedone = [this, n = uint64_t(0)](const frmZeffik& game, uint64_t) mutable {
-        write(updateline(++n, game));
-    };
     return {};
+}
+
+void UpdateTrace::follow(PassHooks& hooks) {
+    if (!file_) return;
+    hooks.updatedone = [this](const frmZeffik& game, uint64_t) { write(updateline(++lines_, game)); };
 }
 
 void UpdateTrace::write(const std::string& line) {

@@ -11,11 +11,14 @@
 // standard error, no later line is written, and the game then ends with
 // status 1 (endstatus).
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace zk {
+
+struct PassHooks;
 
 class UpdateTrace {
 public:
@@ -24,11 +27,14 @@ public:
     UpdateTrace(const UpdateTrace&) = delete;
     UpdateTrace& operator=(const UpdateTrace&) = delete;
 
-    // Opens the file at path and has the game window's main loop write the
-    // line of every update to it from now on; reads names the files the game
-    // reads. Empty when the trace runs, else what stops it:
+    // Opens the file at path; reads names the files the game reads. Empty
+    // when the trace runs, else what stops it:
     // "Zeffik3D: cannot write the update trace PATH: WHY".
     std::string start(const std::string& path, const std::vector<std::string>& reads);
+    // From now on the main loop of the game whose pass hooks these are writes
+    // the line of every update, numbered from the first the trace sees; the
+    // trace outlives the game. Nothing when the trace was not started.
+    void follow(PassHooks& hooks);
 
     // The status for the game to end with: 1 once a line was lost, else status.
     int endstatus(int status) const { return lost_ ? 1 : status; }
@@ -39,6 +45,7 @@ private:
     std::string path_;
     std::FILE* file_ = nullptr;
     bool lost_ = false;
+    uint64_t lines_ = 0;
 };
 
 }  // namespace zk

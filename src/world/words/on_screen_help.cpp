@@ -18,7 +18,7 @@ void fillhelppanel(ScreenPanel& panel) {
 
 OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(keyfor(KeyAction::help))) {}
 
-void OnScreenHelp::update(frmZeffik& game) {
+void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
     const uint32_t presses = keypresses(keyfor(KeyAction::help));
@@ -33,7 +33,7 @@ void OnScreenHelp::update(frmZeffik& game) {
     std::string faults;
     while (const auto words = nextkeepfault()) faults += (faults.empty() ? "" : "; ") + *words;
     if (!faults.empty()) showcaption(game.clock, overlay, kKeepRow, faults, kHintCaptionMs);
-    timer_.update(game);
+    timer_.update(game, recorder);
     fadecaptions(game.clock, overlay);
 }
 

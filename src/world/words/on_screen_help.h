@@ -24,7 +24,8 @@ class OnScreenHelp {
 public:
     // Presses of F1 and switches from here on are answered.
     OnScreenHelp();
-    void update(frmZeffik& game);
+    // Once a frame; recorder records the game's run, whose time is shown.
+    void update(frmZeffik& game, const RunRecorder& recorder);
 
 private:
     uint32_t seenF1_;

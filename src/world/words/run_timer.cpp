@@ -23,7 +23,7 @@ std::string timertext(uint32_t ms, bool won) {
 
 RunTimer::RunTimer() : seenT_(keypresses(keyfor(KeyAction::runTime))), shown_(keptSwitch(kKeptTimer, true)) {}
 
-void RunTimer::update(frmZeffik& game) {
+void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
     const uint32_t presses = keypresses(keyfor(KeyAction::runTime));
@@ -38,17 +38,17 @@ void RunTimer::update(frmZeffik& game) {
     seenT_ = presses;
 
     // A new run: its level's best time, for a while.
-    if (runsbegun() != run_) {
-        run_ = runsbegun();
+    if (recorder.runsbegun() != run_) {
+        run_ = recorder.runsbegun();
         said_.clear();
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
-        if (const auto best = recordingbest(); best && shown_)
+        if (const auto best = recorder.recordingbest(); best && shown_)
             showcaption(game.clock, overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
                         kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
-    const auto time = recordingtime();
+    const auto time = recorder.recordingtime();
     if (!shown_ || !time) {
         hidecaption(overlay, kTimeRow, CaptionAlign::Right, true);
         said_.clear();

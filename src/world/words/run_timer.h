@@ -17,6 +17,8 @@
 
 namespace zk {
 
+class RunRecorder;
+
 inline constexpr const char* kKeptTimer = "overlays/timer";
 // Over the stopped time of a run lost, until R starts a new one.
 inline constexpr const char* kRunLost = translatable("captions", "Run lost: R to try again");
@@ -34,8 +36,9 @@ class RunTimer {
 public:
     // Presses of T from here on show and hide it.
     RunTimer();
-    // Once a frame, after the update.
-    void update(frmZeffik& game);
+    // Once a frame, after the update: the time of the run that recorder
+    // records.
+    void update(frmZeffik& game, const RunRecorder& recorder);
 
 private:
     uint32_t seenT_;

@@ -1,0 +1,60 @@
+#pragma once
+// One running game: the game window with its record, and everything that
+// rides along with it (its pass hooks, its best times, the recorder of its
+// runs, a replay when it plays one back, its running main loop). Made by
+// whoever starts a game (the launcher's Play, a test, a tool) and handed
+// down from there; nothing finds it any other way, so two games in one
+// process each keep their own.
+//
+// The clock, the toolkit and the watchers of the input and of the message
+// boxes are still one for the process (platform/runtime/clock.h,
+// platform/window/toolkit.h, platform/window/input_tap.h): the recorder of
+// the game that started a run last watches them.
+
+#include <functional>
+#include <memory>
+
+#include "game/frmZeffik.h"
+#include "world/run/best_times.h"
+#include "world/run/pass_hooks.h"
+#include "world/run/run_file.h"
+#include "world/run/run_recorder.h"
+#include "world/run/run_replay.h"
+
+namespace zk {
+
+class MainLoop;
+
+class GameContext {
+public:
+    // Makes the game's window: frmZeffik unless a test or a benchmark stands
+    // a kind of its own in (one that steps its main loop itself, say).
+    using MakeWindow = std::function<std::unique_ptr<frmZeffik>(const Window& launcher, GameContext& context)>;
+
+    // A game whose window loads the level that launcher's Tag names.
+    explicit GameContext(const Window& launcher, const MakeWindow& make = {});
+    ~GameContext();
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // From now on the game plays run back instead of the player's input:
+    // call before the window is shown.
+    void replay(RunFile run);
+
+    PassHooks hooks;
+    BestTimes besttimes;
+    RunRecorder recorder{besttimes, hooks};
+    std::unique_ptr<ScreenReplay> replaying;
+    // The main loop running now, or nullptr (world/pass/main_loop.h).
+    MainLoop* loop = nullptr;
+
+private:
+    // Last, so that it goes first: its run's recording points at it.
+    std::unique_ptr<frmZeffik> window_;
+
+public:
+    // The game window, whose record is the game's state.
+    frmZeffik& game;
+};
+
+}  // namespace zk
