@@ -6,10 +6,10 @@
 // down from there; nothing finds it any other way, so two games in one
 // process each keep their own.
 //
-// The clock, the toolkit and the watchers of the input and of the message
-// boxes are still one for the process (platform/runtime/clock.h,
-// platform/window/toolkit.h, platform/window/input_tap.h): the recorder of
-// the game that started a run last watches them.
+// The game's clock is its window's (frmZeffik::clock). The toolkit and the
+// watchers of the input and of the message boxes are still one for the
+// process (platform/window/toolkit.h, platform/window/input_tap.h): the
+// recorder of the game that started a run last watches them.
 
 #include <functional>
 #include <memory>
