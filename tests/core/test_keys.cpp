@@ -18,12 +18,23 @@ struct ActionCase {
 
 TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
     const ActionCase cases[] = {
-        {KeyAction::walkForward, 38, 0}, {KeyAction::walkBack, 40, 0},    {KeyAction::turnLeft, 37, 0},
-        {KeyAction::turnRight, 39, 0},   {KeyAction::jump, 32, 0},        {KeyAction::showOff, 16, 0},
-        {KeyAction::slideCamera, kNoKey, 1}, {KeyAction::orbitCamera, kNoKey, 2}, {KeyAction::restart, 'R', 0},
-        {KeyAction::help, 112, 0},       {KeyAction::shadow, 113, 0},     {KeyAction::floorGrid, 114, 0},
-        {KeyAction::view, 115, 0},       {KeyAction::jumpMarker, 116, 0}, {KeyAction::runTime, 'T', 0},
-        {KeyAction::fullScreen, 122, 0}, {KeyAction::quit, 27, 0},
+        {KeyAction::walkForward, 38, 0},
+        {KeyAction::walkBack, 40, 0},
+        {KeyAction::turnLeft, 37, 0},
+        {KeyAction::turnRight, 39, 0},
+        {KeyAction::jump, 32, 0},
+        {KeyAction::showOff, 16, 0},
+        {KeyAction::slideCamera, kNoKey, 1},
+        {KeyAction::orbitCamera, kNoKey, 2},
+        {KeyAction::restart, 'R', 0},
+        {KeyAction::help, 112, 0},
+        {KeyAction::shadow, 113, 0},
+        {KeyAction::floorGrid, 114, 0},
+        {KeyAction::view, 115, 0},
+        {KeyAction::jumpMarker, 116, 0},
+        {KeyAction::runTime, 'T', 0},
+        {KeyAction::fullScreen, 122, 0},
+        {KeyAction::quit, 27, 0},
     };
     std::size_t bindings = 0;
     for (const KeyRow& row : kKeyTable) bindings += row.count;
@@ -43,13 +54,20 @@ struct PadCase {
 
 TEST(KeyTable, EveryPadInputStandsForItsKeyOrDrag) {
     const PadCase cases[] = {
-        {PadInput::dpadUp, vbKeyUp, 0},          {PadInput::leftStickUp, vbKeyUp, 0},
-        {PadInput::dpadDown, vbKeyDown, 0},      {PadInput::leftStickDown, vbKeyDown, 0},
-        {PadInput::dpadLeft, vbKeyLeft, 0},      {PadInput::leftStickLeft, vbKeyLeft, 0},
-        {PadInput::dpadRight, vbKeyRight, 0},    {PadInput::leftStickRight, vbKeyRight, 0},
-        {PadInput::south, vbKeySpace, 0},        {PadInput::west, vbKeyShift, 0},
-        {PadInput::start, vbKeyR, 0},            {PadInput::back, vbKeyEscape, 0},
-        {PadInput::rightStickUpDown, kNoKey, vbLeftButton}, {PadInput::rightStickSideways, kNoKey, vbRightButton},
+        {PadInput::dpadUp, vbKeyUp, 0},
+        {PadInput::leftStickUp, vbKeyUp, 0},
+        {PadInput::dpadDown, vbKeyDown, 0},
+        {PadInput::leftStickDown, vbKeyDown, 0},
+        {PadInput::dpadLeft, vbKeyLeft, 0},
+        {PadInput::leftStickLeft, vbKeyLeft, 0},
+        {PadInput::dpadRight, vbKeyRight, 0},
+        {PadInput::leftStickRight, vbKeyRight, 0},
+        {PadInput::south, vbKeySpace, 0},
+        {PadInput::west, vbKeyShift, 0},
+        {PadInput::start, vbKeyR, 0},
+        {PadInput::back, vbKeyEscape, 0},
+        {PadInput::rightStickUpDown, kNoKey, vbLeftButton},
+        {PadInput::rightStickSideways, kNoKey, vbRightButton},
     };
     EXPECT_EQ(kPadMap.size(), std::size(cases)) << "each pad input once";
     for (const PadCase& c : cases) {
@@ -63,9 +81,9 @@ TEST(KeyTable, EveryPadInputStandsForItsKeyOrDrag) {
 TEST(KeyTable, ListsTheKeysThatPlayAndTheKeysAPadHolds) {
     EXPECT_EQ(std::vector<int16_t>(kPlayKeys.begin(), kPlayKeys.end()),
               (std::vector<int16_t>{vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift}));
-    EXPECT_EQ(std::vector<int16_t>(kPadKeys.begin(), kPadKeys.end()),
-              (std::vector<int16_t>{vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown,
-                                    vbKeyR}));
+    EXPECT_EQ(
+        std::vector<int16_t>(kPadKeys.begin(), kPadKeys.end()),
+        (std::vector<int16_t>{vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown, vbKeyR}));
     for (const int16_t code : {vbKeyF1, vbKeyR, vbKeyEscape, vbKeyT}) EXPECT_FALSE(isplaykey(code)) << code;
     EXPECT_TRUE(isplaykey(vbKeyShift));
 }

@@ -1,8 +1,10 @@
 // README's table of controls is the game's own table of keys: the same rows,
-// in the same order, with the same words.
+// in the same order, with the same words; and the manual page says what each
+// of those keys does.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -34,6 +36,34 @@ std::string readmeTable() {
 }
 
 TEST(ControlsTable, ReadmeListsEveryKeyAsTheGameDoes) { EXPECT_EQ(readmeTable(), tableOfControls()); }
+
+// The keys the manual page's CONTROLS names: the tag of each .TP up to the
+// first paragraph after them.
+std::set<std::string> manualKeys() {
+    std::ifstream page(ZEFFIK_SOURCE_DIR "/packaging/zeffik3d.6.in");
+    std::set<std::string> keys;
+    std::string line;
+    bool inside = false, tag = false;
+    while (std::getline(page, line)) {
+        if (line == ".SH CONTROLS") {
+            inside = true;
+        } else if (inside && (line.starts_with(".PP") || line.starts_with(".SH"))) {
+            break;
+        } else if (inside && line == ".TP") {
+            tag = true;
+        } else if (tag && line.starts_with(".B ")) {
+            keys.insert(line.substr(3));
+            tag = false;
+        }
+    }
+    return keys;
+}
+
+TEST(ControlsTable, TheManualPageNamesEveryKey) {
+    std::set<std::string> keys;
+    for (const KeyRow& row : kKeyTable) keys.insert(row.keys);
+    EXPECT_EQ(manualKeys(), keys);
+}
 
 }  // namespace
 }  // namespace zk::test

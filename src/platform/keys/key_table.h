@@ -127,8 +127,7 @@ inline constexpr KeyRow kKeyTable[] = {
                  keyrows::key(KeyAction::restart, vbKeyR, PadInput::start)),
     keyrows::row("F1", "", keytext("keys", "These keys, shown and hidden"), keyrows::key(KeyAction::help, vbKeyF1)),
     keyrows::row("F2", "", keytext("keys", "Zeffik's shadow on and off"), keyrows::key(KeyAction::shadow, vbKeyF2)),
-    keyrows::row("F3", "", keytext("keys", "The floor grid on and off"),
-                 keyrows::key(KeyAction::floorGrid, vbKeyF3)),
+    keyrows::row("F3", "", keytext("keys", "The floor grid on and off"), keyrows::key(KeyAction::floorGrid, vbKeyF3)),
     keyrows::row("F4", "", keytext("keys", "The view: written camera, following Zeffik, from behind him"),
                  keyrows::key(KeyAction::view, vbKeyF4)),
     keyrows::row("F5", "", keytext("keys", "The jump marker (where a jump now lands) on and off"),
@@ -160,27 +159,35 @@ struct PadBinding {
 };
 
 namespace keyrows {
-constexpr std::size_t padcount() {
-    std::size_t n = 0;
-    for (const KeyRow& row : kKeyTable)
-        for (std::size_t i = 0; i < row.count; ++i)
-            for (const PadInput pad : row.bindings[i].pads) n += pad != PadInput::none;
-    return n;
+// A list gathered as the game is built, and the same as an array of its own
+// length.
+template <typename T>
+struct Gathered {
+    std::array<T, 64> items{};
+    std::size_t count = 0;
+    constexpr void add(const T& item) { items[count++] = item; }
+};
+template <auto gather>
+constexpr auto trimmed() {
+    constexpr auto all = gather();
+    std::array<typename decltype(all.items)::value_type, all.count> out{};
+    for (std::size_t i = 0; i < all.count; ++i) out[i] = all.items[i];
+    return out;
 }
-constexpr auto padmap() {
-    std::array<PadBinding, padcount()> map{};
-    std::size_t n = 0;
+
+constexpr Gathered<PadBinding> padmap() {
+    Gathered<PadBinding> map;
     for (const KeyRow& row : kKeyTable)
         for (std::size_t i = 0; i < row.count; ++i)
             for (const PadInput pad : row.bindings[i].pads)
-                if (pad != PadInput::none) map[n++] = {pad, row.bindings[i].code, row.bindings[i].button};
+                if (pad != PadInput::none) map.add({pad, row.bindings[i].code, row.bindings[i].button});
     return map;
 }
 }  // namespace keyrows
 
 // The pad map: every pad input the game knows and what it does, in the
 // table's order.
-inline constexpr auto kPadMap = keyrows::padmap();
+inline constexpr auto kPadMap = keyrows::trimmed<keyrows::padmap>();
 
 // The key a pad input holds down, or kNoKey when it drags.
 constexpr int16_t padkeyof(PadInput pad) {
@@ -200,48 +207,29 @@ constexpr int16_t dragbuttonof(PadInput pad) {
 constexpr bool isplayaction(KeyAction action) { return action <= KeyAction::showOff; }
 
 namespace keyrows {
-constexpr std::size_t playcount() {
-    std::size_t n = 0;
-    for (const KeyRow& row : kKeyTable)
-        for (std::size_t i = 0; i < row.count; ++i) n += isplayaction(row.bindings[i].action);
-    return n;
-}
-constexpr auto playkeys() {
-    std::array<int16_t, playcount()> codes{};
-    std::size_t n = 0;
+constexpr Gathered<int16_t> playkeys() {
+    Gathered<int16_t> codes;
     for (const KeyRow& row : kKeyTable)
         for (std::size_t i = 0; i < row.count; ++i)
-            if (isplayaction(row.bindings[i].action)) codes[n++] = row.bindings[i].code;
+            if (isplayaction(row.bindings[i].action)) codes.add(row.bindings[i].code);
     return codes;
 }
 // The keys the pad map holds down, each once, from the lowest code up.
-constexpr std::size_t padkeycount() {
-    std::size_t n = 0;
-    for (int16_t code = 0; code < 256; ++code)
-        for (const PadBinding& p : kPadMap)
-            if (p.code == code) {
-                ++n;
-                break;
-            }
-    return n;
-}
-constexpr auto padkeys() {
-    std::array<int16_t, padkeycount()> codes{};
-    std::size_t n = 0;
-    for (int16_t code = 0; code < 256; ++code)
-        for (const PadBinding& p : kPadMap)
-            if (p.code == code) {
-                codes[n++] = code;
-                break;
-            }
+constexpr Gathered<int16_t> padkeys() {
+    Gathered<int16_t> codes;
+    for (int16_t code = 0; code < 256; ++code) {
+        bool held = false;
+        for (const PadBinding& p : kPadMap) held = held || p.code == code;
+        if (held) codes.add(code);
+    }
     return codes;
 }
 }  // namespace keyrows
 
 // The keys that play, in the table's order.
-inline constexpr auto kPlayKeys = keyrows::playkeys();
+inline constexpr auto kPlayKeys = keyrows::trimmed<keyrows::playkeys>();
 // The keys a pad holds down.
-inline constexpr auto kPadKeys = keyrows::padkeys();
+inline constexpr auto kPadKeys = keyrows::trimmed<keyrows::padkeys>();
 
 constexpr bool isplaykey(int16_t code) {
     for (const int16_t key : kPlayKeys)
