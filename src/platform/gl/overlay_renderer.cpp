@@ -53,15 +53,15 @@ void topsunder(const std::vector<glm::vec4>& tops, const glm::vec3& centre, floa
 }  // namespace
 
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
-    for (int discs = 0; discs < 2; ++discs) {
-        const std::string fragment = std::string("#version 330 core\n#define DISCS ") + char('0' + discs) +
+    for (int program = 0; program < kPrograms; ++program) {
+        const std::string fragment = std::string("#version 330 core\n#define PROGRAM ") + char('0' + program) +
                                      "\n#define ON_SURFACE " + numberword(kOnSurface) + "\n" +
                                      kOverlayFragmentShader;
-        const GLuint program = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
-        const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program, name); };
-        programs_[discs] = {program,       at("viewProjection"), at("centre"), at("reach"),    at("shape"),
-                            at("eye"),     at("darkness"),       at("area"),   at("areaFade"), at("light"),
-                            at("tops"),    at("topCount"),       at("poolReach")};
+        const GLuint built = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
+        const auto at = [&](const char* name) { return gl_.glGetUniformLocation(built, name); };
+        programs_[program] = {built,     at("viewProjection"), at("centre"), at("reach"),    at("shape"),
+                              at("eye"), at("darkness"),       at("area"),   at("areaFade"), at("light"),
+                              at("tops"), at("topCount"),      at("poolReach")};
     }
 
     // The shadow's square, two triangles wound either way round: it is drawn
@@ -80,8 +80,8 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     buildPointArray(gl_, floorArray_, floorBuffer_, lines.data(), lines.size() * sizeof(float));
 }
 
-void GlOverlayRenderer::use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection) {
-    uniforms_ = programs_[discs];
+void GlOverlayRenderer::use(Program program, const SceneOverlay& overlay, const glm::mat4& viewProjection) {
+    uniforms_ = programs_[int(program)];
     gl_.glUseProgram(uniforms_.program);
     gl_.glUniformMatrix4fv(uniforms_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl_.glUniform4fv(uniforms_.area, 1, glm::value_ptr(overlay.floorArea));
@@ -113,7 +113,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
 
     gl_.glBindVertexArray(squareArray_);
     if (floor) {
-        use(0, overlay, viewProjection);
+        use(Program::lightPool, overlay, viewProjection);
         // The pool of light round his feet, then the lines on it.
         setShape(Shape::lightPool, glm::vec3(overlay.floorLight.x, 0.0f, overlay.floorLight.z), kPoolRadius);
         // Pushed away from the eye: block tops on the ground cover it.
@@ -121,6 +121,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         gl_.glPolygonOffset(kPoolSlopeOffset, kPoolUnitsOffset);
         gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
         gl_.glDisable(GL_POLYGON_OFFSET_FILL);
+        use(Program::floorLines, overlay, viewProjection);
         const float cell = overlay.floorCell, offset = overlay.floorOffset;
         const auto nearest = [&](float x) { return offset + std::round((x - offset) / cell) * cell; };
         gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
@@ -131,7 +132,7 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
     }
     gl_.glEnable(GL_BLEND);
     if (shadow || ring) {
-        use(1, overlay, viewProjection);
+        use(Program::discs, overlay, viewProjection);
         gl_.glBindVertexArray(squareArray_);
         gl_.glEnable(GL_POLYGON_OFFSET_FILL);
         gl_.glPolygonOffset(kShadowSlopeOffset, kShadowUnitsOffset);

@@ -39,20 +39,23 @@ private:
     // may lie on.
     void settops(const SceneOverlay& overlay, const glm::vec3& centre, float reach);
 
-    // The program of the floor (0) or of the discs (1) in use from here on,
-    // with what every shape of it shares.
-    void use(int discs, const SceneOverlay& overlay, const glm::mat4& viewProjection);
+    // The programs, each built from the overlay shader with its own shapes'
+    // code only (overlay_shaders.h's PROGRAM).
+    enum class Program { floorLines = 0, lightPool = 1, discs = 2 };
+    static constexpr int kPrograms = 3;
+    // program in use from here on, with what every shape of it shares.
+    void use(Program program, const SceneOverlay& overlay, const glm::mat4& viewProjection);
 
     QOpenGLExtraFunctions& gl_;
     GLuint squareArray_ = 0, squareBuffer_ = 0;
     GLuint floorArray_ = 0, floorBuffer_ = 0;
     GLsizei floorVertices_ = 0;
-    struct Program {
+    struct Uniforms {
         GLuint program;
         GLint viewProjection, centre, reach, shape, eye, darkness, area, areaFade, light, tops, topCount, poolReach;
     };
-    Program programs_[2]{};
-    Program uniforms_{};
+    Uniforms programs_[kPrograms]{};
+    Uniforms uniforms_{};
     // The tops under the disc being drawn.
     std::vector<glm::vec4> under_;
 };

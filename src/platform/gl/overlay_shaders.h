@@ -33,10 +33,12 @@ inline constexpr int kOverlayTops = 64;
 // shader's ON_SURFACE).
 inline constexpr float kOnSurface = 0.5f;
 
-// Built twice: with DISCS 0 for the floor's lines and pool, with DISCS 1 for
-// the shadow and the ring, so that the floor's pixels do not
-// run the discs' search of the tops (a software driver runs both sides of
-// a branch).
+// Built once for each of GlOverlayRenderer's programs, whose number PROGRAM
+// holds: 0 the floor's lines, 1 the pool of light under them, 2 the shadow
+// and the ring. A software driver runs both sides of a branch, even one on a
+// uniform, and tests depth only after a shader that may discard: so each
+// program holds its own shapes' code only, and the lines, which are most of
+// the floor's pixels, have no discard.
 inline constexpr const char* kOverlayFragmentShader = R"(
 in vec3 position;
 
@@ -72,7 +74,7 @@ float infloor() {
     return 1.0 - smoothstep(-areaFade, 0.0, outside);
 }
 
-#if DISCS
+#if PROGRAM == 2
 // Whether the plane of position is the floor or a block top here.
 bool onsurface() {
     if (abs(position.y) < ON_SURFACE) return true;
@@ -91,19 +93,15 @@ vec3 pool() {
 }
 
 void main() {
-#if !DISCS
-    if (shape == floorLines) {
-        // Near the eye, and over the level's area farther out.
-        float d = distance(position, eye);
-        float fade = max(1.0 - smoothstep(fadeFrom, fadeTo, d), infloor() * (1.0 - smoothstep(fadeTo, levelFadeTo, d)));
-        fragment = vec4(max(lineColour * fade, pool()), 1.0);
-        return;
-    }
-    if (shape == lightPool) {
-        if (distance(position.xz, light.xz) > poolReach) discard;
-        fragment = vec4(pool(), 1.0);
-        return;
-    }
+#if PROGRAM == 0
+    // The floor's lines: near the eye, and over the level's area farther out.
+    float d = distance(position, eye);
+    float fade = max(1.0 - smoothstep(fadeFrom, fadeTo, d), infloor() * (1.0 - smoothstep(fadeTo, levelFadeTo, d)));
+    fragment = vec4(max(lineColour * fade, pool()), 1.0);
+#elif PROGRAM == 1
+    // The pool of light under them.
+    if (distance(position.xz, light.xz) > poolReach) discard;
+    fragment = vec4(pool(), 1.0);
 #else
     float r = length(position.xz - centre.xz) / reach;
     if (r > 1.0 || !onsurface()) discard;
