@@ -37,7 +37,10 @@ bool hasCaption(PlaySession& s, const std::string& text) {
     return std::any_of(captions.begin(), captions.end(), [&](const ScreenCaption& c) { return c.text == text; });
 }
 
+// The game's clock is the script's, in steps of 100 ms: Zeffik stands
+// still, and the captions fade by the game's clock, not the wall's.
 void readTheWords(PlaySession& s) {
+    s.stepTheClock(100);
     s.waitForFirstFrames();
     s.then("the hint and where the keys are", [&s] {
         EXPECT_TRUE(hasCaption(s, "Up the steps, then jump"));

@@ -114,9 +114,9 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
     ProbeWindow window;
     showAndWaitForResize(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
-    // Whatever the server was set to: the first repeat after 250 ms, then
-    // one every 50 ms.
-    const ServerKeyRepeat repeat(250, 50);
+    // Whatever the server was set to: the first repeat after 60 ms, then
+    // one every 20 ms, so that the repeats come quickly.
+    const ServerKeyRepeat repeat(60, 20);
     QProcess::execute(xdotool, {"keydown", "Up"});
     // Held until the server has repeated it twice.
     const bool repeated = waitUntil(
@@ -137,8 +137,8 @@ TEST(KeysFromTheServer, AHeldKeyRepeatsAsPressesAndIsReleasedOnce) {
 
 // Every switch on top of the game acts once per press of its key, however
 // long the key is held: the server's repeats, which X11 sends as a release
-// and a press at the same moment, are not presses. Each key is held for a
-// second, long enough for some twenty repeats.
+// and a press at the same moment, are not presses. Each key is held until
+// the server has repeated it twice.
 TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
@@ -146,7 +146,7 @@ TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
     ProbeWindow window;
     showAndWaitForResize(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.widget()));
-    const ServerKeyRepeat repeat(250, 50);
+    const ServerKeyRepeat repeat(60, 20);
     const std::pair<const char*, int16_t> switches[] = {{"F1", vbKeyF1}, {"F2", vbKeyF2}, {"F3", vbKeyF3},
                                                         {"F4", vbKeyF4}, {"F5", vbKeyF5}, {"F11", vbKeyF11},
                                                         {"r", vbKeyR},   {"t", vbKeyT},   {"g", vbKeyG}};
