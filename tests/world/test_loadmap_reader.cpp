@@ -15,7 +15,7 @@
 namespace zk {
 
 // Found beside LevelRecord, where the test's messages look for it.
-void PrintTo(const LevelRecord& r, std::ostream* os) {
+static void PrintTo(const LevelRecord& r, std::ostream* os) {
     *os << "{" << r.type << "," << r.x << "," << r.z << "," << r.y << "}";
 }
 
