@@ -8,14 +8,12 @@
 // bar, which Wayland does not let a program ask for.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QTranslator>
-
-#include <cstdio>
-#include <optional>
 
 #include "game/frmZeffik.h"
 #include "launcher/Form1.h"

@@ -52,7 +52,7 @@ BENCHMARK(BM_loadmap_grand_tour)->Unit(benchmark::kMillisecond);
 
 // A level of 51 blocks in the temporary folder, block n of type typeOf(n).
 std::string writeLevel(const QTemporaryDir& levels, int (*typeOf)(int)) {
-    const std::string level = levels.filePath("level.txt").toStdString();
+    std::string level = levels.filePath("level.txt").toStdString();
     std::ofstream out(level, std::ios::binary);
     out << "Fifty-one blocks\n";
     for (int n = 0; n <= zk::kLastBlock; ++n)

@@ -32,7 +32,7 @@ constexpr double kPi = 3.14159265358979;
 // Smooth random values in [0, 1) over the picture, cells cells across.
 class ValueNoise {
 public:
-    ValueNoise(int cells, uint32_t seed) : cells_(cells), values_((cells + 1) * (cells + 1)) {
+    ValueNoise(int cells, uint32_t seed) : cells_(cells), values_(std::size_t(cells + 1) * std::size_t(cells + 1)) {
         Random rnd(seed);
         for (double& v : values_) v = rnd.unit();
     }

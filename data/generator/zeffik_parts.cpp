@@ -110,13 +110,13 @@ float glow(Paint paint) {
     case P::Lamp: return 0.9f;
     case P::AntennaTip: return 0.7f;
     case P::EyeWhite: return 0.55f;
-    case P::Gold: return 0.4f;
+    case P::Gold:
     case P::Skin: return 0.4f;
-    case P::Glove: return 0.35f;
+    case P::Glove:
     case P::Backpack: return 0.35f;
-    case P::Suit: return 0.3f;
-    case P::Shoe: return 0.3f;
-    case P::Nose: return 0.3f;
+    case P::Suit:
+    case P::Shoe:
+    case P::Nose:
     case P::Blush: return 0.3f;
     default: return 0.1f;
     }

@@ -33,9 +33,9 @@ enum PartId {
 };
 
 struct Part {
-    const char* name;          // the frame's name in the model
-    int parent;                // a PartId, or -1 for the hips (under the model's root frame)
-    glm::vec3 joint;           // the joint in the parent's axes (the hips' place comes from the pose)
+    const char* name = "";     // the frame's name in the model
+    int parent = -1;           // a PartId, or -1 for the hips (under the model's root frame)
+    glm::vec3 joint{0.0f};     // the joint in the parent's axes (the hips' place comes from the pose)
     std::vector<PartBox> boxes;
 };
 

@@ -62,7 +62,7 @@ void Form1::Form_Load() {
 void Form1::listlevels(const std::string& folder) {
     const std::size_t shipped = levelpaths_.size();
     std::string name = Dir(folder + "/*.txt", vbNormal);
-    while (name != "") {
+    while (!name.empty()) {
         bool listed = false;
         for (std::size_t i = 0; i < shipped && !listed; ++i) listed = List1.List(int(i)) == name;
         if (!listed) {

@@ -65,7 +65,7 @@ TEST(RunFile, WritesAndReadsBackEveryKindOfRecord) {
 TEST(RunFile, WritesEachKindOfEventAsItsLineAndReadsItBack) {
     struct Line {
         RunEvent event;
-        const char* text;
+        const char* text = "";
     };
     const Line lines[] = {
         {{RunEvent::Pass}, "p"},

@@ -59,7 +59,7 @@ void HeadlessGame::restore(const Snapshot& s) {
 
 StepEvents HeadlessGame::frame(int ms) {
     ticks_ += ms;
-    const StepEvents events = steprules(game_);
+    StepEvents events = steprules(game_);
     lost_ = lost_ || events.lost();
     won_ = won_ || events.won();
     return events;

@@ -111,7 +111,8 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
         if (frame % 400 == 0 && record.blockcount > 0 && !covered(record, int16_t((frame / 400) % record.blockcount))) {
             const int16_t n = int16_t((frame / 400) % record.blockcount);
             HeadlessGame::Snapshot onblock = start;
-            const float turn = float(frame / 400) * 1.3f;
+            const int turns = frame / 400;  // a turn of 1.3 radians every 400 ms
+            const float turn = float(turns) * 1.3f;
             onblock.player = glm::mat4(std::cos(turn), 0, -std::sin(turn), 0, 0, 1, 0, 0, std::sin(turn), 0,
                                        std::cos(turn), 0, float(record.blockx[n]),
                                        float(blocktop(record.blocky[n])), float(record.blockz[n]), 1);

@@ -31,7 +31,7 @@ namespace zk::test {
 const std::filesystem::path& runFolder() {
     static const std::filesystem::path folder = [] {
         if (const char* inherited = std::getenv("ZEFFIK_GUI_TEST_FOLDER")) return std::filesystem::path(inherited);
-        const auto made = std::filesystem::temp_directory_path() / ("zeffik-gui-" + std::to_string(getpid()));
+        auto made = std::filesystem::temp_directory_path() / ("zeffik-gui-" + std::to_string(getpid()));
         std::filesystem::create_directories(made);
         setenv("ZEFFIK_GUI_TEST_FOLDER", made.c_str(), 1);
         return made;
@@ -200,8 +200,8 @@ std::string property(xcb_window_t window, xcb_atom_t name, xcb_atom_t type, xcb_
     const auto cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
     if (!reply) return {};
-    const std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
-                            std::size_t(xcb_get_property_value_length(reply)));
+    std::string value(static_cast<const char*>(xcb_get_property_value(reply)),
+                      std::size_t(xcb_get_property_value_length(reply)));
     std::free(reply);
     return value;
 }
@@ -325,7 +325,7 @@ std::vector<std::string> netWmState(QWindow* window) {
     return names;
 }
 
-void answerNextMessageBox(std::function<void(QMessageBox&)> answer) {
+void answerNextMessageBox(const std::function<void(QMessageBox&)>& answer) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

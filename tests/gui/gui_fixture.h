@@ -177,6 +177,6 @@ std::vector<std::string> netWmState(QWindow* window);
 
 // Calls answer with the next modal message box once it is up, then presses
 // its OK button.
-void answerNextMessageBox(std::function<void(QMessageBox&)> answer);
+void answerNextMessageBox(const std::function<void(QMessageBox&)>& answer);
 
 }  // namespace zk::test

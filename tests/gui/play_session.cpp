@@ -1,5 +1,6 @@
 #include "play_session.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -262,7 +263,7 @@ QColor meanColour(const QImage& image, const QRect& rect) {
             red += qRed(c), green += qGreen(c), blue += qBlue(c);
         }
     const double n = r.width() * r.height();
-    return QColor(int(red / n + 0.5), int(green / n + 0.5), int(blue / n + 0.5));
+    return QColor(int(std::lround(red / n)), int(std::lround(green / n)), int(std::lround(blue / n)));
 }
 
 void saveShot(const QImage& image, const std::string& name) {

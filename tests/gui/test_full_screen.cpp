@@ -22,7 +22,7 @@ namespace {
 
 struct FitCase {
     QSize picture, window;
-    double scale;
+    double scale = 1.0;
     QPointF offset;
 };
 

@@ -263,7 +263,7 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
         const auto store = usePlayerFiles();
         Launcher again;
         again.Show();
-        const std::string selected = again.List1.ListIndex() < 0 ? "" : again.List1.List(again.List1.ListIndex());
+        std::string selected = again.List1.ListIndex() < 0 ? "" : again.List1.List(again.List1.ListIndex());
         setKeptSettings(nullptr);
         return selected;
     };

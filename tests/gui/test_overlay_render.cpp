@@ -60,7 +60,7 @@ protected:
     }
     QImage frameWithout(int16_t key) {
         countkeypress(key);
-        const QImage image = frame();
+        QImage image = frame();
         countkeypress(key);
         overlays.update(game);
         return image;

@@ -954,7 +954,7 @@ public:
     ProcessWindow startInTheGameWindow() {
         if (startInTheLauncher().id == 0) return {0, {}, {}};
         xdotool({"key", "Down", "Return"});
-        const ProcessWindow window = onlyWindow(QSize(643, 586));
+        ProcessWindow window = onlyWindow(QSize(643, 586));
         if (window.id == 0) return window;
         const fs::path playing =
             folder_.path() / ("data/zeffik3d/runs/playing-" + std::to_string(game.processId()) + ".zrun");

@@ -91,7 +91,7 @@ TEST_P(PlayWordsTranslatedDeathTest, ThePanelOfKeysIsTranslatedAndFitsThePicture
         const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
         ASSERT_TRUE(translator);
         const auto translated = [](const char* context, const char* text) {
-            const std::string shown = QCoreApplication::translate(context, text).toStdString();
+            std::string shown = QCoreApplication::translate(context, text).toStdString();
             EXPECT_NE(shown, text);
             return shown;
         };

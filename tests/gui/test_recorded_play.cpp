@@ -432,7 +432,7 @@ TEST(RecordedPlay, WhatIsNoRecordingFileIsRefusedAlike) {
     const fs::path pipe = folder.parent_path() / "pipe.zrun";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const fs::path empty = folder.parent_path() / "empty.zrun";
-    std::ofstream{empty};
+    std::ofstream(empty).close();
     const struct {
         const char* name;
         fs::path path;

@@ -2,6 +2,7 @@
 // shows, where the world's origin lands, what the client area cuts off, how
 // faces are wound and lit.
 
+#include <cmath>
 #include <cstdlib>
 
 #include <QOpenGLContext>
@@ -220,7 +221,7 @@ TEST_F(RenderTest, BoxIsLitByTheAmbientAndTheDirectionalLight) {
     ASSERT_LT(top, 290);
     const QRgb lid = image.pixel(400, top + 2);
     const float lit = 1.0f / 1.5f;
-    EXPECT_TRUE(near(lid, int(255 * (0.3f + 0.5f * lit) + 0.5f), int(255 * (0.3f + 1.0f * lit) + 0.5f), 77))
+    EXPECT_TRUE(near(lid, int(std::lround(255 * (0.3f + 0.5f * lit))), int(std::lround(255 * (0.3f + 1.0f * lit))), 77))
         << std::hex << lid;
 }
 
@@ -254,7 +255,7 @@ TEST_F(RenderTest, TexturedBoxShowsItsPictureModulatedByTheLight) {
     int edge = 280;
     while (edge > 0 && near(image.pixel(433, edge - 1), 77, 0, 0)) --edge;
     const QRgb top = image.pixel(433, edge - 3);
-    EXPECT_TRUE(near(top, 0, int(255 * (0.3f + 1.0f / 1.5f) + 0.5f), 0)) << std::hex << top;
+    EXPECT_TRUE(near(top, 0, int(std::lround(255 * (0.3f + 1.0f / 1.5f))), 0)) << std::hex << top;
 }
 
 // A texture wider than the driver holds (20000 x 2, white on the left half,

@@ -62,7 +62,7 @@ void socketAt(const fs::path& at) {
 // A file just past the largest the reader takes; sparse, so it costs nothing.
 std::function<void(const fs::path&)> largerThan(std::size_t limit) {
     return [limit](const fs::path& at) {
-        std::ofstream{at};
+        std::ofstream(at).close();
         fs::resize_file(at, limit + 1);
     };
 }
@@ -219,7 +219,7 @@ TEST(DataFileDeathTest, NotEnoughMemoryToLoadItSaysSo) {
 #else
     QTemporaryDir folder;
     const std::string file = folder.filePath("zeffik.x").toStdString();
-    std::ofstream{file};
+    std::ofstream(file).close();
     fs::resize_file(file, kMaxModelFileBytes - 1);
     EXPECT_EXIT(loadWithLittleMemoryLeft(file),
         ::testing::ExitedWithCode(0), "^Out of memory: not enough memory to load " + file + "\n$");

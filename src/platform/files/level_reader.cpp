@@ -55,7 +55,7 @@ std::string_view withoutLeadingZeros(std::string_view digits) {
 }  // namespace
 
 // Bytes taken from the source at a time.
-constexpr std::size_t kBytesPerRead = 64 * 1024;
+constexpr std::size_t kBytesPerRead = std::size_t{64} * 1024;
 
 LevelReader::LevelReader(ByteSource source, std::string fileName)
     : source_(std::move(source)), fileName_(std::move(fileName)) {

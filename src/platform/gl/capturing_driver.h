@@ -46,7 +46,7 @@ private:
 
     struct Clear {
         ImageRect rect;
-        uint32_t colour;
+        uint32_t colour = 0;
     };
     std::vector<Clear> clears_;
     qreal clearsRatio_ = 0.0;

@@ -35,7 +35,7 @@ public:
     static constexpr int kFramesPerCheck = 30;
 
 private:
-    Clock::duration period_;
+    Clock::duration period_{};
     Now now_;
     SleepUntil sleepUntil_;
     bool waits_ = false;

@@ -12,7 +12,8 @@ std::string shaderLog(QOpenGLExtraFunctions& gl, GLuint shader) {
     gl.glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
     std::string log(size_t(length > 0 ? length : 1), '\0');
     gl.glGetShaderInfoLog(shader, GLsizei(log.size()), nullptr, log.data());
-    return log.c_str();
+    log.resize(std::char_traits<char>::length(log.c_str()));  // up to the terminating zero GL writes
+    return log;
 }
 
 std::string programLog(QOpenGLExtraFunctions& gl, GLuint program) {
@@ -20,7 +21,8 @@ std::string programLog(QOpenGLExtraFunctions& gl, GLuint program) {
     gl.glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
     std::string log(size_t(length > 0 ? length : 1), '\0');
     gl.glGetProgramInfoLog(program, GLsizei(log.size()), nullptr, log.data());
-    return log.c_str();
+    log.resize(std::char_traits<char>::length(log.c_str()));  // up to the terminating zero GL writes
+    return log;
 }
 
 GLuint compile(QOpenGLExtraFunctions& gl, GLenum type, const char* source) {

@@ -56,7 +56,7 @@ const GlTextRenderer::Picture& GlTextRenderer::picture(const std::string& key, P
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         gl_.glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, image.bytesPerLine() / 4);
+        gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, GLint(image.bytesPerLine() / 4));
         gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
                          image.constBits());
         gl_.glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);

@@ -13,7 +13,8 @@ Image fitTexture(const IDirect3DRMTexture& texture, int maxSize) {
     const Image& image = texture.image();
     if (maxSize <= 0 || (image.width <= maxSize && image.height <= maxSize)) return {};
     const int width = std::min(image.width, maxSize), height = std::min(image.height, maxSize);
-    const QImage whole(image.rgba.data(), image.width, image.height, image.width * 4, QImage::Format_RGBA8888);
+    const QImage whole(image.rgba.data(), image.width, image.height, qsizetype(image.width) * 4,
+                       QImage::Format_RGBA8888);
     const QImage scaled = whole.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGBA8888);
     Image fitted;

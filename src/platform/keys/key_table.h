@@ -81,11 +81,11 @@ struct KeyBinding {
 };
 
 struct KeyRow {
-    const char* keys;  // on the keyboard and the mouse
-    const char* pad;   // on a gamepad; "" when it has none
-    const char* does;
-    std::array<KeyBinding, 2> bindings;
-    std::size_t count;  // of bindings used
+    const char* keys = "";  // on the keyboard and the mouse
+    const char* pad = "";   // on a gamepad; "" when it has none
+    const char* does = "";
+    std::array<KeyBinding, 2> bindings{};
+    std::size_t count = 0;  // of bindings used
 };
 
 namespace keyrows {

@@ -173,7 +173,7 @@ public:
         w()->setLineWidth(1);
     }
     void setPicture(const Image& picture) override {
-        const QImage image(picture.rgba.data(), picture.width, picture.height, picture.width * 4,
+        const QImage image(picture.rgba.data(), picture.width, picture.height, qsizetype(picture.width) * 4,
                            QImage::Format_RGBA8888);
         w()->setPixmap(QPixmap::fromImage(image));
         const int border = 2 * w()->frameWidth();

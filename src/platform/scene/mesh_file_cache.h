@@ -25,8 +25,8 @@ public:
 
 private:
     struct Entry {
-        timespec modified;
-        off_t size;
+        timespec modified{};
+        off_t size = 0;
         std::shared_ptr<const MeshData> meshes;
     };
     std::map<std::string, Entry> files_;
