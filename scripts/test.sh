@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch in build/default and runs every
-# test (under Xvfb when there is no display), runs the GUI tests once more under
+# Installs what is missing, builds from scratch in build/default, checks the
+# code with clang-tidy, runs every test (under Xvfb when there is no display),
+# runs the GUI tests once more under
 # a headless Wayland compositor of its own, then does the same for the debug
 # preset (sanitizers) in build/debug, then replays the fuzz corpora.
 # Each stage's time is printed as it ends and all of them at the end, with the
@@ -82,6 +83,14 @@ debug_build() {
 
 stage setup scripts/setup.sh
 stage "release build" release_build
+# clang-tidy over every file the release build compiles (it reads that
+# build's compile database); TIDY_SCOPE=changed checks only what the branch
+# changed against main.
+if [ "${TIDY_SCOPE:-all}" = changed ]; then
+  stage clang-tidy scripts/tidy.sh --changed build/default
+else
+  stage clang-tidy scripts/tidy.sh build/default
+fi
 stage "release tests" run_tests default
 keep_slowest release build/default
 
