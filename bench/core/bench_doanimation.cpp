@@ -75,8 +75,7 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     for (auto _ : state) {
         ticks += 1;
         if (recorded) markpass(game);
-        const zk::UpdateScope update(hooks);
-        zk::steprules(game);
+        zk::playstep(game, hooks);
         benchmark::DoNotOptimize(game.animframe);
     }
     state.counters["allocs_per_update"] =

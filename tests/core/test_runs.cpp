@@ -17,8 +17,8 @@
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
-#include "world/run/pass_hooks.h"
 #include "world/run/best_times.h"
+#include "world/run/pass_hooks.h"
 #include "world/run/run_file.h"
 #include "world/run/run_player.h"
 #include "world/run/run_recorder.h"
@@ -220,8 +220,7 @@ protected:
     void pass(frmZeffik& g, int32_t ms, const std::vector<WindowInput>& events = {}) {
         hooks.passbegins(g);
         ticks += ms;
-        const UpdateScope update(hooks);
-        steprules(g);
+        playstep(g, hooks);
         lines.push_back(updateline(lines.size() + 1, g));
         for (const WindowInput& e : events) deliverinput(g, e);
     }
@@ -236,6 +235,14 @@ protected:
         for (int t = 0; t < 2400; t += step) pass(g, step);
     }
     std::string runs() const { return (folder_ / "data" / "runs").string(); }
+    // A step that ends on a radioactive block, told and shown as the game's
+    // step tells and shows it.
+    void lose() {
+        StepEvents lost;
+        lost.outcome = Outcome::lost;
+        hooks.stepped(lost);
+        showoutcome(Outcome::lost);
+    }
 
     fs::path folder_;
     std::string level_;
@@ -270,10 +277,7 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     {
         RunPlayer player(*again, readrunfile(writerunfile(recorded)), hooks, &recorder);
         while (player.beginpass()) {
-            {
-                const UpdateScope update(hooks);
-                steprules(*again);
-            }
+            playstep(*again, hooks);
             player.check();
             replayed.push_back(updateline(replayed.size() + 1, *again));
             player.messagestep();
@@ -438,10 +442,7 @@ TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
     std::size_t played = 0;
     RunPlayer player(*again, std::move(cut), hooks, &recorder);
     while (player.beginpass()) {
-        {
-            const UpdateScope update(hooks);
-            steprules(*again);
-        }
+        playstep(*again, hooks);
         player.check();
         ++played;
         player.messagestep();
@@ -451,6 +452,41 @@ TEST_F(RecordedRun, ACutRecordingPlaysUpToWhereItStops) {
 
 // From "You Lose" the run is lost: its time stops and says so, and a win
 // after it sets no best time, until R starts a new run.
+// A message box's record says what the step that opened it told: the words
+// in the box do not make a win or a loss.
+struct ToldBox {
+    const char* what;
+    Outcome told;  // by the step before the box
+    const char* text;
+    RunEvent::Outcome recorded;
+};
+
+class RecordedBox : public RecordedRun, public ::testing::WithParamInterface<ToldBox> {};
+
+TEST_P(RecordedBox, IsRecordedAsTheStepToldIt) {
+    const ToldBox& c = GetParam();
+    recorder.startrun(game, level_);
+    pass(game, 0);
+    StepEvents events;
+    events.outcome = c.told;
+    hooks.stepped(events);
+    MsgBox(c.text);
+    const RunEvent& box = recorder.recordingrun()->events.back();
+    ASSERT_EQ(box.kind, RunEvent::Box);
+    EXPECT_EQ(box.code, c.recorded);
+    const auto time = recorder.recordingtime();
+    EXPECT_EQ(time && time->lost, c.told == Outcome::lost) << "a loss only when the step told one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, RecordedBox,
+    ::testing::Values(ToldBox{"AWin", Outcome::won, "You landed on the win Block!\rYou Win", RunEvent::Win},
+                      ToldBox{"ALoss", Outcome::lost, "Radioactive Block\rYou Lose", RunEvent::Lose},
+                      ToldBox{"WordsOfAWinAlone", Outcome::none, "You Win", RunEvent::OtherMessage},
+                      ToldBox{"WordsOfALossAlone", Outcome::none, "Radioactive Block\rYou Lose",
+                              RunEvent::OtherMessage}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
     RunTimer timer;
     const auto g = newgame();
@@ -458,7 +494,7 @@ TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
     pass(*g, 0, {{WindowInput::KeyDown, vbKeyLeft}});
     pass(*g, 0, {{WindowInput::KeyUp, vbKeyLeft}});
     pass(*g, 1234);
-    MsgBox("You landed on a radioactive Block!\rYou Lose");
+    lose();
     playToTheWin(*g, 40);
     const auto time = recorder.recordingtime();
     ASSERT_TRUE(time);

@@ -153,11 +153,7 @@ int playrun(const std::string& path) {
     try {
         game.Form_Load();
         while (player.beginpass()) {
-            StepEvents events;
-            {
-                const UpdateScope update(hooks);
-                events = steprules(game);
-            }
+            const StepEvents events = playstep(game, hooks);
             player.check();
             printStep(++updates, game, events);
             player.messagestep();

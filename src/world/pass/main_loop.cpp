@@ -7,7 +7,6 @@
 
 #include "world/pass/main_loop.h"
 
-#include "game/rules_step.h"
 #include "platform/keys/key_table.h"
 #include "platform/runtime/arith.h"
 #include "platform/runtime/errors.h"
@@ -76,10 +75,7 @@ void MainLoop::runpass() {
         makerendertarget();
     }
     step_ = PassStep::Update;
-    {
-        const UpdateScope update(hooks);
-        events_ = steprules(form);
-    }
+    events_ = playstep(form, hooks);
     if (const auto& hook = hooks.updatedone) hook(form, passes_);
     step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });

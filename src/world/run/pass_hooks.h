@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/frmZeffik.h"
+#include "game/step_events.h"
 
 namespace zk {
 
@@ -16,6 +17,9 @@ struct PassHooks {
     // A pass begins: the run recorder marks it, a replay feeds it what was
     // recorded for it.
     std::function<void(frmZeffik& game)> passbegins;
+    // The rules' step is done, before its outcome is shown: the run recorder
+    // learns from it what the box about to open says.
+    std::function<void(const StepEvents& events)> stepped;
     // The update of pass number pass is done: the update trace writes its line.
     std::function<void(const frmZeffik& game, uint64_t pass)> updatedone;
     // The pass's message step has handled the window's pending events: a
@@ -41,5 +45,12 @@ public:
 private:
     PassHooks& hooks_;
 };
+
+// One step of the rules as a game plays it (the main loop's update, a
+// recorded run's): inside an UpdateScope of hooks, the rules stepped
+// (game/rules_step.h), hooks.stepped told what happened, then the outcome
+// shown as the step shows it. A run-time error abandons the rest of the step
+// and is told in the events.
+StepEvents playstep(frmZeffik& game, PassHooks& hooks);
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
 
@@ -53,15 +54,6 @@ struct RunRecorder::Recording {
 
 namespace {
 
-
-RunEvent::Outcome outcomeof(const std::string& text) {
-    auto endswith = [&](const std::string& tail) {
-        return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-    };
-    if (endswith("You Win")) return RunEvent::Win;
-    if (endswith("You Lose")) return RunEvent::Lose;
-    return RunEvent::OtherMessage;
-}
 
 std::string runsfolder() { return playerDataFolder().empty() ? std::string() : playerDataFolder() + "/runs"; }
 std::string lastrun(int n) { return runsfolder() + "/last-" + std::to_string(n) + ".zrun"; }
@@ -179,11 +171,14 @@ void RunRecorder::notewin(Recording& now) {
     });
 }
 
-void RunRecorder::notemessage(const std::string& text) {
+void RunRecorder::notemessage() {
+    // The box the step's outcome opens says it; any other box is another
+    // message.
+    const Outcome outcome = std::exchange(outcome_, Outcome::none);
     auto& now = now_;
     if (!now) return;
     RunEvent e{RunEvent::Box};
-    e.code = outcomeof(text);
+    e.code = outcome == Outcome::won ? RunEvent::Win : outcome == Outcome::lost ? RunEvent::Lose : RunEvent::OtherMessage;
     note(*now, e);
     const bool done = now->wonin || now->lostin;
     // From "You Lose" the run is lost: its time stops, and no win counts.
@@ -207,7 +202,8 @@ void RunRecorder::watch() {
     if (watching_) return;
     watching_ = true;
     setinputtap([this](Window& window, const WindowInput& input) { return noteinput(now_.get(), window, input); });
-    toolkitwatcher().messagebox = [this](const std::string& text) { notemessage(text); };
+    toolkitwatcher().messagebox = [this](const std::string&) { notemessage(); };
+    hooks_.stepped = [this](const StepEvents& events) { outcome_ = events.outcome; };
     toolkitwatcher().ending = [this](int status) { endrun(endingof(status)); };
     hooks_.passbegins = [this](frmZeffik& game) {
         if (!now_ || now_->game != &game) return;
@@ -223,6 +219,7 @@ void RunRecorder::unwatch() {
     toolkitwatcher().messagebox = nullptr;
     toolkitwatcher().ending = nullptr;
     hooks_.passbegins = nullptr;
+    hooks_.stepped = nullptr;
 }
 
 // The run, ended, becomes the newest run; a best run written at its win is

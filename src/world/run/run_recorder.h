@@ -16,6 +16,7 @@
 #include <string>
 
 #include "game/frmZeffik.h"
+#include "game/step_events.h"
 #include "world/run/run_file.h"
 
 namespace zk {
@@ -83,7 +84,7 @@ private:
     void watch();
     void unwatch();
     void noteclock(uint32_t ticks);
-    void notemessage(const std::string& text);
+    void notemessage();
     void notewin(Recording& now);
     void keep(Recording& done);
 
@@ -91,6 +92,7 @@ private:
     PassHooks& hooks_;
     bool watching_ = false;  // the watchers are in place
     bool stopped_ = false;
+    Outcome outcome_ = Outcome::none;  // of the step just done, until its box opens
     uint64_t begun_ = 0;
     std::unique_ptr<Recording> now_;
 };

@@ -71,6 +71,8 @@ private:
 }  // namespace
 
 struct ScreenReplay::Parts {
+    Parts(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
+        : hooks(hooks), shown(zk::toolkit()), player(game, std::move(run), hooks, &recorder) {}
     PassHooks& hooks;
     Toolkit& shown;
     RunPlayer player;
@@ -79,7 +81,7 @@ struct ScreenReplay::Parts {
 };
 
 ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
-    : parts_(new Parts{hooks, toolkit(), RunPlayer(game, std::move(run), hooks, &recorder)}) {
+    : parts_(std::make_unique<Parts>(game, std::move(run), hooks, recorder)) {
     Parts& r = *parts_;
     setToolkit(&r.toolkit);
     hooks.passbegins = [&r](frmZeffik&) {
