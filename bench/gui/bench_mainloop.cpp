@@ -154,7 +154,8 @@ double cpumsperpass(MainLoop& loop, int passes) {
 // iteration runs a block of passes with them on and one with all overlays
 // off, in turn (which goes first alternates), so a machine that slows down
 // or speeds up over the run weighs on both alike. Reports the processor time
-// per pass off (off_ms) and on (on_ms), and the difference (added_ms).
+// per pass off (off_ms) and on (on_ms), the difference (added_ms), and the
+// share of a frame with them on that they take (frame_share).
 constexpr int kPairBlock = 50;
 void BM_OverlaysAdded(benchmark::State& state) {
     GameContext& context = *game->context();
@@ -178,6 +179,7 @@ void BM_OverlaysAdded(benchmark::State& state) {
     state.counters["off_ms"] = off / pairs;
     state.counters["on_ms"] = on / pairs;
     state.counters["added_ms"] = (on - off) / pairs;
+    state.counters["frame_share"] = on > 0 ? (on - off) / on : 0.0;
 }
 BENCHMARK(BM_OverlaysAdded)
     ->ArgName("overlays")
