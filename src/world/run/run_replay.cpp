@@ -76,7 +76,7 @@ struct ScreenReplay::Parts {
     PassHooks& hooks;
     Toolkit& shown;
     RunPlayer player;
-    Pace pace;
+    Pace pace{};
     ReplayingToolkit toolkit{shown, player, pace};
 };
 
