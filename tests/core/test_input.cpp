@@ -8,7 +8,7 @@
 #include "platform/runtime/errors.h"
 #include "platform/scene/clipper.h"
 #include "platform/scene/device.h"
-#include "platform/scene/render_driver.h"
+#include "platform/scene/null_render_driver.h"
 #include "platform/scene/viewport.h"
 
 namespace zk::test {
@@ -60,25 +60,10 @@ TEST_F(Input, ReleaseOutsideTheTableIsAnError) {
     EXPECT_THROW(release(1001), RuntimeError);
 }
 
-// A drawing surface for the render target that draws nothing.
-class NoDrawing : public RenderSurface {
-    struct Driver : RenderDriver {
-        void clear(const ImageRect&, uint32_t) override {}
-        void render(const IDirect3DRMFrame&, const IDirect3DRMFrame&, const glm::mat4&, const ImageRect&,
-                    bool) override {}
-        void present() override {}
-        Image image() override { return {}; }
-        void setPaced(bool) override {}
-    };
-
-public:
-    std::unique_ptr<RenderDriver> openDriver(int, int) override { return std::make_unique<Driver>(); }
-};
-
 TEST_F(Input, EscapeReleasesTheSceneAndEnds) {
     // The render target as the resize handler makes it.
     game.clipper = DirectDrawCreateClipper(0);
-    game.clipper->SetHWnd(0, std::make_shared<NoDrawing>());
+    game.clipper->SetHWnd(0, std::make_shared<NullRenderSurface>());
     game.device = game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, 800, 600);
     game.viewport = game.renderer->CreateViewport(game.device.get(), game.camera.get(), 0, 0, 800, 600);
     std::weak_ptr<IDirect3DRMFrame> scene = game.scene;

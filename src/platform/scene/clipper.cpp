@@ -1,7 +1,7 @@
 #include "platform/scene/clipper.h"
 
 #include "platform/runtime/errors.h"
-#include "platform/scene/render_driver.h"
+#include "platform/scene/null_render_driver.h"
 #include "platform/window/window.h"
 
 namespace zk {
@@ -13,7 +13,8 @@ std::shared_ptr<IDirectDrawClipper> DirectDrawCreateClipper(unsigned flags) {
 
 void IDirectDrawClipper::SetHWnd(unsigned flags, Window& window) {
     NativeWindow* native = window.native();
-    std::shared_ptr<RenderSurface> surface = native ? native->renderSurface() : nullptr;
+    std::shared_ptr<RenderSurface> surface =
+        native ? native->renderSurface() : std::make_shared<NullRenderSurface>();
     if (!surface) raise(ErrorKind::PlatformFailure, "the window has no client area on screen to draw on");
     SetHWnd(flags, std::move(surface));
 }

@@ -11,8 +11,10 @@ class Window;
 
 class IDirectDrawClipper {
 public:
-    // Binds the clipper to the client area of window. flags must be 0.
-    // Raises when the window has no client area on screen (headless).
+    // Binds the clipper to the client area of window. flags must be 0. A
+    // window of no toolkit (headless: the tests, a solver) gets a surface
+    // that draws nothing (platform/scene/null_render_driver.h); raises when
+    // the toolkit's window has no client area on screen yet.
     void SetHWnd(unsigned flags, Window& window);
     // The same for a bare drawing surface.
     void SetHWnd(unsigned flags, std::shared_ptr<RenderSurface> surface);
