@@ -6,7 +6,7 @@
 # column (check_walls_map.cmake) are all made from it. src/main.cpp, which
 # puts the game together, stands outside the rooms.
 
-set(walls_rooms keys runtime files xfile window scene gl gamepad qt game input level view run words pass launcher)
+set(walls_rooms keys runtime files xfile window scene gl gamepad qt startup game input level view run words pass launcher)
 
 # walls_<room>: the rooms its files may include besides its own.
 set(walls_keys "")
@@ -18,6 +18,7 @@ set(walls_scene runtime files xfile window)
 set(walls_gl runtime scene)
 set(walls_gamepad keys)
 set(walls_qt runtime keys window gl gamepad)
+set(walls_startup runtime keys window)
 set(walls_game runtime keys scene window)
 set(walls_input runtime keys scene window game)
 set(walls_level runtime files scene game)
@@ -35,14 +36,14 @@ set(walls_launcher runtime keys files window game pass)
 set(walls_libraries opengl qt assimp x11 wayland sdl)
 set(walls_opengl_rooms gl)
 set(walls_opengl_cpp_rooms "")
-set(walls_qt_rooms gl qt)
+set(walls_qt_rooms gl qt startup)
 set(walls_qt_cpp_rooms files)
 set(walls_assimp_rooms "")
 set(walls_assimp_cpp_rooms xfile)
 set(walls_x11_rooms qt)
-set(walls_x11_cpp_rooms "")
+set(walls_x11_cpp_rooms startup)
 set(walls_wayland_rooms "")
-set(walls_wayland_cpp_rooms qt)
+set(walls_wayland_cpp_rooms startup)
 set(walls_sdl_rooms "")
 set(walls_sdl_cpp_rooms gamepad)
 

@@ -19,15 +19,15 @@
 #include "launcher/Form1.h"
 #include "platform/gl/frame_memory.h"
 #include "platform/gl/surface_format.h"
-#include "platform/qt/command_line.h"
-#include "platform/qt/desktop_identity.h"
-#include "platform/qt/display_check.h"
-#include "platform/qt/player_files.h"
+#include "startup/command_line.h"
+#include "startup/desktop_identity.h"
+#include "startup/display_check.h"
+#include "startup/player_files.h"
 #include "platform/qt/qt_toolkit.h"
-#include "platform/qt/scale_factor.h"
-#include "platform/qt/translations.h"
+#include "startup/scale_factor.h"
+#include "startup/translations.h"
 #include "platform/runtime/printable_text.h"
-#include "platform/runtime/program_folder.h"
+#include "platform/runtime/game_files.h"
 #include "platform/runtime/stop_signals.h"
 #include "world/run/run_player.h"
 #include "world/pass/game_context.h"
@@ -39,8 +39,9 @@ namespace {
 // run back when there is one, and writes the update trace when asked to.
 class GameLauncher : public zk::Form1 {
 public:
-    GameLauncher(std::optional<zk::Recording> recording, zk::UpdateTrace& trace)
-        : recording_(std::move(recording)), trace_(trace) {}
+    GameLauncher(zk::Toolkit& toolkit, zk::GameFiles& files, std::optional<zk::Recording> recording,
+                 zk::UpdateTrace& trace)
+        : zk::Form1(toolkit, files), recording_(std::move(recording)), trace_(trace) {}
 
 protected:
     std::unique_ptr<zk::GameContext> newGame() override {
@@ -59,7 +60,7 @@ private:
 // The Qt toolkit, whose end has status 1 once the update trace lost a line.
 class TracedToolkit : public zk::QtToolkit {
 public:
-    explicit TracedToolkit(const zk::UpdateTrace& trace) : trace_(trace) {}
+    TracedToolkit(zk::KeptSettings& kept, const zk::UpdateTrace& trace) : zk::QtToolkit(kept), trace_(trace) {}
     [[noreturn]] void End(int status) override { zk::QtToolkit::End(trace_.endstatus(status)); }
 
 private:
@@ -74,7 +75,8 @@ int main(int argc, char** argv) {
     // Options first: --help and --version need no display.
     const zk::StartOptions options = zk::readCommandLine(argc, argv);
     const std::string translations = zk::translationsFolder();
-    if (!options.dataFolder.empty()) zk::setProgramFolder(options.dataFolder);
+    zk::GameFiles files;
+    if (!options.dataFolder.empty()) files.folders.program = options.dataFolder;
     auto display = zk::endUnlessADisplayAnswers(options.qtPlatform, options.qtDisplay);
 
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The
@@ -92,13 +94,13 @@ int main(int argc, char** argv) {
     display.reset();
     const auto language = zk::useThePlayersLanguage(translations);
     zk::presentAsTheDesktopEntry();
-    const auto kept = zk::usePlayerFiles();
+    const auto kept = zk::usePlayerFiles(files);
 
     // A recording that cannot be played is told on standard error, before any window.
     std::optional<zk::Recording> recording;
     if (!options.replay.empty()) {
         try {
-            recording = zk::openrecording(options.replay);
+            recording = zk::openrecording(options.replay, files.folders);
         } catch (const zk::RunMismatch& e) {
             // It may quote the damaged file: its bytes are shown as a terminal cannot act on them.
             std::fprintf(stderr, "%s\n", zk::printableText(e.what()).c_str());
@@ -116,13 +118,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    TracedToolkit toolkit(trace);
-    zk::setToolkit(&toolkit);
+    TracedToolkit toolkit(files.settings(), trace);
 
     std::unique_ptr<zk::Form1> launcher;
-    zk::runHandler([&] {
+    zk::runHandler(toolkit, [&] {
         const std::string level = recording ? recording->levelpath : options.level;
-        launcher = std::make_unique<GameLauncher>(std::move(recording), trace);
+        launcher = std::make_unique<GameLauncher>(toolkit, files, std::move(recording), trace);
         if (level.empty())
             launcher->Show();
         else

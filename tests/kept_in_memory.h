@@ -1,5 +1,6 @@
 #pragma once
-// A store of kept settings in memory, installed while it lives.
+// A store of kept settings in memory, for a game's files to keep their
+// settings in (GameFiles::keepSettingsIn).
 
 #include <map>
 #include <optional>
@@ -11,8 +12,7 @@ namespace zk::test {
 
 class KeptInMemory : public KeptSettings {
 public:
-    KeptInMemory() { setKeptSettings(this); }
-    ~KeptInMemory() override { setKeptSettings(nullptr); }
+    KeptInMemory() = default;
     KeptInMemory(const KeptInMemory&) = delete;
     KeptInMemory& operator=(const KeptInMemory&) = delete;
 

@@ -12,7 +12,7 @@
 namespace zk::bench {
 
 std::string gameFolder() {
-    return (std::filesystem::path(programFolder()).parent_path() / "Zeffik3D").string();
+    return (std::filesystem::path(installedProgramFolder()).parent_path() / "Zeffik3D").string();
 }
 
 int blocksIn(const std::filesystem::path& file) {

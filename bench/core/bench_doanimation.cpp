@@ -43,12 +43,13 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 static void runUpdates(benchmark::State& state, bool withModel, bool recorded = false) {
     uint32_t ticks = 1000;
     zk::Window launcher;
-    zk::frmZeffik game(launcher);
+    zk::GameFiles files;
+    zk::frmZeffik game(launcher, files);
     game.clock.setSource([&] { return ticks; });
     game.storeconstants();
     game.buildframes();
     if (withModel) {
-        const auto folder = std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D";
+        const auto folder = std::filesystem::path(zk::installedProgramFolder()).parent_path() / "Zeffik3D";
         game.animset = game.renderer->CreateAnimationSet();
         game.animset->Load((folder / "zeffik.x").string(), game.player.get());
     }
@@ -67,8 +68,8 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     zk::steprules(game);
 
     zk::PassHooks hooks;
-    zk::BestTimes besttimes;
-    zk::RunRecorder recorder(besttimes, hooks);
+    zk::BestTimes besttimes(files);
+    zk::RunRecorder recorder(files, besttimes, hooks);
     if (recorded) recorder.startrun(game, "bench.txt");
     const auto& markpass = hooks.passbegins;
     const long before = allocations.load();

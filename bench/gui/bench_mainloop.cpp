@@ -51,7 +51,8 @@ namespace {
 // toolkit's event dispatch: the toolkit's resize only says it is on screen.
 class BenchGame : public frmZeffik {
 public:
-    BenchGame(const Window& launcher, GameContext& context) : frmZeffik(launcher, &context), levelfile(launcher.Tag) {}
+    BenchGame(const Window& launcher, GameContext& context)
+        : frmZeffik(launcher, context.files, &context), levelfile(launcher.Tag) {}
     void Form_Resize() override { onscreen = true; }
     bool onscreen = false;
     std::string levelfile;
@@ -90,7 +91,7 @@ void setoverlays(int on) {
         showcaption(game->clock, overlay, kKeysRow, "F1 keys", kCaptionStays);
         showcaption(game->clock, overlay, kSwitchRow, "Shadow on", kCaptionStays);
     }
-    fillhelppanel(overlay.text.panel);
+    fillhelppanel(game->toolkit(), overlay.text.panel);
     overlay.text.panel.shown = (on & panelOn) != 0;
     overlay.marker = overlay.aim = (on & markerOn) != 0;
     overlay.behind = (on & behindOn) != 0;
@@ -203,22 +204,22 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
 
-    QtToolkit qt;
-    setToolkit(&qt);
+    GameFiles files;
+    files.folders.program = bench::gameFolder();
+    QtToolkit qt(files.settings());
     qtToolkit = &qt;
 
-    setProgramFolder(bench::gameFolder());
-    Window launcher;
-    launcher.Tag = bench::biggestLevel(programFolder());
+    Window launcher(qt);
+    launcher.Tag = bench::biggestLevel(files.folders.program);
     std::printf("level %s: %d blocks\n", launcher.Tag.c_str(), bench::blocksIn(launcher.Tag));
-    GameContext context(launcher, [](const Window& chosen, GameContext& in) {
+    GameContext context(launcher, files, [](const Window& chosen, GameContext& in) {
         return std::make_unique<BenchGame>(chosen, in);
     });
     BenchGame& benchGame = static_cast<BenchGame&>(context.game);
     game = &benchGame;
     chooser = &launcher;
-    runHandler([&] { benchGame.Show(); });
-    while (!benchGame.onscreen) DoEvents();
+    runHandler(qt, [&] { benchGame.Show(); });
+    while (!benchGame.onscreen) benchGame.DoEvents();
     // Zeffik turns on the spot all the time, so his frame moves every pass.
     benchGame.keystate[vbKeyRight] = kTrue;
 

@@ -51,7 +51,7 @@ void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
 namespace {
 
 std::string gameFolder() {
-    return (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
+    return (std::filesystem::path(zk::installedProgramFolder()).parent_path() / "Zeffik3D").string();
 }
 
 std::string record(int n) {
@@ -78,11 +78,12 @@ void loadCounting(benchmark::State& state, std::size_t fileBytes, bool failsAtRe
     QTemporaryDir levels;
     const std::string level = levels.filePath("level.txt").toStdString();
     writeLevel(level, fileBytes);
-    zk::setProgramFolder(gameFolder());
+    zk::GameFiles files;
+    files.folders.program = gameFolder();
     long long peak = 0;
     for (auto _ : state) {
         zk::Window launcher;
-        zk::frmZeffik game(launcher);
+        zk::frmZeffik game(launcher, files);
         game.storeconstants();
         game.buildframes();
         const long long before = heldBytes.load();
@@ -101,7 +102,6 @@ void loadCounting(benchmark::State& state, std::size_t fileBytes, bool failsAtRe
             break;
         }
     }
-    zk::setProgramFolder({});
     state.counters["file_bytes"] = double(std::filesystem::file_size(level));
     state.counters["peak_heap_bytes"] = double(peak);
 }

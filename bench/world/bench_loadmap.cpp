@@ -19,14 +19,15 @@ namespace {
 
 // The game folder sits beside the folder of this program.
 std::string gameFolder() {
-    return (std::filesystem::path(zk::programFolder()).parent_path() / "Zeffik3D").string();
+    return (std::filesystem::path(zk::installedProgramFolder()).parent_path() / "Zeffik3D").string();
 }
 
 void loadRepeatedly(benchmark::State& state, const std::string& folder, const std::string& level) {
-    zk::setProgramFolder(folder);
+    zk::GameFiles files;
+    files.folders.program = folder;
     for (auto _ : state) {
         zk::Window launcher;
-        zk::frmZeffik game(launcher);
+        zk::frmZeffik game(launcher, files);
         game.storeconstants();
         game.buildframes();
         try {
@@ -41,7 +42,6 @@ void loadRepeatedly(benchmark::State& state, const std::string& folder, const st
         }
         benchmark::DoNotOptimize(game.blockcount);
     }
-    zk::setProgramFolder({});
 }
 
 void BM_loadmap_grand_tour(benchmark::State& state) {

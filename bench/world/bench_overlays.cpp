@@ -45,20 +45,20 @@ public:
 
 void BM_OverlaysPass(benchmark::State& state) {
     QuietToolkit toolkit;
-    setToolkit(&toolkit);
     uint32_t ticks = 1000;
-    setProgramFolder(bench::gameFolder());
+    GameFiles files;
+    files.folders.program = bench::gameFolder();
 
-    Window launcher;
-    launcher.Tag = bench::biggestLevel(programFolder());
-    frmZeffik game(launcher);
+    Window launcher(toolkit);
+    launcher.Tag = bench::biggestLevel(files.folders.program);
+    frmZeffik game(launcher, files);
     game.clock.setSource([&ticks] { return ticks; });
     game.Form_Load();
     game.lasttick = ticks;
     if (state.range(1) == jumping) game.keystate[vbKeySpace] = kTrue;
     else game.keystate[vbKeyRight] = kTrue;
 
-    Overlays overlays;
+    Overlays overlays(game);
     SceneOverlay& overlay = game.scene->overlay();
     const auto on = state.range(0);
     overlay.shadow = (on & shadowOn) != 0;
@@ -75,7 +75,6 @@ void BM_OverlaysPass(benchmark::State& state) {
         overlays.update(game);
         benchmark::DoNotOptimize(overlay.markerCentre);
     }
-    setToolkit(nullptr);
 }
 BENCHMARK(BM_OverlaysPass)
     ->ArgNames({"overlays", "motion"})

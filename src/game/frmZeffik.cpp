@@ -11,7 +11,8 @@ namespace zk {
 
 // A fixed black window, centred and out of the task bar, whose client area of
 // 643 x 586 pixels the game draws into; mouse positions come in points.
-frmZeffik::frmZeffik(const Window& launcher, GameContext* context) : launcher_(launcher), context_(context) {
+frmZeffik::frmZeffik(const Window& launcher, GameFiles& files, GameContext* context)
+    : Window(launcher.toolkit()), launcher_(launcher), files_(files), context_(context) {
     Caption = "Zeffik3D";
     BackColor = vbBlack;
     BorderStyle = vbFixedDouble;

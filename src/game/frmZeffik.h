@@ -10,6 +10,7 @@
 #include "platform/keys/keys.h"
 #include "platform/runtime/checked_array.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/game_files.h"
 #include "platform/scene/d3drm_types.h"
 #include "platform/window/window.h"
 
@@ -84,11 +85,13 @@ class GameContext;
 
 class frmZeffik : public Window, public frmZeffikRecord {
 public:
-    // launcher is the window whose Tag names the level to load; context is
-    // the game the window plays in, which holds it, or nullptr for a bare
-    // record that tests and tools drive themselves (its load handler records
-    // no run; its resize handler runs no loop).
-    explicit frmZeffik(const Window& launcher, GameContext* context = nullptr);
+    // launcher is the window whose Tag names the level to load; the game
+    // window is shown with its toolkit. files (its folders, its kept
+    // settings) outlive the window. context is the game the window plays
+    // in, which holds it, or nullptr for a bare record that tests and tools
+    // drive themselves (its load handler records no run; its resize handler
+    // runs no loop).
+    frmZeffik(const Window& launcher, GameFiles& files, GameContext* context = nullptr);
 
     GameContext* context() const { return context_; }
 
@@ -129,9 +132,12 @@ public:
     // (the update's, the load handler's, what is drawn on top). Not a field
     // of the record: starting the level again keeps it, and what watches it.
     Clock clock;
+    // Where the game reads its data files and keeps the player's.
+    GameFiles& files() const { return files_; }
 
 private:
     const Window& launcher_;
+    GameFiles& files_;
     GameContext* context_;
 };
 

@@ -1,18 +1,18 @@
 #include "game/rules_step.h"
 
-#include "platform/window/toolkit.h"
+#include "platform/window/window.h"
 
 namespace zk {
 
-void showoutcome(Outcome outcome) {
+void showoutcome(Window& window, Outcome outcome) {
     switch (outcome) {
     case Outcome::lost:
-        Beep();
-        MsgBox("Radioactive Block\rYou Lose");
+        window.Beep();
+        window.MsgBox("Radioactive Block\rYou Lose");
         break;
     case Outcome::won:
-        Beep();
-        MsgBox("You landed on the win Block!\rYou Win");
+        window.Beep();
+        window.MsgBox("You landed on the win Block!\rYou Win");
         break;
     case Outcome::none:
         break;
@@ -26,7 +26,7 @@ StepEvents steprules(frmZeffik& game, ShowOutcome show) {
         // Nothing of the step after the landing reads what the handlers of
         // the box's time change: showing it last is showing it where the
         // landing was decided.
-        if (show == ShowOutcome::yes) showoutcome(events.outcome);
+        if (show == ShowOutcome::yes) showoutcome(game, events.outcome);
     } catch (const RuntimeError& e) {
         events.error = e;
     }

@@ -20,7 +20,8 @@ enum class ShowOutcome : bool { no, yes };
 // goes on with its frame.
 StepEvents steprules(frmZeffik& game, ShowOutcome show = ShowOutcome::yes);
 
-// The beep and the message box of outcome, as the step shows them.
-void showoutcome(Outcome outcome);
+// The beep and the message box of outcome, as the step shows them, through
+// window's toolkit.
+void showoutcome(Window& window, Outcome outcome);
 
 }  // namespace zk

@@ -5,8 +5,6 @@
 #include "game/frmZeffik.h"
 #include "platform/files/dir.h"
 #include "platform/files/picture.h"
-#include "platform/runtime/kept_settings.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/window/translation.h"
 #include "world/pass/game_context.h"
 
@@ -14,10 +12,10 @@ namespace zk {
 
 namespace {
 // The full path of the level last started.
-const std::string kLastLevel = "launcher/level";
+constexpr char kLastLevel[] = "launcher/level";
 }  // namespace
 
-Form1::Form1() {
+Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files) {
     Caption = "Zeffik3D";
     ClientWidth = 3780;
     ClientHeight = 5160;
@@ -52,16 +50,18 @@ Form1::Form1() {
 Form1::~Form1() = default;
 
 void Form1::Form_Load() {
-    Image1.setPicture(LoadPicture(inProgramFolder("title.jpg")));
-    listlevels(programFolder());
-    if (!playerLevelFolder().empty()) listlevels(playerLevelFolder());
-    const auto last = std::find(levelpaths_.begin(), levelpaths_.end(), keptText(kLastLevel));
+    const Folders& folders = files_.folders;
+    Image1.setPicture(LoadPicture(folders.inProgram("title.jpg")));
+    listlevels(folders.program);
+    if (!folders.playerLevels.empty()) listlevels(folders.playerLevels);
+    const auto last = std::find(levelpaths_.begin(), levelpaths_.end(), files_.settings().keptText(kLastLevel));
     if (last != levelpaths_.end()) List1.setListIndex(int(last - levelpaths_.begin()));
 }
 
 void Form1::listlevels(const std::string& folder) {
     const std::size_t shipped = levelpaths_.size();
-    std::string name = Dir(folder + "/*.txt", vbNormal);
+    DirListing listing;
+    std::string name = listing.Dir(folder + "/*.txt", vbNormal);
     while (!name.empty()) {
         bool listed = false;
         for (std::size_t i = 0; i < shipped && !listed; ++i) listed = List1.List(int(i)) == name;
@@ -69,7 +69,7 @@ void Form1::listlevels(const std::string& folder) {
             List1.AddItem(name);
             levelpaths_.push_back(folder + "/" + name);
         }
-        name = Dir();
+        name = listing.Dir();
     }
 }
 
@@ -89,7 +89,7 @@ void Form1::play(const std::string& path) {
     }
     game()->Show();
     // Only a level that loaded counts as played.
-    keepText(kLastLevel, path);
+    files_.settings().keepText(kLastLevel, path);
 }
 
 // The entry under the pointer is selected by then: it plays as "Play Level".
@@ -100,6 +100,6 @@ Window* Form1::game() const {
     return game_ ? &game_->game : nullptr;
 }
 
-std::unique_ptr<GameContext> Form1::newGame() { return std::make_unique<GameContext>(*this); }
+std::unique_ptr<GameContext> Form1::newGame() { return std::make_unique<GameContext>(*this, files_); }
 
 }  // namespace zk

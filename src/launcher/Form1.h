@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/runtime/clock.h"
+#include "platform/runtime/game_files.h"
 #include "platform/window/command_button.h"
 #include "platform/window/image_box.h"
 #include "platform/window/label.h"
@@ -28,7 +29,9 @@ class GameContext;
 
 class Form1 : public Window {
 public:
-    Form1();
+    // Shown with toolkit, listing the levels of files' folders; both outlive
+    // the launcher, and its game window takes them too.
+    Form1(Toolkit& toolkit, GameFiles& files);
     ~Form1() override;
 
     void Form_Load() override;
@@ -53,6 +56,7 @@ public:
 
     // The game window, once a level is chosen.
     Window* game() const;
+    GameFiles& files() const { return files_; }
 
 protected:
     // The game started from this launcher, its window frmZeffik (main plays
@@ -63,6 +67,7 @@ protected:
     virtual std::unique_ptr<Window> newGameWindow() { return nullptr; }
 
 private:
+    GameFiles& files_;
     // Appends the names in folder matching *.txt that are not listed yet.
     void listlevels(const std::string& folder);
 

@@ -33,7 +33,6 @@ public:
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setToolkit(&toolkit);
         game.clock.setSource([this] { return static_cast<uint32_t>(ticks); });
         game.storeconstants();
         game.buildframes();
@@ -41,7 +40,6 @@ protected:
         game.animset = game.renderer->CreateAnimationSet();
     }
     void TearDown() override {
-        setToolkit(nullptr);
     }
 
     // A block as the level loader stores it: grid x, grid z, height level.
@@ -56,7 +54,7 @@ protected:
     StepEvents collide(const D3DVECTOR& start, const D3DVECTOR& moved) {
         StepEvents events;
         game.blockcollision(start, moved, events);
-        showoutcome(events.outcome);
+        showoutcome(game, events.outcome);
         return events;
     }
     void place(float x, float y, float z) { game.player->SetPosition(game.world.get(), x, y, z); }
@@ -66,8 +64,9 @@ protected:
 
     RecordingToolkit toolkit;
     int32_t ticks = 0;
-    Window launcher;
-    frmZeffik game{launcher};
+    Window launcher{toolkit};
+    GameFiles files;
+    frmZeffik game{launcher, files};
 };
 
 }  // namespace zk::test

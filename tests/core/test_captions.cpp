@@ -39,12 +39,12 @@ protected:
         return it == captions().end() ? nullptr : &*it;
     }
 
-    Overlays overlays;
-    OnScreenHelp help;
+    Overlays overlays{game};
+    OnScreenHelp help{game};
     // A recorder that records no run: the timer shows nothing.
     PassHooks hooks;
-    BestTimes besttimes;
-    RunRecorder recorder{besttimes, hooks};
+    BestTimes besttimes{files};
+    RunRecorder recorder{files, besttimes, hooks};
 };
 
 TEST_F(CaptionsTest, ACaptionHoldsThenFadesOutAndGoes) {
@@ -92,7 +92,7 @@ TEST_F(CaptionsTest, ANewCaptionTakesThePlaceOfTheOneInItsRowAndColumnOnly) {
 TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
     step(0);
     EXPECT_FALSE(overlay().text.panel.shown);
-    countkeypress(vbKeyF1);
+    toolkit.presses().count(vbKeyF1);
     step(16);
     const ScreenPanel& panel = overlay().text.panel;
     EXPECT_TRUE(panel.shown);
@@ -108,11 +108,11 @@ TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
     EXPECT_EQ(padFor("R"), "Start");
     EXPECT_EQ(padFor("Escape"), "Back");
     // Twice within one frame: hidden and shown again.
-    countkeypress(vbKeyF1);
-    countkeypress(vbKeyF1);
+    toolkit.presses().count(vbKeyF1);
+    toolkit.presses().count(vbKeyF1);
     step(16);
     EXPECT_TRUE(panel.shown);
-    countkeypress(vbKeyF1);
+    toolkit.presses().count(vbKeyF1);
     step(16);
     EXPECT_FALSE(panel.shown);
     // F1 is a key like any other to the game: the handlers never saw it here,
@@ -140,7 +140,7 @@ TEST_F(CaptionsTest, EverySwitchSaysWhatItHasPutOn) {
     // The start says nothing.
     EXPECT_EQ(inRow(kSwitchRow), nullptr);
     for (const Case& c : cases) {
-        countkeypress(c.key);
+        toolkit.presses().count(c.key);
         step(16);
         ASSERT_NE(inRow(kSwitchRow), nullptr) << c.says;
         EXPECT_EQ(inRow(kSwitchRow)->text, c.says);
@@ -148,8 +148,8 @@ TEST_F(CaptionsTest, EverySwitchSaysWhatItHasPutOn) {
     }
     // Pressed twice between two frames nothing changed, so nothing is said;
     // the last word fades away.
-    countkeypress(vbKeyF2);
-    countkeypress(vbKeyF2);
+    toolkit.presses().count(vbKeyF2);
+    toolkit.presses().count(vbKeyF2);
     step(16);
     EXPECT_EQ(inRow(kSwitchRow)->text, "Jump marker on");
     step(int32_t(kSwitchCaptionMs + kCaptionFadeMs));
@@ -162,7 +162,7 @@ TEST_F(CaptionsTest, NothingOfTheGameChangesWhileTheWordsComeAndGo) {
     const D3DVECTOR camera = game.camera->GetPosition(game.world.get());
     step(0);
     for (const int16_t key : {vbKeyF1, vbKeyF2, vbKeyF3, vbKeyF1}) {
-        countkeypress(key);
+        toolkit.presses().count(key);
         step(16);
     }
     showcaption(game.clock, overlay(), kHintRow, "A hint", kHintCaptionMs);

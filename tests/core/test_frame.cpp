@@ -115,7 +115,8 @@ TEST_F(FrameTest, ReleasingTheLastReferenceFreesTheFrame) {
 // The camera after the load handler: lifted 0.2 rad around the world's x axis.
 TEST(SceneFrames, CameraLooksDownAtTheWorldOrigin) {
     Window launcher;
-    frmZeffik game(launcher);
+    GameFiles files;
+    frmZeffik game(launcher, files);
     game.storeconstants();
     game.buildframes();
     const D3DVECTOR p = game.camera->GetPosition(game.world.get());
@@ -135,7 +136,8 @@ TEST(SceneFrames, CameraLooksDownAtTheWorldOrigin) {
 
 TEST(SceneFrames, HierarchyAndLights) {
     Window launcher;
-    frmZeffik game(launcher);
+    GameFiles files;
+    frmZeffik game(launcher, files);
     game.storeconstants();
     game.buildframes();
     EXPECT_TRUE(game.scene->isRoot());

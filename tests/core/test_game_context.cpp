@@ -12,7 +12,6 @@
 #include <string>
 
 #include "game_fixture.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "world/pass/game_context.h"
 #include "world/pass/main_loop.h"
@@ -38,17 +37,12 @@ const Played kGames[] = {
 class TwoGames : public ::testing::Test {
 protected:
     void SetUp() override {
-        setToolkit(&toolkit);
         folder = fs::temp_directory_path() / ("zeffik-contexts-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        setPlayerDataFolder((folder / "data").string());
+        files.folders.playerData = (folder / "data").string();
     }
-    void TearDown() override {
-        setPlayerDataFolder("");
-        setToolkit(nullptr);
-        fs::remove_all(folder);
-    }
+    void TearDown() override { fs::remove_all(folder); }
     // The level file of game, written into the test's folder.
     std::string levelfile(const Played& game) {
         const fs::path path = folder / game.level;
@@ -56,14 +50,15 @@ protected:
         return path.string();
     }
 
-    RecordingToolkit toolkit;
+    // The player's files, which both games keep theirs in.
+    GameFiles files;
     fs::path folder;
 };
 
 TEST_F(TwoGames, EachKeepsItsOwnRunPassesBestTimesAndLoop) {
     Window launchers[2];
-    GameContext first(launchers[0]);
-    GameContext second(launchers[1]);
+    GameContext first(launchers[0], files);
+    GameContext second(launchers[1], files);
     GameContext* const games[] = {&first, &second};
     for (int n = 0; n < 2; ++n) {
         games[n]->game.storeconstants();

@@ -34,7 +34,7 @@ protected:
     const SceneOverlay& overlay() const { return game.scene->overlay(); }
     D3DVECTOR cameraAt() const { return game.camera->GetPosition(game.world.get()); }
 
-    Overlays overlays;
+    Overlays overlays{game};
 };
 
 TEST_F(OverlaysTest, ShadowAndFloorAreOnAndFollowingOffAtStart) {
@@ -47,22 +47,22 @@ TEST_F(OverlaysTest, ShadowAndFloorAreOnAndFollowingOffAtStart) {
 
 TEST_F(OverlaysTest, EachPressOfF2F3F4SwitchesItsOverlayEvenWithinOneFrame) {
     step(0);
-    countkeypress(vbKeyF2);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF2);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     EXPECT_FALSE(overlay().shadow);
     EXPECT_TRUE(overlay().floor);
     EXPECT_TRUE(overlay().follow);
     // Pressed twice between two frames: off and on again.
-    countkeypress(vbKeyF3);
-    countkeypress(vbKeyF3);
-    countkeypress(vbKeyF2);
+    toolkit.presses().count(vbKeyF3);
+    toolkit.presses().count(vbKeyF3);
+    toolkit.presses().count(vbKeyF2);
     step(16);
     EXPECT_TRUE(overlay().shadow);
     EXPECT_TRUE(overlay().floor);
     // Presses made before the overlays existed switch nothing.
-    countkeypress(vbKeyF3);
-    Overlays later;
+    toolkit.presses().count(vbKeyF3);
+    Overlays later{game};
     later.update(game);
     EXPECT_TRUE(overlay().floor);
     // Nothing of the game changed.
@@ -73,6 +73,7 @@ TEST_F(OverlaysTest, EachPressOfF2F3F4SwitchesItsOverlayEvenWithinOneFrame) {
 // value that is not a switch is its default.
 TEST_F(OverlaysTest, TheSwitchesStartAsKeptAndArePressedIntoTheStore) {
     KeptInMemory kept;
+    files.keepSettingsIn(&kept);
     kept.values = {{kKeptShadow, "false"}, {kKeptFloor, "banana"}, {kKeptFollow, "true"}};
     startoverlays(game);
     step(0);
@@ -80,8 +81,8 @@ TEST_F(OverlaysTest, TheSwitchesStartAsKeptAndArePressedIntoTheStore) {
     EXPECT_TRUE(overlay().floor);
     EXPECT_TRUE(overlay().follow);
 
-    countkeypress(vbKeyF2);
-    countkeypress(vbKeyF3);
+    toolkit.presses().count(vbKeyF2);
+    toolkit.presses().count(vbKeyF3);
     step(16);
     EXPECT_EQ(kept.values[kKeptShadow], "true");
     EXPECT_EQ(kept.values[kKeptFloor], "false");
@@ -113,7 +114,7 @@ TEST_F(OverlaysTest, ShadowLiesOnTheSurfaceBelowAndShrinksAndFadesWithHeight) {
 TEST_F(OverlaysTest, FollowingShiftsTheViewByASmoothedCopyOfZeffiksDisplacement) {
     place(500, 0, 0);
     step(0);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     // Following begins where he stands.
     EXPECT_EQ(overlay().viewShift, glm::vec3(0));
@@ -154,18 +155,18 @@ TEST_F(OverlaysTest, F4GoesFromTheCameraToFollowingToBehindAndBackAtOnce) {
     const glm::mat4 camera = game.camera->worldTransform();
     const auto view = [&] { return viewof(overlay()); };
     EXPECT_EQ(view(), View::written);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     EXPECT_EQ(view(), View::following);
     place(800, 0, 0);
     for (int i = 0; i < 60; ++i) step(16);
     EXPECT_GT(overlay().viewShift.x, 790.0f);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     EXPECT_EQ(view(), View::behind);
     EXPECT_EQ(overlay().viewShift, glm::vec3(0));
     EXPECT_TRUE(overlay().posed);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     // Back to the camera frame's own pose, in one frame, not a glide.
     EXPECT_EQ(view(), View::written);
@@ -183,13 +184,13 @@ TEST_F(OverlaysTest, WhicheverViewComesOnStartsWithZeffikInSight) {
     const glm::mat4 camera = game.camera->worldTransform();
     const glm::vec3 middle(6000, 150, 3000);
     EXPECT_GT(std::abs(seenfrom(overlay(), camera, middle).x), 1.0f);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     glm::vec3 seen = seenfrom(overlay(), camera, middle);
     EXPECT_LT(std::abs(seen.x), 0.3f);
     EXPECT_LT(std::abs(seen.y), 0.5f);
     EXPECT_GT(seen.z, 0.0f);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     seen = seenfrom(overlay(), camera, middle);
     EXPECT_LT(std::abs(seen.x), 0.3f);
@@ -203,8 +204,8 @@ TEST_F(OverlaysTest, WhicheverViewComesOnStartsWithZeffikInSight) {
 TEST_F(OverlaysTest, TheViewFromBehindLooksWhereHeFacesAndTakesTheDrags) {
     game.player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, 1.5707964f);  // facing +x
     step(0);
-    countkeypress(vbKeyF4);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     for (int i = 0; i < 5; ++i) step(16);
     glm::mat4 pose = overlay().pose;
     EXPECT_LT(pose[3].x, -500.0f);  // behind
@@ -231,7 +232,7 @@ TEST_F(OverlaysTest, TheViewFromBehindLooksWhereHeFacesAndTakesTheDrags) {
     EXPECT_EQ(game.mouseheld, 0);
 
     // Back in the written view the drags move the camera frame again.
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     game.Form_MouseDown(2, 0, 100, 100);
     game.Form_MouseMove(2, 0, 120, 100);
@@ -246,8 +247,8 @@ TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
     addBlock(1, 0, -2, 2);   // and to 900
     place(0, 0, -300);
     step(0);
-    countkeypress(vbKeyF4);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     glm::vec3 eye(overlay().pose[3]);
     EXPECT_GT(eye.z, -450.0f + 1);
@@ -272,7 +273,7 @@ TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
 TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
     addBlock(4, 0, 2, 0);  // the win block, its top 300 high from z 300 to 900
     int watched = 0;
-    toolkitwatcher().messagebox = [&](const std::string&) { ++watched; };
+    toolkit.watcher().messagebox = [&](const std::string&) { ++watched; };
     step(0);
     hold(vbKeyUp);
     for (int i = 0; i < 3; ++i) {
@@ -311,7 +312,7 @@ TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
     EXPECT_EQ(shown, landed);
     EXPECT_EQ(aimed, landed);
     // The real landing alone wins, and a recorder sees that one alone.
-    toolkitwatcher().messagebox = {};
+    toolkit.watcher().messagebox = {};
     EXPECT_EQ(watched, 1);
     EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", "msg You landed on the win Block!\rYou Win"}));
 }
@@ -333,7 +334,7 @@ TEST_F(OverlaysTest, TheLookAheadsClockIsUnseen) {
 TEST_F(OverlaysTest, F5SwitchesTheRingWhereAJumpWouldLand) {
     step(0);
     EXPECT_GT(overlay().markerStrength, 0.0f);
-    countkeypress(vbKeyF5);
+    toolkit.presses().count(vbKeyF5);
     step(16);
     EXPECT_EQ(overlay().markerStrength, 0.0f);
     hold(vbKeySpace);
@@ -348,7 +349,7 @@ TEST_F(OverlaysTest, F5SwitchesTheRingWhereAJumpWouldLand) {
 // its place without swinging past it.
 TEST_F(OverlaysTest, ALongFrameDoesNotOvershoot) {
     step(0);
-    countkeypress(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
     step(16);
     place(0, 0, 600);
     step(16);

@@ -18,7 +18,8 @@ static_assert(decltype(frmZeffik::keystate)::kSize == 1001);
 
 TEST(Record, FreshWindowStartsAtRest) {
     Window launcher;
-    frmZeffik game(launcher);
+    GameFiles files;
+    frmZeffik game(launcher, files);
     EXPECT_EQ(game.playerstate, walking);
     EXPECT_EQ(game.animframe, 0);
     EXPECT_EQ(game.vspeed, 0.0f);
@@ -37,7 +38,8 @@ TEST(Record, FreshWindowStartsAtRest) {
 
 TEST(Record, LoadHandlerConstants) {
     Window launcher;
-    frmZeffik game(launcher);
+    GameFiles files;
+    frmZeffik game(launcher, files);
     game.storeconstants();
     EXPECT_EQ(game.walkspeed, 0.5f);
     EXPECT_EQ(game.turnrate, 0.002f);

@@ -188,14 +188,14 @@ protected:
                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder_);
         fs::create_directories(folder_);
-        setPlayerDataFolder((folder_ / "data").string());
+        files.folders.playerData = (folder_ / "data").string();
         besttimes.forget();
         level_ = (folder_ / "win.txt").string();
         std::ofstream(level_) << "Win\n1,0,0,1\n1,1,0,0\n1,2,0,0\n4,3,0,0\n";
     }
     void TearDown() override {
         recorder.endrun("quit");
-        setPlayerDataFolder("");
+        files.folders.playerData.clear();
         besttimes.forget();
         fs::remove_all(folder_);
         GameTest::TearDown();
@@ -203,7 +203,7 @@ protected:
 
     // A game window as the fixture's, on the level's blocks.
     std::unique_ptr<frmZeffik> newgame() {
-        auto g = std::make_unique<frmZeffik>(launcher);
+        auto g = std::make_unique<frmZeffik>(launcher, files);
         g->clock.setSource([this] { return static_cast<uint32_t>(ticks); });
         g->storeconstants();
         g->buildframes();
@@ -241,7 +241,7 @@ protected:
         StepEvents lost;
         lost.outcome = Outcome::lost;
         hooks.stepped(lost);
-        showoutcome(Outcome::lost);
+        showoutcome(game, Outcome::lost);
     }
 
     fs::path folder_;
@@ -251,8 +251,8 @@ protected:
 public:
     // The game's own: its pass hooks, its best times, the recorder of its runs.
     PassHooks hooks;
-    BestTimes besttimes;
-    RunRecorder recorder{besttimes, hooks};
+    BestTimes besttimes{files};
+    RunRecorder recorder{files, besttimes, hooks};
 };
 
 TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
@@ -376,9 +376,9 @@ TEST_F(RecordedRun, ARecordingInAFolderWhoseNameIsNotUtf8Opens) {
     const fs::path odd = folder_ / "bad\xff\xfe" "bytes";
     fs::create_directories(odd);
     fs::copy_file(runs() + "/last-1.zrun", odd / "run.zrun");
-    setPlayerLevelFolder(folder_.string());
-    const Recording recording = openrecording((odd / "run.zrun").string());
-    setPlayerLevelFolder({});
+    files.folders.playerLevels = folder_.string();
+    const Recording recording = openrecording((odd / "run.zrun").string(), files.folders);
+    files.folders.playerLevels.clear();
     EXPECT_EQ(recording.levelpath, level_);
     EXPECT_EQ(recording.run.ending, "escape");
 }
@@ -470,7 +470,7 @@ TEST_P(RecordedBox, IsRecordedAsTheStepToldIt) {
     StepEvents events;
     events.outcome = c.told;
     hooks.stepped(events);
-    MsgBox(c.text);
+    MsgBox(toolkit, c.text);
     const RunEvent& box = recorder.recordingrun()->events.back();
     ASSERT_EQ(box.kind, RunEvent::Box);
     EXPECT_EQ(box.code, c.recorded);
@@ -488,7 +488,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
-    RunTimer timer;
+    RunTimer timer{game};
     const auto g = newgame();
     recorder.startrun(*g, level_);
     pass(*g, 0, {{WindowInput::KeyDown, vbKeyLeft}});
@@ -584,6 +584,7 @@ class FullDisk : public RecordedRun, public ::testing::WithParamInterface<KeptOn
 public:
     using RecordedRun::newgame;
     using RecordedRun::playToTheWin;
+    using RecordedRun::files;
     const std::string& level() const { return level_; }
 };
 
@@ -600,7 +601,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysOnceWhatCouldNotBeKept) {
             before = filesunder(folder_ / "data");
         },
         [&]() -> std::string {
-            forgetkeepfaults();
+            files.faults = KeepFaults{};
             ::testing::internal::CaptureStderr();
             kept.keep(*this, 1);
             kept.keep(*this, 2);
@@ -612,7 +613,7 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysOnceWhatCouldNotBeKept) {
             if (at == std::string::npos || said.find(words, at + 1) != std::string::npos)
                 return "not said once: " + said;
             bool shown = false;
-            while (const auto words = nextkeepfault()) shown = shown || *words == "Could not keep " + std::string(kept.thing);
+            while (const auto words = files.faults.next()) shown = shown || *words == "Could not keep " + std::string(kept.thing);
             if (!shown) return "not over the picture";
             return {};
         });
@@ -656,7 +657,7 @@ std::vector<std::string> timerwords(const frmZeffik& g) {
 }
 
 TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
-    RunTimer timer;
+    RunTimer timer{game};
     const auto first = newgame();
     recorder.startrun(*first, level_);
     timer.update(*first, recorder);
@@ -676,10 +677,10 @@ TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
     EXPECT_EQ(timerwords(*first), (std::vector<std::string>{"New best", showtime(won)}));
 
     // T hides it, and shows it again.
-    countkeypress(vbKeyT);
+    toolkit.presses().count(vbKeyT);
     timer.update(*first, recorder);
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"New best"});
-    countkeypress(vbKeyT);
+    toolkit.presses().count(vbKeyT);
     timer.update(*first, recorder);
     EXPECT_EQ(timerwords(*first).back(), showtime(won));
 

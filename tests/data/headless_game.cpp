@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "platform/runtime/errors.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 
 namespace zk::test {
@@ -25,18 +24,9 @@ std::string nameOf(const std::filesystem::path& level) {
     return name;
 }
 
-HeadlessGame::Installed::Installed(Toolkit& toolkit) {
-    setToolkit(&toolkit);
-    setProgramFolder(ZEFFIK_GAME_DIR);
-}
-
-HeadlessGame::Installed::~Installed() {
-    setToolkit(nullptr);
-    setProgramFolder({});
-}
-
 HeadlessGame::HeadlessGame(const std::filesystem::path& level) {
     game_.clock.setSource([this] { return static_cast<uint32_t>(ticks_); });
+    files_.folders.program = ZEFFIK_GAME_DIR;
     launcher_.Tag = level.string();
     game_.Form_Load();
     // The update poses Zeffik's model for the picture; no rule reads the

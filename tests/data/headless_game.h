@@ -64,22 +64,15 @@ private:
         std::vector<std::string> messages;
     };
 
-    // The toolkit and the game folder in use while the game lives.
-    class Installed {
-    public:
-        explicit Installed(Toolkit& toolkit);
-        ~Installed();
-    };
-
     Toolkit toolkit_;
     bool lost_ = false;
     bool won_ = false;
     int32_t ticks_ = 0;
-    Installed installed_{toolkit_};
-    Window launcher_;
+    Window launcher_{toolkit_};
+    GameFiles files_;
     // A bare record, in no game: a game played to learn what play does
     // records no run of the player's.
-    frmZeffik game_{launcher_};
+    frmZeffik game_{launcher_, files_};
 };
 
 }  // namespace zk::test

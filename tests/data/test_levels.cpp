@@ -111,7 +111,8 @@ TEST(Levels, OneHoldsExactlyFiftyOneBlocks) {
 // the first to the last, each with a name a player can read.
 TEST(Levels, TheLauncherListsThemInTheOrderOfTheirNumbers) {
     std::vector<std::string> listed;
-    for (std::string name = Dir(std::string(ZEFFIK_GAME_DIR) + "/*.txt"); !name.empty(); name = Dir())
+    DirListing listing;
+    for (std::string name = listing.Dir(std::string(ZEFFIK_GAME_DIR) + "/*.txt"); !name.empty(); name = listing.Dir())
         listed.push_back(name);
     ASSERT_EQ(listed.size(), levelFiles().size());
     const std::regex named("([0-9]{2})-[a-z]+(-[a-z]+)*\\.txt");

@@ -49,11 +49,10 @@ ProgramFolder::ProgramFolder() {
     std::random_device random;
     path_ = runFolder() / std::to_string(random());
     std::filesystem::create_directories(path_);
-    setProgramFolder(path_.string());
+    files.folders.program = path_.string();
 }
 
 ProgramFolder::~ProgramFolder() {
-    setProgramFolder("");
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
@@ -80,7 +79,14 @@ std::string number(float value) {
 }
 }  // namespace
 
-ProbeWindow::ProbeWindow() {
+namespace {
+Toolkit* shownWith = nullptr;
+}  // namespace
+
+Toolkit& screenToolkit() { return *shownWith; }
+void showWindowsWith(Toolkit& toolkit) { shownWith = &toolkit; }
+
+ProbeWindow::ProbeWindow(Toolkit& toolkit) : Window(toolkit) {
     Caption = "probe";
     ClientWidth = 9645;
     ClientHeight = 8790;

@@ -20,7 +20,7 @@
 
 #include "../wait_until.h"
 #include "platform/qt/native_window.h"
-#include "platform/runtime/program_folder.h"
+#include "platform/runtime/game_files.h"
 #include "platform/window/window.h"
 #include "x11_only.h"
 
@@ -28,17 +28,23 @@ struct xcb_connection_t;
 
 namespace zk::test {
 
-// A fresh folder, the program folder while it lives.
 // The folder of this test run, made on first use, and its removal (by the
 // process that made it only).
 const std::filesystem::path& runFolder();
 void removeRunFolder();
 
+// The Qt toolkit this test program shows its windows with (gui_main.cpp
+// makes it once the QApplication exists), as the game's main() makes its own.
+Toolkit& screenToolkit();
+void showWindowsWith(Toolkit& toolkit);
+
+// A fresh folder, the program folder of files while it lives.
 class ProgramFolder {
 public:
     ProgramFolder();
     ~ProgramFolder();
     const std::filesystem::path& path() const { return path_; }
+    GameFiles files;
     void write(const std::string& name, const std::string& text = "") const;
     // A JPEG picture of the given size.
     void writePicture(const std::string& name, int width, int height) const;
@@ -51,7 +57,9 @@ private:
 // "up 38 0", "mousedown 1 0 75 30", "mousemove 3 0 78 39", "mouseup 2 0 75 30".
 class ProbeWindow : public Window {
 public:
-    ProbeWindow();
+    // On this test program's toolkit, or on toolkit.
+    ProbeWindow() : ProbeWindow(screenToolkit()) {}
+    explicit ProbeWindow(Toolkit& toolkit);
     void Form_Load() override { events.push_back("load"); }
     void Form_Resize() override;
     void Form_KeyDown(int16_t KeyCode, int16_t Shift) override;

@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
     QApplication app(argc, argv);
-    zk::QtToolkit toolkit(zk::FrameCapture::on);
-    zk::setToolkit(&toolkit);
+    zk::NothingKept kept;
+    zk::QtToolkit toolkit(kept, zk::FrameCapture::on);
+    zk::test::showWindowsWith(toolkit);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     zk::test::runFolder();  // before any death test starts a child
     // The games these tests start keep their settings and look for the

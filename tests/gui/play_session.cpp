@@ -64,8 +64,8 @@ PlaySession::PlaySession(const std::vector<LevelFile>& levels)
     : reporter_(std::make_unique<FailureReporter>(*this)) {
     copyGameData(folder_.path());
     for (const LevelFile& level : levels) folder_.write(level.name, level.text);
-    launcher_ = std::make_unique<Form1>();
-    runHandler([this] { launcher_->Show(); });
+    launcher_ = std::make_unique<Form1>(screenToolkit(), folder_.files);
+    runHandler(screenToolkit(), [this] { launcher_->Show(); });
     QWidget* window = static_cast<QtNativeWindow*>(launcher_->native())->clientArea();
     if (!QTest::qWaitForWindowExposed(window)) ADD_FAILURE() << "the launcher did not come up";
     timer_.setInterval(5);

@@ -15,6 +15,7 @@
 #include "gui_fixture.h"
 #include "platform/gl/picture_fit.h"
 #include "platform/qt/native_window.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/qt/screen_fit.h"
 
 namespace zk::test {
@@ -130,7 +131,8 @@ TEST(FullScreen, TheWindowComesBackAsThePlayerLeftIt) {
     ZK_SKIP_UNLESS_X11(kX11Server);
     KeptInMemory kept;
     kept.values[kKeptFullScreen] = "true";
-    ProbeWindow window;
+    QtToolkit keeping(kept);
+    ProbeWindow window(keeping);
     window.Show();
     const QSize screen = window.surface()->screen()->geometry().size();
     ASSERT_TRUE(

@@ -14,7 +14,7 @@
 
 #include "full_disk.h"
 #include "gui_fixture.h"
-#include "platform/qt/player_files.h"
+#include "startup/player_files.h"
 #include "platform/runtime/keep_faults.h"
 #include "world/run/run_file.h"
 
@@ -376,20 +376,21 @@ TEST(PlayersFiles, SettingsOnAFullDiskKeepTheOldFile) {
         return text.str();
     };
     std::string before;
+    GameFiles files;
     std::unique_ptr<KeptSettings> store;
     const int status = onfulldisk(
         home.path() / "config",
         [&] {
             ::setenv("XDG_CONFIG_HOME", (home.path() / "config").c_str(), 1);
             ::setenv("XDG_DATA_HOME", (home.path() / "data").c_str(), 1);
-            store = usePlayerFiles();
-            keepSwitch("overlays/shadow", false);
+            store = usePlayerFiles(files);
+            files.settings().keepSwitch("overlays/shadow", false);
             before = bytes();
         },
         [&]() -> std::string {
             ::testing::internal::CaptureStderr();
-            keepSwitch("overlays/floor", false);
-            keepSwitch("overlays/ring", false);
+            files.settings().keepSwitch("overlays/floor", false);
+            files.settings().keepSwitch("overlays/ring", false);
             const std::string said = ::testing::internal::GetCapturedStderr();
             if (before.find("shadow=false") == std::string::npos) return "not kept with room: " + before;
             if (bytes() != before) return "the file changed to: " + bytes();
@@ -399,7 +400,7 @@ TEST(PlayersFiles, SettingsOnAFullDiskKeepTheOldFile) {
             const std::size_t at = said.find("could not keep the settings (");
             if (at == std::string::npos || said.find("could not keep", at + 1) != std::string::npos)
                 return "not said once: " + said;
-            if (keptSwitch("overlays/floor", true)) return "the game forgot the switch it set";
+            if (files.settings().keptSwitch("overlays/floor", true)) return "the game forgot the switch it set";
             return {};
         });
     if (status == kNoFullDisk) GTEST_SKIP() << "no tmpfs can be mounted here";

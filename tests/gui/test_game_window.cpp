@@ -30,8 +30,9 @@ protected:
     QWidget* widget() const { return qt()->clientArea(); }
     QWindow* surface() const { return qt()->surface(); }
 
-    Window launcher;
-    WindowOnly game{launcher};
+    Window launcher{screenToolkit()};
+    GameFiles files;
+    WindowOnly game{launcher, files};
 };
 
 TEST_F(GameWindow, IsAFixedBlackWindowOf643By586Pixels) {
@@ -104,8 +105,9 @@ TEST_F(GameWindow, TheMouseDragStartsAtThePressInPoints) {
 TEST(GameWindowDeathTest, EscapeEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
-            Window launcher;
-            WindowOnly game(launcher);
+            Window launcher{screenToolkit()};
+            GameFiles files;
+            WindowOnly game(launcher, files);
             game.Show();
             if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
             QTest::simulateEvent(static_cast<QWindow*>(game.native()->nativeHandle()), true, Qt::Key_Escape, {}, {},
@@ -118,8 +120,9 @@ TEST(GameWindowDeathTest, EscapeEndsTheProgramWithStatusZero) {
 TEST(GameWindowDeathTest, ClosingItFromItsTitleBarEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(
         {
-            Window launcher;
-            WindowOnly game(launcher);
+            Window launcher{screenToolkit()};
+            GameFiles files;
+            WindowOnly game(launcher, files);
             game.Show();
             if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
             closeFromTitleBar(static_cast<QtNativeWindow*>(game.native())->clientArea()->windowHandle());

@@ -61,13 +61,13 @@ TEST_F(PadWindow, ButtonsArriveAsTheKeyboardsKeyCodes) {
 // of it, as a tap of R on the keyboard is: the main loop starts the level
 // again once per press.
 TEST_F(PadWindow, EachPressOfStartIsAPressOfTheRestartKey) {
-    const uint32_t before = keypresses(vbKeyR);
+    const uint32_t before = screenToolkit().presses().of(vbKeyR);
     for (int press = 1; press <= 2; ++press) {
         pad.button(SDL_CONTROLLER_BUTTON_START, true);
         ASSERT_TRUE(inputEndsIn("down 82 0"));
         pad.button(SDL_CONTROLLER_BUTTON_START, false);
         ASSERT_TRUE(inputEndsIn("up 82 0"));
-        EXPECT_EQ(keypresses(vbKeyR), before + uint32_t(press));
+        EXPECT_EQ(screenToolkit().presses().of(vbKeyR), before + uint32_t(press));
     }
 }
 
@@ -167,7 +167,7 @@ TEST_F(PadWindow, KeysHeldAcrossAMessageBoxAreReleasedAndNoLongerHeld) {
         EXPECT_TRUE(waitUntil([&] { return pad.changeTaken(); }, "the game takes the pad's release"));
         whileShown = window.input();
     });
-    MsgBox("Radioactive Block\rYou Lose");
+    MsgBox(screenToolkit(), "Radioactive Block\rYou Lose");
     std::sort(whileShown.begin() + 2, whileShown.end());
     EXPECT_EQ(whileShown, (Events{"down 38 0", "down 37 0", "up 37 0", "up 38 0"}));
 
@@ -205,7 +205,7 @@ TEST(PadMessageBox, TheSouthButtonPressesOk) {
         }
     });
     watch.start(20);
-    MsgBox("You Win");
+    MsgBox(screenToolkit(), "You Win");
     pad.button(SDL_CONTROLLER_BUTTON_A, false);
     EXPECT_TRUE(pressed);
     EXPECT_FALSE(answeredByHand);

@@ -25,8 +25,8 @@
 #include "kept_in_memory.h"
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
-#include "platform/qt/player_files.h"
-#include "platform/qt/translations.h"
+#include "startup/player_files.h"
+#include "startup/translations.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
 #include "virtual_pad.h"
@@ -48,6 +48,9 @@ private:
 };
 
 class Launcher : public Form1 {
+public:
+    explicit Launcher(GameFiles& files) : Form1(screenToolkit(), files) {}
+
 protected:
     std::unique_ptr<Window> newGameWindow() override { return std::make_unique<GameProbe>(*this); }
 };
@@ -64,8 +67,10 @@ protected:
         fs::create_symlink("a.txt", folder.path() / "linked.txt");
     }
 
-    void open() {
-        launcher = std::make_unique<Launcher>();
+    void open() { open(folder); }
+    // The launcher of the program folder from.
+    void open(ProgramFolder& from) {
+        launcher = std::make_unique<Launcher>(from.files);
         launcher->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(widget()));
     }
@@ -97,7 +102,7 @@ TEST_F(LauncherTest, NamesEqualWithoutRegardToCaseComeInTheOrderOfTheirBytes) {
     for (const char* name : {"b.txt", "_c.txt", "\xc3\xa9mile.txt", "a.txt", "B.txt", "10.txt", "A.TXT", "9.txt",
                              "\xc3\x89mile.txt", "z.txt"})
         other.write(name);
-    open();
+    open(other);
     EXPECT_EQ(entries(), (std::vector<std::string>{"10.txt", "9.txt", "A.TXT", "a.txt", "B.txt", "b.txt", "z.txt",
                                                    "_c.txt", "\xc3\x89mile.txt", "\xc3\xa9mile.txt"}));
 }
@@ -113,7 +118,7 @@ TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTi
     ASSERT_EQ(longest.size(), 60u);
     for (const std::string& name : {std::string("04-mind-the-gap.txt"), std::string("09-radioactive-run.txt"), longest})
         other.write(name);
-    open();
+    open(other);
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     EXPECT_EQ(widget()->size(), QSize(252, 344));
     EXPECT_EQ(list->textElideMode(), Qt::ElideMiddle);
@@ -146,7 +151,7 @@ TEST_F(LauncherTest, EveryNameIsOneRowOfText) {
     other.writePicture("title.jpg", 40, 30);
     const std::vector<std::string> names{"a.txt", "bad\xff\xfe" "bytes.txt", "tab\there.txt", "two\nlines.txt"};
     for (const std::string& name : names) other.write(name);
-    open();
+    open(other);
     EXPECT_EQ(entries(), names);
     QListWidget* list = widgetOf<QListWidget>(launcher->List1);
     ASSERT_EQ(list->count(), 4);
@@ -169,7 +174,7 @@ TEST_F(LauncherTest, EveryNameIsOneRowOfText) {
 TEST_F(LauncherTest, ListsNothingWithoutLevelFiles) {
     ProgramFolder empty;
     empty.writePicture("title.jpg", 40, 30);
-    open();
+    open(empty);
     EXPECT_EQ(launcher->List1.ListCount(), 0);
     QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(game(), nullptr);
@@ -194,7 +199,7 @@ TEST_F(LauncherTest, AnyFileNameReachesTheGameWindowAsItIs) {
     other.writePicture("title.jpg", 40, 30);
     const std::string name = "caf\xe9.txt";
     other.write(name);
-    open();
+    open(other);
     ASSERT_EQ(entries(), std::vector<std::string>{name});
     launcher->List1.setListIndex(0);
     QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
@@ -210,9 +215,9 @@ TEST_F(LauncherTest, ListsThePlayersLevelsAfterTheShippedOnesAndEachNameOnce) {
     fs::create_directories(own);
     for (const char* name : {"mine.txt", "a.txt", "LEVEL1.txt", "notes.md"})
         std::ofstream(own / name) << "1,1,1,0\n";
-    setPlayerLevelFolder(own.string());
+    folder.files.folders.playerLevels = own.string();
     open();
-    setPlayerLevelFolder({});
+    folder.files.folders.playerLevels.clear();
     EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt",
                                                    "zz.txt", "LEVEL1.txt", "mine.txt"}));
     launcher->List1.setListIndex(1);
@@ -220,10 +225,10 @@ TEST_F(LauncherTest, ListsThePlayersLevelsAfterTheShippedOnesAndEachNameOnce) {
     EXPECT_EQ(launcher->Tag, path("b.Txt"));
     fs::remove_all(own);
 
-    Launcher again;
-    setPlayerLevelFolder((runFolder() / "no-such-folder").string());
+    folder.files.folders.playerLevels = (runFolder() / "no-such-folder").string();
+    Launcher again{folder.files};
     again.Show();
-    setPlayerLevelFolder({});
+    folder.files.folders.playerLevels.clear();
     EXPECT_EQ(again.List1.ListCount(), 6);
 }
 
@@ -231,19 +236,20 @@ TEST_F(LauncherTest, ListsThePlayersLevelsAfterTheShippedOnesAndEachNameOnce) {
 // is when none was played, or when that level is gone.
 TEST_F(LauncherTest, SelectsTheLevelLastPlayed) {
     KeptInMemory kept;
+    folder.files.keepSettingsIn(&kept);
     open();
     EXPECT_EQ(launcher->List1.ListIndex(), -1);
     launcher->List1.setListIndex(3);
     QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(kept.values["launcher/level"], path("Level2.TXT"));
 
-    Launcher again;
+    Launcher again{folder.files};
     again.Show();
     EXPECT_EQ(again.List1.ListIndex(), 3);
     EXPECT_EQ(widgetOf<QListWidget>(again.List1)->currentRow(), 3);
 
     fs::remove(folder.path() / "Level2.TXT");
-    Launcher gone;
+    Launcher gone{folder.files};
     gone.Show();
     EXPECT_EQ(gone.List1.ListIndex(), -1);
 }
@@ -259,18 +265,22 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home / "data").string()));
     const std::string odd = "bad\xff\xfe" "bytes.txt";
     folder.write(odd, "1,1,1,0\n");
-    const auto selectedAtStart = [] {
-        const auto store = usePlayerFiles();
-        Launcher again;
+    // Each start with files of its own, as each start of the game has.
+    const auto selectedAtStart = [&] {
+        GameFiles files;
+        files.folders = folder.files.folders;
+        const auto store = usePlayerFiles(files);
+        Launcher again{files};
         again.Show();
         std::string selected = again.List1.ListIndex() < 0 ? "" : again.List1.List(again.List1.ListIndex());
-        setKeptSettings(nullptr);
         return selected;
     };
     for (const std::string& name : {odd, std::string("level1.txt")}) {
         {
-            const auto store = usePlayerFiles();
-            Launcher launcher;
+            GameFiles files;
+            files.folders = folder.files.folders;
+            const auto store = usePlayerFiles(files);
+            Launcher launcher{files};
             launcher.Show();
             const std::vector<std::string> names = [&] {
                 std::vector<std::string> all;
@@ -282,7 +292,6 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
             launcher.List1.setListIndex(int(at - names.begin()));
             QTest::keyClick(widgetOf<QListWidget>(launcher.List1), Qt::Key_Return);
             EXPECT_EQ(launcher.Tag, path(name));
-            setKeptSettings(nullptr);
         }
         EXPECT_EQ(selectedAtStart(), name);
     }
@@ -290,8 +299,6 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
     const std::string kept((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_NE(kept.find("level=" + path("level1.txt") + "\n"), std::string::npos) << kept;
 
-    setPlayerLevelFolder({});
-    setPlayerDataFolder({});
     for (const auto& [variable, was] : {std::pair{"XDG_CONFIG_HOME", configWas}, std::pair{"XDG_DATA_HOME", dataWas}})
         if (was.isNull()) qunsetenv(variable);
         else qputenv(variable, was);
@@ -333,7 +340,7 @@ TEST_F(LauncherTest, EnterOnTheKeypadAndOnTheButtonStartTheLevelToo) {
     ProgramFolder other;
     other.writePicture("title.jpg", 40, 30);
     other.write("one.txt");
-    Launcher second;
+    Launcher second{other.files};
     second.Show();
     second.List1.setListIndex(0);
     widgetOf<QPushButton>(second.Command1)->setFocus();
@@ -496,7 +503,7 @@ INSTANTIATE_TEST_SUITE_P(Controls, ControlPlacement,
 TEST_F(LauncherTest, TheImageBoxTakesThePicturesSize) {
     ProgramFolder small;
     small.writePicture("title.jpg", 100, 50);
-    open();
+    open(small);
     EXPECT_EQ(widgetOf(launcher->Image1)->geometry(), QRect(3, 4, 102, 52));
     EXPECT_EQ(widgetOf<QLabel>(launcher->Image1)->pixmap().size(), QSize(100, 50));
 }
@@ -519,7 +526,7 @@ TEST(LauncherDeathTest, AMissingTitlePictureEndsTheProgramWithItsError) {
             ProgramFolder folder;
             folder.write("level1.txt");
             answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            runHandler([] { Form1().Show(); });
+            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
             std::exit(3);
         },
         ::testing::ExitedWithCode(1), "box: File not found: .*/title.jpg");
@@ -531,7 +538,7 @@ TEST(LauncherDeathTest, APictureThatDoesNotLoadEndsTheProgram) {
             ProgramFolder folder;
             folder.write("title.jpg", "not a picture");
             answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            runHandler([] { Form1().Show(); });
+            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
             std::exit(3);
         },
         ::testing::ExitedWithCode(1), "box: .*title.jpg");

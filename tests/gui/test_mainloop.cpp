@@ -98,7 +98,6 @@ public:
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setToolkit(&toolkit);
         game.clock.setSource([this] { return ticks; });
         game.storeconstants();
         game.buildframes();
@@ -110,9 +109,6 @@ protected:
         marker->AddVisual(squareMesh(10.0f, glowing({1, 1, 1})));
         // The window on screen without its load handler: the scene is the one above.
         game.nativeWindow()->show();
-    }
-    void TearDown() override {
-        setToolkit(nullptr);
     }
 
     // Makes the render target as the resize handler does, then runs passes.
@@ -130,8 +126,9 @@ protected:
 
     LoopToolkit toolkit;
     uint32_t ticks = 5000;
-    Window launcher;
-    GameContext context{launcher};
+    Window launcher{toolkit};
+    GameFiles files;
+    GameContext context{launcher, files};
     frmZeffik& game = context.game;
 };
 
@@ -296,18 +293,15 @@ TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
 class FirstLevelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setToolkit(&toolkit);
-        setProgramFolder(QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString());
-        launcher.Tag = inProgramFolder("01-first-steps.txt");
-    }
-    void TearDown() override {
-        setToolkit(nullptr);
-        setProgramFolder({});
+        files.folders.program =
+            QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString();
+        launcher.Tag = files.folders.inProgram("01-first-steps.txt");
     }
 
     LoopToolkit toolkit;
-    Window launcher;
-    GameContext context{launcher};
+    Window launcher{toolkit};
+    GameFiles files;
+    GameContext context{launcher, files};
     frmZeffik& game = context.game;
 };
 
@@ -378,7 +372,7 @@ protected:
     // What a game newly started by the launcher on the level file shows
     // after its first pass at the clock's time now.
     std::string freshGame() {
-        GameContext fresh(launcher);
+        GameContext fresh(launcher, files);
         fresh.game.clock.setSource([this] { return ticks; });
         fresh.game.Show();
         MainLoop loop(fresh);
@@ -408,8 +402,8 @@ TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
     }
     game.Form_MouseDown(2, 0, 100, 100);
     game.Form_MouseMove(2, 0, 160, 100);
-    countkeypress(vbKeyF2);
-    countkeypress(vbKeyF1);
+    toolkit.presses().count(vbKeyF2);
+    toolkit.presses().count(vbKeyF1);
     ticks += 16;
     loop.runpass();
     ASSERT_FALSE(game.scene->overlay().shadow);
@@ -423,8 +417,8 @@ TEST_F(RestartTest, RStartsTheLevelFileAfreshInTheSameWindowAsPlayWould) {
     const std::string fresh = freshGame();
     // Pressed twice between two passes: it starts once.
     game.Form_KeyDown(vbKeyR, 0);
-    countkeypress(vbKeyR);
-    countkeypress(vbKeyR);
+    toolkit.presses().count(vbKeyR);
+    toolkit.presses().count(vbKeyR);
     loop.runpass();
     EXPECT_EQ(stateOf(game), fresh);
     EXPECT_NE(fresh.find("blocks 2 [3 -300 -60 300] [4 300 240 600]"), std::string::npos) << fresh;
@@ -453,7 +447,7 @@ TEST_F(RestartTest, ALevelFileGoneSinceTheStartIsAnErrorThePassDoesNotSkip) {
     loop.makerendertarget();
     loop.runpass();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(launcher.Tag)));
-    countkeypress(vbKeyR);
+    toolkit.presses().count(vbKeyR);
     try {
         loop.runpass();
         FAIL() << "the pass went on";
@@ -479,7 +473,7 @@ TEST_F(RestartTest, RightAfterTheWinMessageRStartsTheLevelAgain) {
     ASSERT_TRUE(toolkit.messages[0].ends_with("You Win")) << toolkit.messages[0];
     ticks += 16;
     const std::string fresh = freshGame();
-    countkeypress(vbKeyR);
+    toolkit.presses().count(vbKeyR);
     loop.runpass();
     EXPECT_EQ(stateOf(game), fresh);
     EXPECT_EQ(game.player->GetPosition(game.world.get()).y, 0.0f);

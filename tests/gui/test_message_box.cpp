@@ -34,7 +34,7 @@ Shown showMessage(const std::string& text) {
         shown.okButton = box.button(QMessageBox::Ok) != nullptr;
         shown.modal = box.isModal();
     });
-    MsgBox(text);
+    MsgBox(screenToolkit(), text);
     return shown;
 }
 
@@ -87,7 +87,7 @@ TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
         settle();
         whileShown = window.input();
     });
-    MsgBox("Radioactive Block\rYou Lose");
+    MsgBox(screenToolkit(), "Radioactive Block\rYou Lose");
     // The server repeats a held key as further presses.
     whileShown.erase(std::unique(whileShown.begin(), whileShown.end()), whileShown.end());
     EXPECT_EQ(whileShown, (std::vector<std::string>{"down 39 0", "up 39 0"}));

@@ -18,7 +18,6 @@
 #include <glm/vec4.hpp>
 
 #include "game/block_types.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/window/key_presses.h"
 #include "test_render_fixture.h"
 #include "world/level/storeblock.h"
@@ -59,9 +58,9 @@ protected:
         return drawFrame();
     }
     QImage frameWithout(int16_t key) {
-        countkeypress(key);
+        game.toolkit().presses().count(key);
         QImage image = frame();
-        countkeypress(key);
+        game.toolkit().presses().count(key);
         overlays.update(game);
         return image;
     }
@@ -83,7 +82,7 @@ protected:
         return best;
     }
 
-    Overlays overlays;
+    Overlays overlays{game};
 };
 
 TEST_F(OverlayRenderTest, ShadowDarkensTheBlockTopBelowZeffikAndF2TakesItAway) {
@@ -220,7 +219,8 @@ TEST_F(OverlayRenderTest, TheRingLiesOnTopsAndTheFloorAndNotPastAnEdge) {
 // texture: standing on its top, Zeffik's shadow darkens it, and the landing
 // ring's band shows there in the ring's colour.
 TEST_F(OverlayRenderTest, TheShadowAndTheRingShowOnTheTopOfEveryBlockType) {
-    setProgramFolder(QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString());
+    files.folders.program =
+        QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString();
     // One block of each type in a row, three cells apart.
     QTemporaryDir folder;
     const std::string level = QDir(folder.path()).filePath("row.txt").toStdString();
@@ -230,7 +230,6 @@ TEST_F(OverlayRenderTest, TheShadowAndTheRingShowOnTheTopOfEveryBlockType) {
         for (int type = 0; type <= kLastBlockType; ++type) out << type << "," << 3 * type << ",0,0\n";
     }
     game.loadmap(level);
-    setProgramFolder("");
     ASSERT_EQ(game.blockcount, kLastBlockType + 1);
     lookDown();
     createTarget();

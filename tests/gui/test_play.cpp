@@ -407,7 +407,7 @@ public:
 
 // A game whose window is a SteppedGame.
 std::unique_ptr<frmZeffik> steppedGame(const Window& launcher, GameContext& context) {
-    return std::make_unique<SteppedGame>(launcher, &context);
+    return std::make_unique<SteppedGame>(launcher, context.files, &context);
 }
 
 std::string gameFolderLevel(const std::string& name) {
@@ -422,7 +422,7 @@ std::string gameFolderLevel(const std::string& name) {
 // shadow, the floor, the landing rings and the words over it off.
 void drawFirstFrames(SteppedGame& game) {
     game.clock.setSource([] { return uint32_t(5000); });
-    runHandler([&] { game.Show(); });
+    runHandler(game.toolkit(), [&] { game.Show(); });
     ASSERT_TRUE(waitUntil([&] { return game.onscreen; }, "the game window comes up"));
     // At twice the pixels the window does not fit the screen and starts
     // smaller, its picture fitted into it; the first frames here are of the
@@ -492,9 +492,9 @@ TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) 
     ProgramFolder folder;
     copyGameData(folder.path());
     folder.write("level.txt", kEveryBlockType);
-    Window launcher;
+    Window launcher{screenToolkit()};
     launcher.Tag = (folder.path() / "level.txt").string();
-    GameContext context(launcher, steppedGame);
+    GameContext context(launcher, folder.files, steppedGame);
     auto& game = static_cast<SteppedGame&>(context.game);
     ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     // The game's own picture: the blocks and Zeffik on black.
@@ -625,9 +625,9 @@ void firstFrameIsTheKeptOne(const std::string& level) {
     ProgramFolder folder;
     copyGameData(folder.path());
     folder.write(level, gameFolderLevel(level));
-    Window launcher;
+    Window launcher{screenToolkit()};
     launcher.Tag = (folder.path() / level).string();
-    GameContext context(launcher, steppedGame);
+    GameContext context(launcher, folder.files, steppedGame);
     auto& game = static_cast<SteppedGame&>(context.game);
     ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     const qreal ratio = game.surface()->devicePixelRatio();

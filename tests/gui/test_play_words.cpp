@@ -14,7 +14,7 @@
 #include <QTranslator>
 
 #include "game_languages.h"
-#include "platform/qt/translations.h"
+#include "startup/translations.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
 #include "world/words/captions.h"

@@ -152,7 +152,8 @@ protected:
     }
 
     Window launcher;
-    frmZeffik game{launcher};
+    GameFiles files;
+    frmZeffik game{launcher, files};
     std::unique_ptr<QWindow> window;
     QSize picture;
     FrameCapture capture = FrameCapture::on;

@@ -119,7 +119,7 @@ TEST_F(TextRenderTest, ThePanelOfKeysStandsBelowTheCaptionsInsideTheShownPart) {
     createTarget();
     showcaption(game.clock, overlay(), kHintRow, "A hint");
     showcaption(game.clock, overlay(), kKeysRow, "F1 keys");
-    fillhelppanel(overlay().text.panel);
+    fillhelppanel(game.toolkit(), overlay().text.panel);
     overlay().text.panel.shown = true;
     const QImage image = drawFrame();
     saveScreenshot(image, ratio() > 1.5 ? "text_panel@2x" : "text_panel");

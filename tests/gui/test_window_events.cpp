@@ -83,14 +83,14 @@ TEST_P(Keys, RepeatsOfASwitchKeyAreNoFurtherPresses) {
                                                     {Qt::Key_F4, vbKeyF4},  {Qt::Key_F5, vbKeyF5}, {Qt::Key_F11, vbKeyF11},
                                                     {Qt::Key_R, vbKeyR},    {Qt::Key_T, vbKeyT},   {Qt::Key_G, vbKeyG}};
     for (const auto& [qtKey, code] : switches) {
-        const uint32_t before = keypresses(code);
+        const uint32_t before = screenToolkit().presses().of(code);
         key(true, qtKey);
         for (int repeat = 0; repeat < 20; ++repeat) {
             key(false, qtKey, true);
             key(true, qtKey, true);
         }
         key(false, qtKey);
-        EXPECT_EQ(keypresses(code), before + 1) << code;
+        EXPECT_EQ(screenToolkit().presses().of(code), before + 1) << code;
     }
 }
 
@@ -152,7 +152,7 @@ TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
                                                         {"r", vbKeyR},   {"t", vbKeyT},   {"g", vbKeyG}};
     for (const auto& [name, code] : switches) {
         SCOPED_TRACE(name);
-        const uint32_t before = keypresses(code);
+        const uint32_t before = screenToolkit().presses().of(code);
         const std::string down = "down " + std::to_string(code) + " 0";
         const std::string up = "up " + std::to_string(code) + " 0";
         QProcess::execute(xdotool, {"keydown", name});
@@ -169,7 +169,7 @@ TEST(KeysFromTheServer, AHeldSwitchKeyIsOnePress) {
         const Events input = window.input();
         // The server did repeat it: the handlers see the repeats as presses.
         EXPECT_GE(std::count(input.begin(), input.end(), down), 3);
-        EXPECT_EQ(keypresses(code), before + 1);
+        EXPECT_EQ(screenToolkit().presses().of(code), before + 1);
         window.events.clear();
     }
 }
@@ -217,9 +217,9 @@ TEST(DoEvents, DispatchesPendingEventsAndReturns) {
     showAndWaitForResize(window);
     QCoreApplication::postEvent(window.surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
     QCoreApplication::postEvent(window.surface(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier));
-    DoEvents();
+    window.DoEvents();
     EXPECT_EQ(window.input(), (Events{"down 37 0", "up 37 0"}));
-    DoEvents();
+    window.DoEvents();
     EXPECT_EQ(window.input().size(), 2u);
 }
 

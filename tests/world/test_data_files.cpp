@@ -28,7 +28,6 @@
 #include "platform/files/picture.h"
 #include "platform/runtime/data_file.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/scene/animation_set.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
@@ -106,12 +105,10 @@ protected:
             ASSERT_TRUE(image.save(QString::fromStdString(path("txt" + std::to_string(k) + ".bmp")), "BMP"));
         }
         std::ofstream(path("level.txt")) << "One block\n1,0,0,0\n";
-        setProgramFolder(folder.path().toStdString());
+        files.folders.program = folder.path().toStdString();
         game.storeconstants();
         game.buildframes();
     }
-    void TearDown() override { setProgramFolder({}); }
-
     std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
 
     // Reads the file as the game does; the error raised, or none.
@@ -133,7 +130,8 @@ protected:
 
     QTemporaryDir folder;
     Window launcher;
-    frmZeffik game{launcher};
+    GameFiles files;
+    frmZeffik game{launcher, files};
 
     void expectRefused(const DataFileCase& data, const StandIn& standIn) {
         const std::string file = path(data.file);

@@ -20,7 +20,6 @@
 #include "game/block_types.h"
 #include "game/frmZeffik.h"
 #include "platform/runtime/errors.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
 #include "platform/scene/mesh_builder.h"
 #include "platform/scene/texture.h"
@@ -75,12 +74,10 @@ protected:
             image.fill(QColor(60 * k, 255 - 60 * k, 128));
             ASSERT_TRUE(image.save(QString::fromStdString(path(blocktexturefile(k))), "BMP"));
         }
-        setProgramFolder(folder.path().toStdString());
+        files.folders.program = folder.path().toStdString();
         game.storeconstants();
         game.buildframes();
     }
-    void TearDown() override { setProgramFolder({}); }
-
     std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
     std::string writeFile(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
@@ -136,7 +133,8 @@ protected:
 
     QTemporaryDir folder;
     Window launcher;
-    frmZeffik game{launcher};
+    GameFiles files;
+    frmZeffik game{launcher, files};
 };
 
 TEST_F(LoadmapTest, ExampleLevelPlacesScaledTexturedBlocks) {

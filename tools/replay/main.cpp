@@ -15,7 +15,7 @@
 #include "game/rules_step.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/printable_text.h"
-#include "platform/runtime/program_folder.h"
+#include "platform/runtime/game_files.h"
 #include "platform/runtime/word_number.h"
 #include "platform/runtime/xdg_folders.h"
 #include "platform/scene/frame.h"
@@ -66,11 +66,10 @@ void printStep(long n, const frmZeffik& f, const StepEvents& events) {
     std::fputs(updateline(uint64_t(n), f).c_str(), stdout);
 }
 
-int run(const std::vector<Command>& script) {
+int run(const std::vector<Command>& script, GameFiles& files) {
     ReplayToolkit toolkit;
-    setToolkit(&toolkit);
-    Window launcher;
-    frmZeffik game(launcher);
+    Window launcher(toolkit);
+    frmZeffik game(launcher, files);
     // The game's clock reads what the script's last tick command said.
     int32_t ticks = 0;
     game.clock.setSource([&] { return static_cast<uint32_t>(ticks); });
@@ -133,18 +132,17 @@ int run(const std::vector<Command>& script) {
 
 // A recorded run: the game loads its level as the game window does, then
 // plays every recorded pass's update, printing its line.
-int playrun(const std::string& path) {
+int playrun(const std::string& path, GameFiles& files) {
     Recording recording;
     try {
-        recording = openrecording(path);
+        recording = openrecording(path, files.folders);
     } catch (const RunMismatch& e) {
         return tell(e.what(), 1);
     }
     ReplayToolkit toolkit;
-    setToolkit(&toolkit);
-    Window launcher;
+    Window launcher(toolkit);
     launcher.Tag = recording.levelpath;
-    frmZeffik game(launcher);
+    frmZeffik game(launcher, files);
     // Whether the update runs, for the player to tell the rules' clock
     // readings from the others.
     PassHooks hooks;
@@ -186,15 +184,16 @@ int main(int argc, char** argv) {
 
     // The game's data folder: the one given, else the installed one, else the
     // build tree's game folder beside the tool's folder.
-    std::string dataFolder = options.dataFolder;
-    if (dataFolder.empty() && zk::programFolder() == zk::executableFolder())
-        dataFolder = (std::filesystem::path(zk::executableFolder()).parent_path() / "Zeffik3D").string();
-    zk::setProgramFolder(dataFolder);
+    zk::GameFiles files;
+    if (!options.dataFolder.empty())
+        files.folders.program = options.dataFolder;
+    else if (files.folders.program == zk::executableFolder())
+        files.folders.program = (std::filesystem::path(zk::executableFolder()).parent_path() / "Zeffik3D").string();
     if (text.rfind(std::string(zk::kRunFileMagic) + " ", 0) == 0) {
         // A recorded run's level may be one of the player's own, as for the game.
         if (const std::string data = zk::xdgDataHome(); !data.empty())
-            zk::setPlayerLevelFolder(data + "/zeffik3d/levels");
-        return playrun(scriptPath);
+            files.folders.playerLevels = data + "/zeffik3d/levels";
+        return playrun(scriptPath, files);
     }
 
     std::vector<Command> script;
@@ -205,5 +204,5 @@ int main(int argc, char** argv) {
     }
     if (script.empty()) return tell(scriptPath + ": the script holds no command", 2);
 
-    return run(script);
+    return run(script, files);
 }

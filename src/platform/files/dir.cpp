@@ -16,16 +16,6 @@ namespace zk {
 
 namespace {
 
-struct Listing {
-    std::vector<std::string> names;
-    std::size_t next = 0;
-};
-
-Listing& listing() {
-    static Listing current;
-    return current;
-}
-
 // A name as the listing orders it: each character in upper case, so that
 // letter case does not count and "_" sorts after the letters.
 std::vector<char32_t> sortKey(const std::string& name) {
@@ -70,14 +60,12 @@ std::vector<std::string> matchingNames(const std::string& pattern, int attribute
 
 }  // namespace
 
-std::string Dir(const std::string& pattern, int attributes) {
-    listing() = {matchingNames(pattern, attributes), 0};
+std::string DirListing::Dir(const std::string& pattern, int attributes) {
+    names_ = matchingNames(pattern, attributes);
+    next_ = 0;
     return Dir();
 }
 
-std::string Dir() {
-    Listing& l = listing();
-    return l.next < l.names.size() ? l.names[l.next++] : std::string();
-}
+std::string DirListing::Dir() { return next_ < names_.size() ? names_[next_++] : std::string(); }
 
 }  // namespace zk

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/keys/key_table.h"
+#include "platform/qt/qt_toolkit.h"
 
 namespace zk {
 
@@ -16,7 +17,7 @@ namespace {
 constexpr int kPollMs = 8;
 }  // namespace
 
-GamepadLink::GamepadLink() {
+GamepadLink::GamepadLink(const QtToolkit& toolkit) : toolkit_(toolkit) {
     if (!pads_.available()) return;
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start(kPollMs);
@@ -25,7 +26,7 @@ GamepadLink::GamepadLink() {
 void GamepadLink::poll() { pads_.poll(*this, std::chrono::steady_clock::now()); }
 
 void GamepadLink::padKey(int16_t code, bool down) {
-    if (QtNativeWindow* window = QtNativeWindow::active()) {
+    if (QtNativeWindow* window = toolkit_.activeWindow()) {
         window->padKey(code, down);
         return;
     }
@@ -39,7 +40,7 @@ void GamepadLink::padKey(int16_t code, bool down) {
 }
 
 void GamepadLink::padLook(double dx, double dy) {
-    QtNativeWindow* window = QtNativeWindow::active();
+    QtNativeWindow* window = toolkit_.activeWindow();
     if (looking_ && looking_ != window) looking_->padLookEnd();
     looking_ = window;
     if (window) window->padLook(dx, dy);

@@ -16,9 +16,12 @@
 
 namespace zk {
 
+class QtToolkit;
+
 class GamepadLink : public GamepadSink {
 public:
-    GamepadLink();
+    // The pads of toolkit's windows; toolkit outlives the link.
+    explicit GamepadLink(const QtToolkit& toolkit);
     void poll();
 
     void padKey(int16_t code, bool down) override;
@@ -26,6 +29,7 @@ public:
     void padLookEnd() override;
 
 private:
+    const QtToolkit& toolkit_;
     Gamepads pads_;
     QTimer timer_;
     // The window a right-stick drag is going on in.

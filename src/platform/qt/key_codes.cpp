@@ -30,7 +30,7 @@ static_assert(Qt::Key_F24 - Qt::Key_F1 == vbKeyF24 - vbKeyF1);
 // Punctuation follows the US layout: a key and its shifted symbol share the
 // code of the key, so that a key is released with the code it was pressed
 // with even when Shift is let go first.
-constexpr std::array kKeys{
+constexpr KeyRun kKeys[] = {
     key(Qt::Key_Backspace, vbKeyBack),
     key(Qt::Key_Tab, vbKeyTab),
     key(Qt::Key_Backtab, vbKeyTab),

@@ -23,9 +23,7 @@
 #include "platform/qt/qt_toolkit.h"
 #include "platform/qt/screen_fit.h"
 #include "platform/qt/x11.h"
-#include "platform/runtime/kept_settings.h"
 #include "platform/window/input_tap.h"
-#include "platform/window/key_presses.h"
 #include "platform/window/window.h"
 
 namespace zk {
@@ -44,26 +42,20 @@ bool isMouse(const QEvent* event) {
            event->type() == QEvent::MouseMove;
 }
 
-// Every window of the game on screen, for finding the active one.
-std::vector<QtNativeWindow*>& allWindows() {
-    static std::vector<QtNativeWindow*> windows;
-    return windows;
-}
-
 }  // namespace
 
-QtNativeWindow::QtNativeWindow(Window& window, const QtToolkit& toolkit)
-    : window_(window), toolkit_(toolkit), widget_(std::make_unique<QWidget>()) {
+QtNativeWindow::QtNativeWindow(QtToolkit& toolkit, Window& window)
+    : toolkit_(toolkit), window_(window), widget_(std::make_unique<QWidget>()) {
     widget_->setMouseTracking(true);
     widget_->installEventFilter(this);
     QCoreApplication::instance()->installNativeEventFilter(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &QtNativeWindow::focusMoved);
-    allWindows().push_back(this);
+    toolkit_.windowMade(this);
 }
 
 QtNativeWindow::~QtNativeWindow() {
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    std::erase(allWindows(), this);
+    toolkit_.windowGone(this);
     widget_->removeEventFilter(this);
     if (QWindow* top = widget_->windowHandle()) top->removeEventFilter(this);
     if (surface_) surface_->removeEventFilter(this);
@@ -156,7 +148,7 @@ void QtNativeWindow::show() {
     // if the player left it so.
     if (surface_ && !fullScreenKept_) {
         fullScreenKept_ = true;
-        if (keptSwitch(kKeptFullScreen, false)) switchFullScreen();
+        if (toolkit_.kept().keptSwitch(kKeptFullScreen, false)) switchFullScreen();
     }
 }
 
@@ -226,7 +218,7 @@ void QtNativeWindow::deliverResize() {
     if (resizeDelivered_ && widget_->size() == deliveredSize_) return;
     resizeDelivered_ = true;
     deliveredSize_ = widget_->size();
-    runHandler([this] { window_.Form_Resize(); });
+    runHandler(window_.toolkit(), [this] { window_.Form_Resize(); });
 }
 
 void QtNativeWindow::handleKey(QKeyEvent* event) {
@@ -239,10 +231,10 @@ void QtNativeWindow::handleKey(QKeyEvent* event) {
     if (code < 0) return;
     // Only first presses switch what sits on top of the game, and full screen.
     if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) {
-        countkeypress(code);
+        window_.toolkit().presses().count(code);
         if (code == keyfor(KeyAction::fullScreen) && surface_) {
             switchFullScreen();
-            keepSwitch(kKeptFullScreen, fullScreen_);
+            toolkit_.kept().keepSwitch(kKeptFullScreen, fullScreen_);
         }
     }
     if (!down) firstPresses_.release(code, event->timestamp());
@@ -277,7 +269,7 @@ void QtNativeWindow::deliverKey(KeySource source, int16_t code, bool down, int16
         heldKeys_.press(code, source);
     else if (!heldKeys_.release(code, source))
         return;
-    runHandler([&] {
+    runHandler(window_.toolkit(), [&] {
         deliverinput(window_, {down ? WindowInput::KeyDown : WindowInput::KeyUp, code, shift});
     });
 }
@@ -291,16 +283,7 @@ void QtNativeWindow::focusMoved(QWindow* focus) {
     if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
     firstPresses_.releaseAll();
     for (const int code : heldKeys_.releaseAll())
-        runHandler([&] { deliverinput(window_, {WindowInput::KeyUp, static_cast<int16_t>(code), 0}); });
-}
-
-// Qt counts the window active also while its OpenGL surface has the focus.
-QtNativeWindow* QtNativeWindow::active() {
-    const QWidget* activeWidget = QApplication::activeWindow();
-    if (!activeWidget) return nullptr;
-    for (QtNativeWindow* window : allWindows())
-        if (window->widget_.get() == activeWidget) return window;
-    return nullptr;
+        runHandler(window_.toolkit(), [&] { deliverinput(window_, {WindowInput::KeyUp, static_cast<int16_t>(code), 0}); });
 }
 
 // As for the keyboard's keys (see eventFilter): without key preview the
@@ -315,7 +298,7 @@ void QtNativeWindow::padKey(int16_t code, bool down) {
     if (handlersHaveKeys()) {
         // A pad makes no repeats: each button going down is a press (Start's
         // restarts the level).
-        if (down) countkeypress(code);
+        if (down) window_.toolkit().presses().count(code);
         deliverKey(KeySource::Gamepad, code, down, shiftMask(QGuiApplication::keyboardModifiers()));
         return;
     }
@@ -343,7 +326,7 @@ void QtNativeWindow::padLookEnd() { deliverDrag(padDrag_.end()); }
 void QtNativeWindow::deliverDrag(const std::vector<PadDrag::Call>& calls) {
     const int16_t shift = shiftMask(QGuiApplication::keyboardModifiers());
     for (const PadDrag::Call& call : calls) {
-        runHandler([&] {
+        runHandler(window_.toolkit(), [&] {
             const auto kind = call.kind == PadDrag::Call::Down   ? WindowInput::MouseDown
                               : call.kind == PadDrag::Call::Move ? WindowInput::MouseMove
                                                                  : WindowInput::MouseUp;
@@ -361,14 +344,14 @@ void QtNativeWindow::handleMouse(QMouseEvent* event) {
     if (event->type() == QEvent::MouseMove) {
         const int16_t buttons = buttonMask(event->buttons());
         padDrag_.mouse(x, y, false);
-        runHandler([&] { deliverinput(window_, {WindowInput::MouseMove, buttons, shift, x, y}); });
+        runHandler(window_.toolkit(), [&] { deliverinput(window_, {WindowInput::MouseMove, buttons, shift, x, y}); });
         return;
     }
     // Buttons other than the three have no events.
     const int16_t button = buttonMask(event->button());
     if (button == 0) return;
     padDrag_.mouse(x, y, event->type() == QEvent::MouseButtonRelease);
-    runHandler([&] {
+    runHandler(window_.toolkit(), [&] {
         const bool press = event->type() == QEvent::MouseButtonPress;
         deliverinput(window_, {press ? WindowInput::MouseDown : WindowInput::MouseUp, button, shift, x, y});
     });
@@ -393,7 +376,7 @@ bool QtNativeWindow::pressDefaultButton() {
 // client destroyed it. A shown window goes as if it were closed.
 bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     const uint32_t destroyed = destroyedWindow(eventType, message);
-    if (destroyed != 0 && destroyed == widget_->internalWinId() && widget_->isVisible()) End(0);
+    if (destroyed != 0 && destroyed == widget_->internalWinId() && widget_->isVisible()) window_.End(0);
     return false;
 }
 
@@ -411,7 +394,7 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
             if (resizeDelivered_ && widget_->size() != deliveredSize_) queueResize();
             return false;
         case QEvent::Close:
-            End(0);
+            window_.End(0);
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* keyEvent = static_cast<QKeyEvent*>(event);

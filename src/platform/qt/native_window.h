@@ -57,9 +57,9 @@ class Window;
 
 class QtNativeWindow : public QObject, public QAbstractNativeEventFilter, public NativeWindow {
 public:
-    // toolkit: the one that made it, which says whether its render drivers
-    // keep their frames.
-    QtNativeWindow(Window& window, const QtToolkit& toolkit);
+    // A window of toolkit, which outlives it and says whether its render
+    // drivers keep their frames.
+    QtNativeWindow(QtToolkit& toolkit, Window& window);
     ~QtNativeWindow() override;
 
     void show() override;
@@ -77,8 +77,6 @@ public:
     // window is first shown.
     QWindow* surface() const { return surface_; }
 
-    // The window of the game that is the active window, if any.
-    static QtNativeWindow* active();
     // A key of the gamepads (a virtual-key code) goes down or up.
     void padKey(int16_t code, bool down);
     // The right stick moved by (dx, dy) logical pixels; it came back to rest.
@@ -117,8 +115,8 @@ private:
     // Enter presses the focused button, else the window's default button.
     bool pressDefaultButton();
 
+    QtToolkit& toolkit_;
     Window& window_;
-    const QtToolkit& toolkit_;
     std::unique_ptr<QWidget> widget_;
     QPointer<QWindow> surface_;
     // The widget that holds the surface in the client area.

@@ -12,29 +12,38 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include "platform/qt/display_loss.h"
 #include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
-#include "platform/qt/wayland.h"
 #include "platform/qt/x11.h"
 
 namespace zk {
 
-QtToolkit::QtToolkit(FrameCapture capture) : gamepads_(std::make_unique<GamepadLink>()), capture_(capture) {
+QtToolkit::QtToolkit(KeptSettings& kept, FrameCapture capture)
+    : kept_(kept), gamepads_(std::make_unique<GamepadLink>(*this)), capture_(capture) {
     // A stop signal that comes while no pass of the game runs (the launcher,
     // a message box) ends it from Qt's own loop.
     if (stopsignalfd() >= 0) {
         stopSignals_ = std::make_unique<QSocketNotifier>(stopsignalfd(), QSocketNotifier::Read);
-        QObject::connect(stopSignals_.get(), &QSocketNotifier::activated, [] { EndIfAskedTo(); });
+        QObject::connect(stopSignals_.get(), &QSocketNotifier::activated, [this] { EndIfAskedTo(*this); });
     }
     reportRepeatsAsPressesOnly();
-    endWhenTheDisplayIsLost();
-    endWhenTheCompositorIsLost();
+    displayLoss_ = std::make_unique<DisplayLoss>(*this);
 }
 
 QtToolkit::~QtToolkit() = default;
 
 std::unique_ptr<NativeWindow> QtToolkit::createWindow(Window& window) {
-    return std::make_unique<QtNativeWindow>(window, *this);
+    return std::make_unique<QtNativeWindow>(*this, window);
+}
+
+// Qt counts the window active also while its OpenGL surface has the focus.
+QtNativeWindow* QtToolkit::activeWindow() const {
+    const QWidget* activeWidget = QApplication::activeWindow();
+    if (!activeWidget) return nullptr;
+    for (QtNativeWindow* window : windows_)
+        if (window->clientArea() == activeWidget) return window;
+    return nullptr;
 }
 
 void QtToolkit::doEvents() {

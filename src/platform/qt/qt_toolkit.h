@@ -1,29 +1,35 @@
 #pragma once
-// The toolkit of the game on screen, over Qt Widgets. Install it with
-// setToolkit once the QApplication exists.
+// The toolkit of the game on screen, over Qt Widgets. Make it once the
+// QApplication exists, and hand it to the windows (the launcher, whose game
+// window takes it too); one at a time.
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/gl/gl_render_driver.h"
+#include "platform/runtime/kept_settings.h"
 #include "platform/window/toolkit.h"
 
 class QSocketNotifier;
 
 namespace zk {
 
+class DisplayLoss;
 class GamepadLink;
+class QtNativeWindow;
 
 class QtToolkit : public Toolkit {
 public:
     // Asks the window system to report a held key's repeats as presses only,
     // ends the program when the connection to it is lost or a stop signal
-    // comes, and starts reading the gamepads. capture: whether the render
-    // drivers of its windows keep each frame for image() (tests and tools
-    // ask for it; the game never does).
-    explicit QtToolkit(FrameCapture capture = FrameCapture::off);
+    // comes, and starts reading the gamepads. Its windows keep what the
+    // player chose of them (F11's full screen) in kept, which outlives it.
+    // capture: whether the render drivers of its windows keep each frame
+    // for image() (tests and tools ask for it; the game never does).
+    explicit QtToolkit(KeptSettings& kept, FrameCapture capture = FrameCapture::off);
     ~QtToolkit() override;
     std::unique_ptr<NativeWindow> createWindow(Window& window) override;
     // Sends every posted event and handles every pending window-system event
@@ -35,7 +41,7 @@ public:
     void MsgBox(const std::string& text) override;
     void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until) override;
     void Beep() override;
-    // Through the translators Qt has installed (platform/qt/translations.h).
+    // Through the translators Qt has installed (startup/translations.h).
     std::string translate(const char* context, const char* text) const override;
     // Ends the process at once: the windows and the game go with it.
     [[noreturn]] void End(int status) override;
@@ -43,10 +49,19 @@ public:
     // For the render targets made from now on.
     void setFrameCapture(FrameCapture capture) { capture_ = capture; }
     FrameCapture frameCapture() const { return capture_; }
+    // The window of the game that is the active window, if any.
+    QtNativeWindow* activeWindow() const;
+    KeptSettings& kept() const { return kept_; }
+    // A native window is made and goes; every one of them is the game's.
+    void windowMade(QtNativeWindow* window) { windows_.push_back(window); }
+    void windowGone(QtNativeWindow* window) { std::erase(windows_, window); }
 
 private:
     void showBox(const std::string& text, std::optional<std::chrono::steady_clock::time_point> until);
 
+    KeptSettings& kept_;
+    std::vector<QtNativeWindow*> windows_;
+    std::unique_ptr<DisplayLoss> displayLoss_;
     std::unique_ptr<GamepadLink> gamepads_;
     std::unique_ptr<QSocketNotifier> stopSignals_;
     FrameCapture capture_;

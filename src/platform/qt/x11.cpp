@@ -1,6 +1,5 @@
 #include "platform/qt/x11.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,38 +12,7 @@
 #include <X11/Xlib.h>
 #include <xcb/xcb.h>
 
-#include "platform/window/toolkit.h"
-
 namespace zk {
-
-namespace {
-
-// The display the game shows on, watched for the loss of its connection.
-struct WatchedDisplay {
-    xcb_connection_t* connection = nullptr;
-    std::string name;
-    QtMessageHandler qtMessages = nullptr;
-};
-WatchedDisplay watched;
-
-[[noreturn]] void displayLost() {
-    std::fprintf(stderr, "Zeffik3D: the connection to the display %s was lost\n", watched.name.c_str());
-    // The run being recorded is closed as at any end, then the program ends.
-    End(1);
-}
-
-// Xlib calls it when a request or a read finds the connection closed; it must
-// not return.
-int xlibLostTheDisplay(::Display*) { displayLost(); }
-
-// Qt warns once before it ends the program on a broken connection; every
-// other message goes on to Qt's own handler.
-void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (watched.connection && xcb_connection_has_error(watched.connection)) displayLost();
-    if (watched.qtMessages) watched.qtMessages(type, context, message);
-}
-
-}  // namespace
 
 uint32_t internAtom(xcb_connection_t* connection, const char* name) {
     const auto cookie = xcb_intern_atom(connection, 0, uint16_t(std::char_traits<char>::length(name)), name);
@@ -87,15 +55,6 @@ void reportRepeatsAsPressesOnly() {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->display()) return;
     XkbSetDetectableAutoRepeat(x11->display(), True, nullptr);
-}
-
-void endWhenTheDisplayIsLost() {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    watched.connection = x11->connection();
-    watched.name = x11->display() ? DisplayString(x11->display()) : qgetenv("DISPLAY").toStdString();
-    if (x11->display()) XSetIOErrorHandler(xlibLostTheDisplay);
-    watched.qtMessages = qInstallMessageHandler(qtMessage);
 }
 
 uint32_t destroyedWindow(const QByteArray& eventType, void* message) {

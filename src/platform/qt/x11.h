@@ -1,7 +1,7 @@
 #pragma once
 // Requests to the X11 server that Qt has no API for, and what the game does
-// when the server takes its window or goes away. On other window systems they
-// do nothing.
+// when the server takes its window (display_loss.h: when it goes away). On
+// other window systems they do nothing.
 
 #include <cstdint>
 
@@ -25,14 +25,6 @@ void skipTaskbar(QWindow* window);
 // release before each repeated press, and Qt does not always see that the
 // release belongs to a repeat.
 void reportRepeatsAsPressesOnly();
-
-// A lost connection to the X server ends the program with status 1 and
-// "Zeffik3D: the connection to the display NAME was lost" on standard error.
-// Qt 6.4 would end it itself with exit(1) and its own words, from whichever
-// of its two places sees the loss first: Xlib's I/O error handler, or its
-// event dispatcher (a warning, then exit). Call once the QGuiApplication
-// exists.
-void endWhenTheDisplayIsLost();
 
 // The X window that a native event (as a QAbstractNativeEventFilter gets it)
 // reports destroyed; 0 for any other event.

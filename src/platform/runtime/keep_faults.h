@@ -1,22 +1,30 @@
 #pragma once
 // What of the player's files could not be kept (a full disk, a folder that
 // cannot be written): each thing is said once, on standard error at once and
-// over the picture at the next frame, while play goes on.
+// over the picture at the next frame, while play goes on. Each game has its
+// own (see game_files.h).
 
+#include <deque>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace zk {
 
-// thing could not be kept ("the best times"), for the reason why (the file
-// and the system's words). Said the first time only; true then.
-bool tellkeepfault(const std::string& thing, const std::string& why);
+class KeepFaults {
+public:
+    // thing could not be kept ("the best times"), for the reason why (the
+    // file and the system's words). Said the first time only; true then.
+    bool tell(const std::string& thing, const std::string& why);
 
-// The words for the picture of a fault said since the last call
-// ("Could not keep the best times"), oldest first; nothing when none is left.
-std::optional<std::string> nextkeepfault();
+    // The words for the picture of a fault said since the last call
+    // ("Could not keep the best times"), oldest first; nothing when none is
+    // left.
+    std::optional<std::string> next();
 
-// Forgets what was said, so that it is said again (tests).
-void forgetkeepfaults();
+private:
+    std::set<std::string> said_;
+    std::deque<std::string> forThePicture_;
+};
 
 }  // namespace zk

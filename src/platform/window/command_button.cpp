@@ -1,10 +1,11 @@
 #include "platform/window/command_button.h"
 
 #include "platform/window/toolkit.h"
+#include "platform/window/window.h"
 
 namespace zk {
 
-CommandButton::CommandButton(Window& form) {
+CommandButton::CommandButton(Window& form) : toolkit_(form.toolkit()) {
     if (NativeWindow* window = nativeWindowOf(form)) native_ = window->createCommandButton(*this);
     attach(native_.get());
 }
@@ -20,7 +21,7 @@ void CommandButton::setDefault(bool isDefault) {
 }
 
 void CommandButton::click() {
-    if (onClick) runHandler(onClick);
+    if (onClick) runHandler(toolkit_, onClick);
 }
 
 }  // namespace zk

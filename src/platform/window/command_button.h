@@ -10,6 +10,8 @@
 
 namespace zk {
 
+class Toolkit;
+
 class NativeCommandButton : public NativeControl {
 public:
     virtual void setCaption(const std::string& caption) = 0;
@@ -28,6 +30,8 @@ public:
     std::function<void()> onClick;
 
 private:
+    // The form's, which runs the handlers.
+    Toolkit& toolkit_;
     std::unique_ptr<NativeCommandButton> native_;
 };
 

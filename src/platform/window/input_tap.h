@@ -1,8 +1,9 @@
 #pragma once
 // The way every key and mouse event reaches a window's handlers. The toolkit
-// delivers through deliverinput; a tap set here sees each event first and may
-// hold it back: the run recorder notes what the game window received, and a
-// replay shown in the window keeps the player's own input out of the game.
+// delivers through deliverinput; the tap of the window's toolkit
+// (Toolkit::inputtap) sees each event first and may hold it back: the run
+// recorder notes what the game window received, and a replay shown in the
+// window keeps the player's own input out of the game.
 
 #include <cstdint>
 #include <functional>
@@ -19,11 +20,11 @@ struct WindowInput {
     float x = 0, y = 0; // mouse: the position, in the window's scale units
 };
 
-// Runs window's handler of input, unless the tap holds it back.
-void deliverinput(Window& window, const WindowInput& input);
+// A tap: true lets the event through to the handler. An empty function lets
+// everything through.
+using InputTap = std::function<bool(Window&, const WindowInput&)>;
 
-// The tap: true lets the event through to the handler. An empty function
-// lets everything through.
-void setinputtap(std::function<bool(Window&, const WindowInput&)> tap);
+// Runs window's handler of input, unless its toolkit's tap holds it back.
+void deliverinput(Window& window, const WindowInput& input);
 
 }  // namespace zk

@@ -6,13 +6,22 @@
 // release may both come within one message step, between two frames, where
 // the key table shows neither.
 
+#include <array>
 #include <cstdint>
 
 namespace zk {
 
-// Presses of code so far (codes outside 0 to 255 have none).
-uint32_t keypresses(int code);
-// The toolkit counts a first press of code.
-void countkeypress(int code);
+// A part of each toolkit (Toolkit::presses).
+class KeyPresses {
+public:
+    // Presses of code so far (codes outside 0 to 255 have none).
+    uint32_t of(int code) const;
+    // The toolkit counts a first press of code.
+    void count(int code);
+
+private:
+    // The toolkit delivers codes 0 to 255 only.
+    std::array<uint32_t, 256> presses_{};
+};
 
 }  // namespace zk

@@ -2,10 +2,11 @@
 
 #include "platform/runtime/errors.h"
 #include "platform/window/toolkit.h"
+#include "platform/window/window.h"
 
 namespace zk {
 
-ListBox::ListBox(Window& form) {
+ListBox::ListBox(Window& form) : toolkit_(form.toolkit()) {
     if (NativeWindow* window = nativeWindowOf(form)) native_ = window->createListBox(*this);
     attach(native_.get());
 }
@@ -31,7 +32,7 @@ std::string ListBox::List(int index) const {
 }
 
 void ListBox::dblClick() {
-    if (onDblClick) runHandler(onDblClick);
+    if (onDblClick) runHandler(toolkit_, onDblClick);
 }
 
 }  // namespace zk

@@ -14,6 +14,8 @@
 
 namespace zk {
 
+class Toolkit;
+
 class NativeListBox : public NativeControl {
 public:
     virtual void addItem(const std::string& item) = 0;
@@ -38,6 +40,8 @@ public:
     std::function<void()> onDblClick;
 
 private:
+    // The form's, which runs the handler.
+    Toolkit& toolkit_;
     std::vector<std::string> items_;
     int selected_ = -1;  // without a native side
     std::unique_ptr<NativeListBox> native_;

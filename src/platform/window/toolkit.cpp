@@ -11,10 +11,6 @@
 
 namespace zk {
 
-namespace {
-Toolkit* current = nullptr;
-}
-
 std::unique_ptr<NativeLabel> NativeWindow::createLabel(Label&) { return nullptr; }
 std::unique_ptr<NativeListBox> NativeWindow::createListBox(ListBox&) { return nullptr; }
 std::unique_ptr<NativeImageBox> NativeWindow::createImageBox(ImageBox&) { return nullptr; }
@@ -39,30 +35,18 @@ void HeadlessToolkit::End(int status) {
     std::exit(status);
 }
 
-Toolkit& toolkit() {
-    static HeadlessToolkit headless;
-    return current ? *current : headless;
-}
-
-void setToolkit(Toolkit* toolkit) { current = toolkit; }
-
-ToolkitWatcher& toolkitwatcher() {
-    static ToolkitWatcher watcher;
-    return watcher;
-}
-
-void unhandledError(const char* message) {
+void unhandledError(Toolkit& toolkit, const char* message) {
     // A player who started the game from a terminal or a script reads it
     // there too, on one line. The headless toolkit's box is that line already.
-    if (!dynamic_cast<HeadlessToolkit*>(&toolkit())) {
+    if (!dynamic_cast<HeadlessToolkit*>(&toolkit)) {
         std::string line = message;
         for (char& c : line)
             if (c == '\r' || c == '\n') c = ' ';
         std::fprintf(stderr, "Zeffik3D: %s\n", line.c_str());
         std::fflush(stderr);
     }
-    toolkit().MsgBox(message);
-    End(1);
+    toolkit.MsgBox(message);
+    End(toolkit, 1);
 }
 
 }  // namespace zk

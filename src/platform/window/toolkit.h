@@ -1,8 +1,9 @@
 #pragma once
 // What the game needs from a windowing toolkit: native windows for the Window
 // base, the message-processing step, a modal message box, the system beep and
-// ending the program. The headless toolkit (the default) has no windows; the
-// Qt toolkit is installed by the game's main().
+// ending the program. The headless toolkit has no windows (a window made
+// without a toolkit has one of its own); the game's main() makes the Qt
+// toolkit and hands it to the launcher, whose game window takes it too.
 
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,8 @@
 #include <string>
 
 #include "platform/runtime/stop_signals.h"
+#include "platform/window/input_tap.h"
+#include "platform/window/key_presses.h"
 
 namespace zk {
 
@@ -59,8 +62,21 @@ public:
     virtual void* nativeHandle() const = 0;
 };
 
+// What watches the game's own calls to a toolkit (the run recorder): each
+// message box as it opens, and the end of the program before it ends.
+struct ToolkitWatcher {
+    std::function<void(const std::string& text)> messagebox;
+    std::function<void(int status)> ending;
+};
+
+// The toolkit a window is shown with. Each toolkit is an object of its own
+// with its own parts (the watcher of its calls, the input tap, the count of
+// key presses), so that two games in one process never see each other's.
 class Toolkit {
 public:
+    Toolkit() = default;
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
     virtual ~Toolkit() = default;
     // A native window delivering its events to window; nullptr when headless.
     virtual std::unique_ptr<NativeWindow> createWindow(Window& window) = 0;
@@ -80,6 +96,20 @@ public:
     // context; text itself when there is no translation (the C and English
     // locales, and always without windows). See window/translation.h.
     virtual std::string translate(const char* context, const char* text) const;
+
+    ToolkitWatcher& watcher() { return watcher_; }
+    // The tap every key and mouse event of its windows passes
+    // (window/input_tap.h); empty lets everything through.
+    InputTap& inputtap() { return tap_; }
+    const InputTap& inputtap() const { return tap_; }
+    // The first presses its windows received (window/key_presses.h).
+    KeyPresses& presses() { return presses_; }
+    const KeyPresses& presses() const { return presses_; }
+
+private:
+    ToolkitWatcher watcher_;
+    InputTap tap_;
+    KeyPresses presses_;
 };
 
 // Without windows: message boxes go to standard error, End exits the process.
@@ -92,58 +122,43 @@ public:
     [[noreturn]] void End(int status) override;
 };
 
-// The toolkit in use; the headless one until setToolkit installs another.
-Toolkit& toolkit();
-// Installs toolkit (not owned); nullptr goes back to the headless one.
-void setToolkit(Toolkit* toolkit);
-
-// What watches the game's own calls to the toolkit (the run recorder): each
-// message box as it opens, and the end of the program before it ends.
-struct ToolkitWatcher {
-    std::function<void(const std::string& text)> messagebox;
-    std::function<void(int status)> ending;
-};
-ToolkitWatcher& toolkitwatcher();
-
-// Shorthands for the calls the game makes.
-inline void MsgBox(const std::string& text) {
-    if (const auto& watch = toolkitwatcher().messagebox) watch(text);
-    toolkit().MsgBox(text);
+// The calls the game makes, watched as they go to toolkit.
+inline void MsgBox(Toolkit& toolkit, const std::string& text) {
+    if (const auto& watch = toolkit.watcher().messagebox) watch(text);
+    toolkit.MsgBox(text);
 }
-inline void Beep() { toolkit().Beep(); }
-[[noreturn]] inline void End(int status = 0) {
-    if (const auto& watch = toolkitwatcher().ending) watch(status);
-    toolkit().End(status);
+[[noreturn]] inline void End(Toolkit& toolkit, int status = 0) {
+    if (const auto& watch = toolkit.watcher().ending) watch(status);
+    toolkit.End(status);
     std::abort();  // End never returns; this only tells the compiler so.
 }
-inline void DoEvents() { toolkit().doEvents(); }
 // A stop signal came (platform/runtime/stop_signals.h): the end is watched as
 // any other, with the status a shell gives a program the signal ended (128
 // and the signal), and the program then ends by the signal itself.
-[[noreturn]] inline void EndBySignal(int signal) {
-    if (const auto& watch = toolkitwatcher().ending) watch(128 + signal);
+[[noreturn]] inline void EndBySignal(Toolkit& toolkit, int signal) {
+    if (const auto& watch = toolkit.watcher().ending) watch(128 + signal);
     std::fflush(nullptr);
     dieofsignal(signal);
 }
 // The game ends when a stop signal has come.
-inline void EndIfAskedTo() {
-    if (const int signal = caughtstopsignal()) EndBySignal(signal);
+inline void EndIfAskedTo(Toolkit& toolkit) {
+    if (const int signal = caughtstopsignal()) EndBySignal(toolkit, signal);
 }
 
 // An error that nothing handles: shows its message and ends the program with
 // status 1.
-[[noreturn]] void unhandledError(const char* message);
+[[noreturn]] void unhandledError(Toolkit& toolkit, const char* message);
 
 // Runs a handler; an error escaping it is an unhandled error. Toolkits run
 // every event through this, so that no exception reaches their event loop.
 template <typename Handler>
-void runHandler(Handler&& handler) {
+void runHandler(Toolkit& toolkit, Handler&& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        unhandledError(e.what());
+        unhandledError(toolkit, e.what());
     } catch (...) {
-        unhandledError("Unexpected error");
+        unhandledError(toolkit, "Unexpected error");
     }
 }
 

@@ -4,7 +4,11 @@
 // outcome messages, which stay as the game wrote them. A text is written in
 // English where it is made, under a context that tells the translators where
 // it shows:
-//   translate("launcher", "Play Level")   the text in the player's language
+//   toolkit.translate("launcher", "Play Level")
+//                                         the text in the player's language,
+//                                         through the toolkit the text is
+//                                         shown with (a window's translate
+//                                         is its toolkit's)
 //   translatable("keys", "Jump")          only a mark, for a text kept in a
 //                                         table and translated where shown
 // lupdate reads both as Qt's QT_TRANSLATE_NOOP (translations/CMakeLists.txt);
@@ -16,7 +20,6 @@
 
 namespace zk {
 
-inline std::string translate(const char* context, const char* text) { return toolkit().translate(context, text); }
 // A translated text with its %1 replaced by argument:
 //   withargument(translate("captions", "Best %1"), time)
 inline std::string withargument(std::string text, const std::string& argument) {

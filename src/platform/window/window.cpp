@@ -1,5 +1,7 @@
 #include "platform/window/window.h"
 
+#include "platform/runtime/errors.h"
+
 namespace zk {
 
 int twipsPerUnit(ScaleModes mode) {
@@ -11,12 +13,21 @@ int twipsPerUnit(ScaleModes mode) {
     return 1;
 }
 
+Window::Window() : ownToolkit_(std::make_unique<HeadlessToolkit>()), toolkit_(ownToolkit_.get()) {}
+
+Window::Window(Toolkit& toolkit) : toolkit_(&toolkit) {}
+
 Window::~Window() = default;
+
+void Window::showWith(Toolkit& toolkit) {
+    if (nativeMade_) raise(ErrorKind::PlatformFailure, "a window already shown cannot change its toolkit");
+    toolkit_ = &toolkit;
+}
 
 NativeWindow* Window::nativeWindow() {
     if (!nativeMade_) {
         nativeMade_ = true;
-        native_ = toolkit().createWindow(*this);
+        native_ = toolkit_->createWindow(*this);
     }
     return native_.get();
 }

@@ -50,7 +50,10 @@ constexpr uint32_t vbButtonFace = 0x8000000F;
 
 class Window {
 public:
-    Window() = default;
+    // A window without windows, on a headless toolkit of its own.
+    Window();
+    // A window shown with toolkit, which outlives it.
+    explicit Window(Toolkit& toolkit);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     virtual ~Window();
@@ -99,7 +102,23 @@ public:
     // controls of a window need it before Form_Load runs.
     NativeWindow* nativeWindow();
 
+    // The toolkit the window is shown with.
+    Toolkit& toolkit() const { return *toolkit_; }
+    // Shows the window with toolkit instead (which outlives it); before its
+    // native side is made only, for that is made by the toolkit.
+    void showWith(Toolkit& toolkit);
+
+    // The calls a window's procedures make, through its toolkit and watched
+    // as every call of the game is.
+    void MsgBox(const std::string& text) { zk::MsgBox(*toolkit_, text); }
+    void Beep() { toolkit_->Beep(); }
+    [[noreturn]] void End(int status = 0) { zk::End(*toolkit_, status); }
+    void DoEvents() { toolkit_->doEvents(); }
+    std::string translate(const char* context, const char* text) const { return toolkit_->translate(context, text); }
+
 private:
+    std::unique_ptr<Toolkit> ownToolkit_;
+    Toolkit* toolkit_;
     bool loaded_ = false;
     bool visible_ = false;
     bool nativeMade_ = false;

@@ -74,7 +74,7 @@ void frmZeffik::loadmap(const std::string& file) {
     // Slot k holds the texture of block type k; the untextured types have none.
     CheckedArray<Ref<IDirect3DRMTexture>, kLastBlockType> textures;
     for (int k = kFirstTexturedType; k <= kLastBlockType; ++k)
-        textures[k] = renderer->LoadTexture(inProgramFolder(blocktexturefile(k)));
+        textures[k] = renderer->LoadTexture(files().folders.inProgram(blocktexturefile(k)));
 
     blockcount = 0;
     DataFile levelFile(file, kMaxLevelFileBytes);
@@ -96,7 +96,7 @@ void frmZeffik::loadmap(const std::string& file) {
         auto mesh = renderer->CreateMeshBuilder();
         blockframes[n] = renderer->CreateFrame(world.get());
         try {
-            mesh->Load(inProgramFolder(blockmeshfile(record.type)), nullptr,
+            mesh->Load(files().folders.inProgram(blockmeshfile(record.type)), nullptr,
                        D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE);
         } catch (const RuntimeError& e) {
             // A type with no mesh file is a fault of the field, not of a mesh.

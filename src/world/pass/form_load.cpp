@@ -56,7 +56,7 @@ void frmZeffik::Form_Load() {
     storeconstants();
     buildframes();
     animset = renderer->CreateAnimationSet();
-    animset->Load(inProgramFolder("zeffik.x"), player.get());
+    animset->Load(files().folders.inProgram("zeffik.x"), player.get());
     scene->SetSceneBackground(0);
     scene->SetZbufferMode(D3DRMZBUFFER_ENABLE);
     scene->SetSortMode(D3DRMSORT_BACKTOFRONT);

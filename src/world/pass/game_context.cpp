@@ -2,8 +2,9 @@
 
 namespace zk {
 
-GameContext::GameContext(const Window& launcher, const MakeWindow& make)
-    : window_(make ? make(launcher, *this) : std::make_unique<frmZeffik>(launcher, this)), game(*window_) {}
+GameContext::GameContext(const Window& launcher, GameFiles& files, const MakeWindow& make)
+    : files(files), window_(make ? make(launcher, *this) : std::make_unique<frmZeffik>(launcher, files, this)),
+      game(*window_) {}
 
 GameContext::~GameContext() = default;
 

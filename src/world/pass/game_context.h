@@ -6,10 +6,10 @@
 // down from there; nothing finds it any other way, so two games in one
 // process each keep their own.
 //
-// The game's clock is its window's (frmZeffik::clock). The toolkit and the
-// watchers of the input and of the message boxes are still one for the
-// process (platform/window/toolkit.h, platform/window/input_tap.h): the
-// recorder of the game that started a run last watches them.
+// The game's clock is its window's (frmZeffik::clock), and so is its toolkit
+// (the launcher's), whose watchers of the input and of the message boxes the
+// recorder puts in place. Its files (folders, kept settings, what could not
+// be kept) are whoever made it's, handed in.
 
 #include <functional>
 #include <memory>
@@ -31,8 +31,9 @@ public:
     // a kind of its own in (one that steps its main loop itself, say).
     using MakeWindow = std::function<std::unique_ptr<frmZeffik>(const Window& launcher, GameContext& context)>;
 
-    // A game whose window loads the level that launcher's Tag names.
-    explicit GameContext(const Window& launcher, const MakeWindow& make = {});
+    // A game whose window loads the level that launcher's Tag names, with
+    // files, which outlive it.
+    GameContext(const Window& launcher, GameFiles& files, const MakeWindow& make = {});
     ~GameContext();
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
@@ -41,9 +42,10 @@ public:
     // call before the window is shown.
     void replay(RunFile run);
 
+    GameFiles& files;
     PassHooks hooks;
-    BestTimes besttimes;
-    RunRecorder recorder{besttimes, hooks};
+    BestTimes besttimes{files};
+    RunRecorder recorder{files, besttimes, hooks};
     std::unique_ptr<ScreenReplay> replaying;
     // The main loop running now, or nullptr (world/pass/main_loop.h).
     MainLoop* loop = nullptr;

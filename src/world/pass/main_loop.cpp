@@ -15,7 +15,6 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
-#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 
 namespace zk {
@@ -23,7 +22,8 @@ namespace zk {
 // A loop made while another of the same game runs stands in for it until it
 // ends.
 MainLoop::MainLoop(GameContext& context)
-    : context_(context), game_(context.game), outer_(context.loop), seenrestarts_(keypresses(keyfor(KeyAction::restart))) {
+    : context_(context), game_(context.game), outer_(context.loop), overlays_(context.game), words_(context.game),
+      seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))) {
     context_.loop = this;
 }
 
@@ -44,25 +44,25 @@ void MainLoop::makerendertarget() {
     form.viewport->Configure(centreoffset(form.devicewidth, form.viewportwidth),
                              centreoffset(form.deviceheight, form.viewportheight), form.viewportwidth,
                              form.viewportheight);
-    DoEvents();
+    form.DoEvents();
     step_ = PassStep::Between;
 }
 
 void MainLoop::restartlevel() {
     step_ = PassStep::Restart;
     game_.restartlevel();
-    overlays_ = Overlays();
-    words_ = OnScreenHelp();
+    overlays_ = Overlays(game_);
+    words_ = OnScreenHelp(game_);
     makerendertarget();
 }
 
 void MainLoop::runpass() {
     // A stop signal ends the game between two passes, its run kept.
-    EndIfAskedTo();
+    EndIfAskedTo(game_.toolkit());
     ++passes_;
     frmZeffik& form = game_;
     // R, or a pad's Start, pressed since the pass before (twice is still once).
-    const uint32_t restarts = keypresses(keyfor(KeyAction::restart));
+    const uint32_t restarts = form.toolkit().presses().of(keyfor(KeyAction::restart));
     if (restarts != seenrestarts_) {
         seenrestarts_ = restarts;
         newtarget_ = false;
@@ -86,7 +86,7 @@ void MainLoop::runpass() {
     resumeNext([&] { form.device->Update(); });
     step_ = PassStep::Messages;
     resumeNext([&] {
-        DoEvents();
+        form.DoEvents();
         if (const auto& hook = hooks.messagesdone) hook(form);
     });
     step_ = PassStep::Between;

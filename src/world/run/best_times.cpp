@@ -8,8 +8,6 @@
 #include <utility>
 
 #include "platform/files/player_file.h"
-#include "platform/runtime/keep_faults.h"
-#include "platform/runtime/program_folder.h"
 
 namespace zk {
 
@@ -22,8 +20,8 @@ constexpr std::size_t kMaxStoreBytes = 4u << 20;
 using Store = BestTimes::Store;
 
 // The store's file, once there is a player's data folder.
-Store& located(Store& s) {
-    if (s.path.empty() && !playerDataFolder().empty()) s.path = playerDataFolder() + "/best-times.txt";
+Store& located(Store& s, const Folders& folders) {
+    if (s.path.empty() && !folders.playerData.empty()) s.path = folders.playerData + "/best-times.txt";
     return s;
 }
 
@@ -89,7 +87,7 @@ void load(Store& s) {
     readstore(s, s.times);
 }
 
-bool save(Store& s) {
+bool save(Store& s, KeepFaults& faults) {
     if (s.leftalone) return false;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, ms] : s.times) text += key.first + " " + std::to_string(ms) + " " + key.second + "\n";
@@ -97,7 +95,7 @@ bool save(Store& s) {
     // A store that cannot be written now (a full disk) may be written at the
     // next win: the old file stays as it was meanwhile.
     if (saveplayerfile(s.path, text, error)) return true;
-    tellkeepfault("the best times", error);
+    faults.tell("the best times", error);
     return false;
 }
 
@@ -113,7 +111,7 @@ std::string oneline(std::string name) {
 void BestTimes::forget() { store_ = Store{}; }
 
 std::optional<uint32_t> BestTimes::besttime(const std::string& level, const std::string& levelhash) {
-    Store& s = located(store_);
+    Store& s = located(store_, files_.folders);
     load(s);
     const auto& times = s.times;
     if (const auto it = times.find({levelhash, oneline(level)}); it != times.end()) return it->second;
@@ -122,7 +120,7 @@ std::optional<uint32_t> BestTimes::besttime(const std::string& level, const std:
 
 bool BestTimes::offertime(const std::string& level, const std::string& levelhash, uint32_t ms,
                           const std::function<void(bool newbest)>& withbest) {
-    Store& s = located(store_);
+    Store& s = located(store_, files_.folders);
     if (s.path.empty() || levelhash.size() != 64) return false;
     load(s);
     const std::pair<std::string, std::string> key{levelhash, oneline(level)};
@@ -139,7 +137,7 @@ bool BestTimes::offertime(const std::string& level, const std::string& levelhash
     const PlayerFileLock lock(s.path);
     Times ondisk;
     if (s.leftalone || !lock.held() || !readstore(s, ondisk)) {
-        if (!s.leftalone && !lock.held()) tellkeepfault("the best times", lock.why());
+        if (!s.leftalone && !lock.held()) files_.faults.tell("the best times", lock.why());
         // Nothing is written while the store cannot be read: the time counts
         // for this game only.
         const bool newbest = beats(s.times);
@@ -151,7 +149,7 @@ bool BestTimes::offertime(const std::string& level, const std::string& levelhash
     const bool newbest = beats(s.times);
     if (newbest) {
         s.times[key] = ms;
-        if (!save(s)) return newbest;
+        if (!save(s, files_.faults)) return newbest;
     }
     if ((newbest || equals(s.times)) && withbest) withbest(newbest);
     return newbest;

@@ -12,6 +12,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/runtime/game_files.h"
+
 namespace zk {
 
 // The best times one game reads and keeps. Each game has its own: two games
@@ -19,6 +21,10 @@ namespace zk {
 // they first need it and merge what the other kept when they write it.
 class BestTimes {
 public:
+    // The store in the data folder of files, which is told what cannot be
+    // kept; files outlive the best times.
+    explicit BestTimes(GameFiles& files) : files_(files) {}
+
     // Forgets what was read of the store, so that it is read again.
     void forget();
 
@@ -47,6 +53,7 @@ public:
     };
 
 private:
+    GameFiles& files_;
     Store store_;
 };
 

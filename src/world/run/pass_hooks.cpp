@@ -10,7 +10,7 @@ StepEvents playstep(frmZeffik& game, PassHooks& hooks) {
     if (hooks.stepped) hooks.stepped(events);
     if (events.error) return events;
     try {
-        showoutcome(events.outcome);
+        showoutcome(game, events.outcome);
     } catch (const RuntimeError& e) {
         events.error = e;
     }

@@ -5,7 +5,6 @@
 #include "platform/files/file_hash.h"
 #include "platform/files/player_file.h"
 #include "platform/keys/key_table.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
 #include "world/run/pass_hooks.h"
@@ -18,18 +17,18 @@ RunPlayer::RunPlayer(frmZeffik& game, RunFile run, const PassHooks& hooks, RunRe
     if (recorder_) recorder_->stoprecording();
     game_.clock.setSource([this, &hooks] { return readclock(hooks.inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
-    setinputtap([this](Window& window, const WindowInput& input) {
+    game_.toolkit().inputtap() = [this](Window& window, const WindowInput& input) {
         return &window != &game_ || (input.kind == WindowInput::KeyDown && input.code == keyfor(KeyAction::quit));
-    });
+    };
     // Nothing of the game runs between this and the box itself: the events
     // that came while it was open are delivered here.
-    toolkitwatcher().messagebox = [this](const std::string&) { messagebox(); };
+    game_.toolkit().watcher().messagebox = [this](const std::string&) { messagebox(); };
 }
 
 RunPlayer::~RunPlayer() {
     game_.clock.setSource({});
-    setinputtap({});
-    toolkitwatcher().messagebox = nullptr;
+    game_.toolkit().inputtap() = {};
+    game_.toolkit().watcher().messagebox = nullptr;
     if (recorder_) recorder_->resumerecording();
 }
 
@@ -133,7 +132,7 @@ std::string readreplayfile(const std::string& path) {
     return *text;
 }
 
-Recording openrecording(const std::string& path) {
+Recording openrecording(const std::string& path, const Folders& folders) {
     auto fail = [&](const std::string& why) { return cannotreplay(path, why); };
     const std::string text = readreplayfile(path);
     Recording recording;
@@ -146,7 +145,7 @@ Recording openrecording(const std::string& path) {
     if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
         throw fail("it names no level file");
     bool found = false;
-    for (const std::string& folder : {programFolder(), playerLevelFolder()}) {
+    for (const std::string& folder : {folders.program, folders.playerLevels}) {
         if (folder.empty()) continue;
         const std::string level = folder + "/" + name;
         const std::string hash = filesha256(level);

@@ -79,6 +79,6 @@ struct Recording {
     RunFile run;
     std::string levelpath;
 };
-Recording openrecording(const std::string& path);
+Recording openrecording(const std::string& path, const Folders& folders);
 
 }  // namespace zk

@@ -13,8 +13,6 @@
 #include "platform/files/player_file.h"
 #include "platform/keys/key_table.h"
 #include "platform/keys/keys.h"
-#include "platform/runtime/keep_faults.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
 #include "world/run/best_times.h"
@@ -55,8 +53,12 @@ struct RunRecorder::Recording {
 namespace {
 
 
-std::string runsfolder() { return playerDataFolder().empty() ? std::string() : playerDataFolder() + "/runs"; }
-std::string lastrun(int n) { return runsfolder() + "/last-" + std::to_string(n) + ".zrun"; }
+std::string runsfolder(const Folders& folders) {
+    return folders.playerData.empty() ? std::string() : folders.playerData + "/runs";
+}
+std::string lastrun(const Folders& folders, int n) {
+    return runsfolder(folders) + "/last-" + std::to_string(n) + ".zrun";
+}
 
 // A name that is safe as part of a file name.
 std::string filepart(const std::string& name) {
@@ -66,13 +68,13 @@ std::string filepart(const std::string& name) {
     return out.substr(0, 80);
 }
 
-std::string bestrunpath(const RunFile& run) {
-    return runsfolder() + "/best-" + run.levelhash.substr(0, 16) + "-" + filepart(run.level) + ".zrun";
+std::string bestrunpath(const Folders& folders, const RunFile& run) {
+    return runsfolder(folders) + "/best-" + run.levelhash.substr(0, 16) + "-" + filepart(run.level) + ".zrun";
 }
 
 // What is not in the run's file yet goes there; a file that cannot take it
 // is given up (said once), the runs kept before staying as they were.
-void flush(RunRecorder::Recording& now) {
+void flush(RunRecorder::Recording& now, KeepFaults& faults) {
     now.flushed = std::chrono::steady_clock::now();
     if (!now.live || now.written == now.text.size()) return;
     std::string error;
@@ -80,7 +82,7 @@ void flush(RunRecorder::Recording& now) {
         now.written = now.text.size();
         return;
     }
-    tellkeepfault("the run", error);
+    faults.tell("the run", error);
     now.live.reset();
     std::error_code ignored;
     std::filesystem::remove(now.livepath, ignored);
@@ -94,19 +96,19 @@ void note(RunRecorder::Recording& now, const RunEvent& e) {
 // The file at from becomes the newest run, last-1; the one before last-2,
 // and so on, with the lock on the runs held, so that two games at once keep
 // both their runs.
-void keepasnewest(const std::string& from) {
-    const PlayerFileLock lock(lastrun(0));
+void keepasnewest(const Folders& folders, const std::string& from) {
+    const PlayerFileLock lock(lastrun(folders, 0));
     for (int n = kKeptRuns - 1; n >= 1; --n)
-        if (std::filesystem::exists(lastrun(n))) renameplayerfile(lastrun(n), lastrun(n + 1));
+        if (std::filesystem::exists(lastrun(folders, n))) renameplayerfile(lastrun(folders, n), lastrun(folders, n + 1));
     std::error_code ignored;
-    std::filesystem::remove(lastrun(kKeptRuns + 1), ignored);
-    renameplayerfile(from, lastrun(1));
+    std::filesystem::remove(lastrun(folders, kKeptRuns + 1), ignored);
+    renameplayerfile(from, lastrun(folders, 1));
 }
 
 // The file of a run as it is played: playing-PID.zrun, or for a second game
 // of the same process playing-PID-2.zrun, and so on.
-std::string livepath() {
-    const std::string stem = runsfolder() + "/playing-" + std::to_string(::getpid());
+std::string livepath(const Folders& folders) {
+    const std::string stem = runsfolder(folders) + "/playing-" + std::to_string(::getpid());
     std::string path = stem + ".zrun";
     for (int n = 2; stillgrowing(path); ++n) path = stem + "-" + std::to_string(n) + ".zrun";
     return path;
@@ -114,12 +116,12 @@ std::string livepath() {
 
 // Runs a game left when it died (killed, its machine gone) are kept as the
 // newest runs, cut off where they stop.
-void keepleftruns() {
+void keepleftruns(const Folders& folders) {
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(runsfolder(), error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(runsfolder(folders), error)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind("playing-", 0) == 0 && !stillgrowing(entry.path().string()))
-            keepasnewest(entry.path().string());
+            keepasnewest(folders, entry.path().string());
     }
 }
 
@@ -159,7 +161,7 @@ bool noteinput(RunRecorder::Recording* now, Window& window, const WindowInput& i
 void RunRecorder::notewin(Recording& now) {
     now.wonin = now.lasttick - *now.firsttick;
     now.newbest = besttimes_.offertime(now.run.level, now.run.levelhash, *now.wonin, [&](bool newbest) {
-        const std::string path = bestrunpath(now.run);
+        const std::string path = bestrunpath(files_.folders, now.run);
         // A best time without its best run (the game was killed at the win)
         // takes the run that equals it.
         if (!newbest && std::filesystem::exists(path)) return;
@@ -167,7 +169,7 @@ void RunRecorder::notewin(Recording& now) {
         if (saveplayerfile(path, now.text, error))
             now.bestrun = true;
         else
-            tellkeepfault("the best run", error);
+            files_.faults.tell("the best run", error);
     });
 }
 
@@ -185,7 +187,7 @@ void RunRecorder::notemessage() {
     if (e.code == RunEvent::Lose && !done) now->lostin = now->firsttick ? now->lasttick - *now->firsttick : 0;
     if (e.code == RunEvent::Win && !done && now->firsttick) notewin(*now);
     // The box may stay open long: what came before it is in the file first.
-    flush(*now);
+    flush(*now, files_.faults);
 }
 
 namespace {
@@ -198,26 +200,27 @@ std::string endingof(int status) {
 
 }  // namespace
 
-void RunRecorder::watch() {
-    if (watching_) return;
-    watching_ = true;
-    setinputtap([this](Window& window, const WindowInput& input) { return noteinput(now_.get(), window, input); });
-    toolkitwatcher().messagebox = [this](const std::string&) { notemessage(); };
+void RunRecorder::watch(Toolkit& toolkit) {
+    if (watched_ == &toolkit) return;
+    unwatch();
+    watched_ = &toolkit;
+    toolkit.inputtap() = [this](Window& window, const WindowInput& input) { return noteinput(now_.get(), window, input); };
+    toolkit.watcher().messagebox = [this](const std::string&) { notemessage(); };
     hooks_.stepped = [this](const StepEvents& events) { outcome_ = events.outcome; };
-    toolkitwatcher().ending = [this](int status) { endrun(endingof(status)); };
+    toolkit.watcher().ending = [this](int status) { endrun(endingof(status)); };
     hooks_.passbegins = [this](frmZeffik& game) {
         if (!now_ || now_->game != &game) return;
-        if (std::chrono::steady_clock::now() - now_->flushed >= kFlushEvery) flush(*now_);
+        if (std::chrono::steady_clock::now() - now_->flushed >= kFlushEvery) flush(*now_, files_.faults);
         note(*now_, {RunEvent::Pass});
     };
 }
 
 void RunRecorder::unwatch() {
-    if (!watching_) return;
-    watching_ = false;
-    setinputtap({});
-    toolkitwatcher().messagebox = nullptr;
-    toolkitwatcher().ending = nullptr;
+    if (!watched_) return;
+    watched_->inputtap() = {};
+    watched_->watcher().messagebox = nullptr;
+    watched_->watcher().ending = nullptr;
+    watched_ = nullptr;
     hooks_.passbegins = nullptr;
     hooks_.stepped = nullptr;
 }
@@ -226,28 +229,30 @@ void RunRecorder::unwatch() {
 // written again whole, while its time is still the level's best.
 void RunRecorder::keep(Recording& done) {
     done.text += RunFileWriter::end(done.run.ending);
-    flush(done);
+    flush(done, files_.faults);
     std::string error;
     if (done.live && done.live->finish(error))
-        keepasnewest(done.livepath);
+        keepasnewest(files_.folders, done.livepath);
     else if (done.live)
-        tellkeepfault("the run", error);
+        files_.faults.tell("the run", error);
     done.live.reset();
     if (done.bestrun)
         besttimes_.offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
-            if (!saveplayerfile(bestrunpath(done.run), done.text, error)) tellkeepfault("the best run", error);
+            if (!saveplayerfile(bestrunpath(files_.folders, done.run), done.text, error))
+                files_.faults.tell("the best run", error);
         });
 }
 
 
-RunRecorder::RunRecorder(BestTimes& besttimes, PassHooks& hooks) : besttimes_(besttimes), hooks_(hooks) {}
+RunRecorder::RunRecorder(GameFiles& files, BestTimes& besttimes, PassHooks& hooks)
+    : files_(files), besttimes_(besttimes), hooks_(hooks) {}
 
 RunRecorder::~RunRecorder() { unwatch(); }
 
 void RunRecorder::startrun(frmZeffik& game, const std::string& levelpath) {
     if (stopped_) return;
     if (now_) endrun(now_->levelpath == levelpath ? "restart" : "level");
-    watch();
+    watch(game.toolkit());
     // The clock of the game whose run it is (a run of another game takes
     // its own).
     game.clock.setWatcher([this](uint32_t ticks) { noteclock(ticks); });
@@ -258,17 +263,17 @@ void RunRecorder::startrun(frmZeffik& game, const std::string& levelpath) {
     fresh->run.levelhash = filesha256(levelpath);
     fresh->best = besttimes_.besttime(fresh->run.level, fresh->run.levelhash);
     fresh->text = fresh->writer.head(fresh->run);
-    if (!runsfolder().empty() && !fresh->run.levelhash.empty()) {
-        keepleftruns();
-        fresh->livepath = livepath();
+    if (!runsfolder(files_.folders).empty() && !fresh->run.levelhash.empty()) {
+        keepleftruns(files_.folders);
+        fresh->livepath = livepath(files_.folders);
         std::string error;
         fresh->live = std::make_unique<GrowingFile>(fresh->livepath, error);
         if (!fresh->live->ok()) {
-            tellkeepfault("the run", error);
+            files_.faults.tell("the run", error);
             fresh->live.reset();
         }
     }
-    flush(*fresh);
+    flush(*fresh, files_.faults);
     now_ = std::move(fresh);
     ++begun_;
 }

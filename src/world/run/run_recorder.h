@@ -41,11 +41,12 @@ class BestTimes;
 struct PassHooks;
 
 // The runs of one game, recorded one after another. It watches the clock,
-// the input and the message boxes from the first run on; hooks are the
-// game's pass hooks and besttimes the game's best times.
+// the input and the message boxes from the first run on; files are the
+// game's (its runs are kept in their data folder), hooks the game's pass
+// hooks and besttimes the game's best times.
 class RunRecorder {
 public:
-    RunRecorder(BestTimes& besttimes, PassHooks& hooks);
+    RunRecorder(GameFiles& files, BestTimes& besttimes, PassHooks& hooks);
     // The watchers go; a run still being recorded stays in its file, as one
     // of a game that was killed does.
     ~RunRecorder();
@@ -81,16 +82,18 @@ public:
     struct Recording;
 
 private:
-    void watch();
+    // The recorder watches toolkit (the game window's) from a run's start.
+    void watch(Toolkit& toolkit);
     void unwatch();
     void noteclock(uint32_t ticks);
     void notemessage();
     void notewin(Recording& now);
     void keep(Recording& done);
 
+    GameFiles& files_;
     BestTimes& besttimes_;
     PassHooks& hooks_;
-    bool watching_ = false;  // the watchers are in place
+    Toolkit* watched_ = nullptr;  // the toolkit whose watchers are in place
     bool stopped_ = false;
     Outcome outcome_ = Outcome::none;  // of the step just done, until its box opens
     uint64_t begun_ = 0;

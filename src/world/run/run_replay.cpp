@@ -41,17 +41,18 @@ private:
     uint32_t recordedstart_ = 0;
 };
 
-// The toolkit in use, with each message box closed by itself when it was
-// closed in the run.
+// The game window's toolkit, with each message box closed by itself when it
+// was closed in the run, once the player plays.
 class ReplayingToolkit : public Toolkit {
 public:
-    ReplayingToolkit(Toolkit& shown, RunPlayer& player, Pace& pace) : shown_(shown), player_(player), pace_(pace) {}
+    ReplayingToolkit(Toolkit& shown, Pace& pace) : shown_(shown), pace_(pace) {}
+    void playing(RunPlayer& player) { player_ = &player; }
     std::unique_ptr<NativeWindow> createWindow(Window& window) override { return shown_.createWindow(window); }
     void doEvents() override { shown_.doEvents(); }
     // The first reading after the box is when it was closed. Closed sooner
     // (OK, Escape), the replay goes on from there at the recorded speed.
     void MsgBox(const std::string& text) override {
-        const uint32_t closed = player_.nextreading();
+        const uint32_t closed = player_->nextreading();
         shown_.MsgBoxUntil(text, pace_.due(closed));
         pace_.meet(closed);
     }
@@ -64,28 +65,38 @@ public:
 
 private:
     Toolkit& shown_;
-    RunPlayer& player_;
+    RunPlayer* player_ = nullptr;
     Pace& pace_;
 };
 
+// game, shown with toolkit from now on.
+frmZeffik& shownwith(frmZeffik& game, Toolkit& toolkit) {
+    game.showWith(toolkit);
+    return game;
+}
+
 }  // namespace
 
+// The window is shown with the replay's toolkit before the player puts its
+// watchers on the window's toolkit.
 struct ScreenReplay::Parts {
     Parts(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
-        : hooks(hooks), shown(zk::toolkit()), player(game, std::move(run), hooks, &recorder) {}
+        : hooks(hooks),
+          toolkit(game.toolkit(), pace),
+          player(shownwith(game, toolkit), std::move(run), hooks, &recorder) {
+        toolkit.playing(player);
+    }
     PassHooks& hooks;
-    Toolkit& shown;
-    RunPlayer player;
     Pace pace{};
-    ReplayingToolkit toolkit{shown, player, pace};
+    ReplayingToolkit toolkit;
+    RunPlayer player;
 };
 
 ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
     : parts_(std::make_unique<Parts>(game, std::move(run), hooks, recorder)) {
     Parts& r = *parts_;
-    setToolkit(&r.toolkit);
-    hooks.passbegins = [&r](frmZeffik&) {
-        if (!r.player.beginpass()) End(0);
+    hooks.passbegins = [&r](frmZeffik& played) {
+        if (!r.player.beginpass()) played.End(0);
         r.pace.waitfor(r.player.nexttick());
     };
     // The recorded events of the loop's message step are delivered there (the
@@ -96,7 +107,6 @@ ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRe
 ScreenReplay::~ScreenReplay() {
     parts_->hooks.passbegins = nullptr;
     parts_->hooks.messagesdone = nullptr;
-    setToolkit(&parts_->shown);
 }
 
 }  // namespace zk

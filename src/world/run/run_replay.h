@@ -18,7 +18,8 @@ class RunRecorder;
 // A replay of a game: from its making on, the game's main loop plays run
 // (make it before the window is shown). It lives as long as the game;
 // hooks are the game's, and its recorder records nothing meanwhile. The
-// toolkit in use is the replay's until it is destroyed.
+// game window is shown with the replay's toolkit, which wraps the one it had:
+// the window goes before the replay (the game's context holds them so).
 class ScreenReplay {
 public:
     ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder);

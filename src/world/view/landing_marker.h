@@ -59,12 +59,14 @@ private:
     std::optional<glm::vec3> lastlanding_;
 
     // The copy, a game window never shown, and the window it takes for its
-    // launcher; held apart so that a marker can be moved.
-    // The copy and its own clock, which moves only as the look-ahead moves
-    // it, and which no recorder of the game's clock watches.
+    // launcher, on a headless toolkit of their own and with files of their
+    // own; held apart so that a marker can be moved. The copy has its own
+    // clock, which moves only as the look-ahead moves it, and which no
+    // recorder of the game's clock watches.
     struct Copy {
         Window launcher;
-        frmZeffik game{launcher};
+        GameFiles files;
+        frmZeffik game{launcher, files};
         uint32_t ticks = 0;
     };
     std::unique_ptr<Copy> copy_;

@@ -28,12 +28,13 @@ float shadowdarkness(float height) { return kShadowDarkness * std::clamp(1.0f - 
 
 void startoverlays(frmZeffik& game) {
     SceneOverlay& overlay = game.scene->overlay();
-    overlay.shadow = keptSwitch(kKeptShadow, true);
-    overlay.floor = keptSwitch(kKeptFloor, true);
-    overlay.behind = keptSwitch(kKeptBehind, false);
-    overlay.follow = !overlay.behind && keptSwitch(kKeptFollow, false);
+    const KeptSettings& kept = game.files().settings();
+    overlay.shadow = kept.keptSwitch(kKeptShadow, true);
+    overlay.floor = kept.keptSwitch(kKeptFloor, true);
+    overlay.behind = kept.keptSwitch(kKeptBehind, false);
+    overlay.follow = !overlay.behind && kept.keptSwitch(kKeptFollow, false);
     overlay.marker = true;
-    overlay.aim = keptSwitch(kKeptAim, true);
+    overlay.aim = kept.keptSwitch(kKeptAim, true);
 }
 
 View viewof(const SceneOverlay& overlay) {
@@ -52,15 +53,16 @@ const char* viewcaption(View view) {
     }
 }
 
-Overlays::Overlays()
-    : seen_{keypresses(keyfor(KeyAction::shadow)), keypresses(keyfor(KeyAction::floorGrid)),
-            keypresses(keyfor(KeyAction::view)), keypresses(keyfor(KeyAction::jumpMarker))} {}
+Overlays::Overlays(const frmZeffik& game) {
+    const KeyPresses& presses = game.toolkit().presses();
+    seen_ = {presses.of(keyfor(KeyAction::shadow)), presses.of(keyfor(KeyAction::floorGrid)), presses.of(keyfor(KeyAction::view)), presses.of(keyfor(KeyAction::jumpMarker))};
+}
 
-bool Overlays::switched(int16_t code, uint32_t& seen) const {
-    const uint32_t now = keypresses(code);
-    const uint32_t presses = now - seen;
+bool Overlays::switched(const KeyPresses& presses, int16_t code, uint32_t& seen) {
+    const uint32_t now = presses.of(code);
+    const uint32_t since = now - seen;
     seen = now;
-    return (presses & 1u) != 0;
+    return (since & 1u) != 0;
 }
 
 namespace {
@@ -97,18 +99,20 @@ void placesurfaces(const frmZeffik& game, SceneOverlay& overlay, const glm::vec3
 void Overlays::update(frmZeffik& game) {
     if (!game.scene || !game.player || !game.world) return;
     SceneOverlay& overlay = game.scene->overlay();
-    if (switched(keyfor(KeyAction::shadow), seen_[0])) keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
-    if (switched(keyfor(KeyAction::floorGrid), seen_[1])) keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
+    const KeyPresses& presses = game.toolkit().presses();
+    KeptSettings& kept = game.files().settings();
+    if (switched(presses, keyfor(KeyAction::shadow), seen_[0])) kept.keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
+    if (switched(presses, keyfor(KeyAction::floorGrid), seen_[1])) kept.keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
     // Each press goes on to the next view: written, following, from behind,
     // written again.
-    const uint32_t views = keypresses(keyfor(KeyAction::view)) - seen_[2];
+    const uint32_t views = presses.of(keyfor(KeyAction::view)) - seen_[2];
     seen_[2] += views;
     if (views % 3 != 0) {
         const View next = View((int(viewof(overlay)) + int(views % 3)) % 3);
-        keepSwitch(kKeptFollow, overlay.follow = next == View::following);
-        keepSwitch(kKeptBehind, overlay.behind = next == View::behind);
+        kept.keepSwitch(kKeptFollow, overlay.follow = next == View::following);
+        kept.keepSwitch(kKeptBehind, overlay.behind = next == View::behind);
     }
-    if (switched(keyfor(KeyAction::jumpMarker), seen_[3])) keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
+    if (switched(presses, keyfor(KeyAction::jumpMarker), seen_[3])) kept.keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
 
     const D3DVECTOR feet = game.player->GetPosition(game.world.get());
     const glm::vec3 at(feet.x, feet.y, feet.z);

@@ -77,8 +77,8 @@ void startoverlays(frmZeffik& game);
 
 class Overlays {
 public:
-    // Key presses from here on switch the overlays.
-    Overlays();
+    // Key presses of game's window from here on switch the overlays.
+    explicit Overlays(const frmZeffik& game);
 
     // One frame: the switches pressed since the last one, the shadow under
     // Zeffik, the view's shift.
@@ -86,7 +86,7 @@ public:
 
 private:
     // Whether code was pressed an odd number of times since the last look.
-    bool switched(int16_t code, uint32_t& seen) const;
+    static bool switched(const KeyPresses& presses, int16_t code, uint32_t& seen);
 
     // The following view's shift, the view from behind's pose, the rings.
     void follow(frmZeffik& game, const glm::vec3& at, float dt);

@@ -98,7 +98,7 @@ void showlevelhint(frmZeffik& game, const std::string& file) {
     SceneOverlay& overlay = game.scene->overlay();
     const std::string hint = levelhint(file);
     if (!hint.empty()) showcaption(game.clock, overlay, kHintRow, hint, kHintCaptionMs);
-    showcaption(game.clock, overlay, kKeysRow, translate("captions", "F1 keys"), kHintCaptionMs);
+    showcaption(game.clock, overlay, kKeysRow, game.translate("captions", "F1 keys"), kHintCaptionMs);
 }
 
 }  // namespace zk

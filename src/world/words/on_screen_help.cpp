@@ -9,29 +9,30 @@
 
 namespace zk {
 
-void fillhelppanel(ScreenPanel& panel) {
-    panel.title = translate("keys", "Keys and pad buttons (F1 hides this)");
+void fillhelppanel(const Toolkit& toolkit, ScreenPanel& panel) {
+    panel.title = toolkit.translate("keys", "Keys and pad buttons (F1 hides this)");
     panel.rows.clear();
     for (const KeyRow& key : kKeyTable)
-        panel.rows.push_back({translate("keys", key.keys), translate("keys", key.pad), translate("keys", key.does)});
+        panel.rows.push_back(
+            {toolkit.translate("keys", key.keys), toolkit.translate("keys", key.pad), toolkit.translate("keys", key.does)});
 }
 
-OnScreenHelp::OnScreenHelp() : seenF1_(keypresses(keyfor(KeyAction::help))) {}
+OnScreenHelp::OnScreenHelp(const frmZeffik& game) : seenF1_(game.toolkit().presses().of(keyfor(KeyAction::help))), timer_(game) {}
 
 void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
-    const uint32_t presses = keypresses(keyfor(KeyAction::help));
+    const uint32_t presses = game.toolkit().presses().of(keyfor(KeyAction::help));
     // An odd number of presses since the last frame turns it over.
     if (((presses - seenF1_) & 1u) != 0) {
-        if (overlay.text.panel.rows.empty()) fillhelppanel(overlay.text.panel);
+        if (overlay.text.panel.rows.empty()) fillhelppanel(game.toolkit(), overlay.text.panel);
         overlay.text.panel.shown = !overlay.text.panel.shown;
     }
     seenF1_ = presses;
-    switches_.update(game.clock, overlay);
+    switches_.update(game.clock, game.toolkit(), overlay);
     // A file the game could not keep is said for as long as a level's hint.
     std::string faults;
-    while (const auto words = nextkeepfault()) faults += (faults.empty() ? "" : "; ") + *words;
+    while (const auto words = game.files().faults.next()) faults += (faults.empty() ? "" : "; ") + *words;
     if (!faults.empty()) showcaption(game.clock, overlay, kKeepRow, faults, kHintCaptionMs);
     timer_.update(game, recorder);
     fadecaptions(game.clock, overlay);

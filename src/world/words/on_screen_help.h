@@ -17,13 +17,13 @@
 
 namespace zk {
 
-// Fills panel with the table of keys, hidden.
-void fillhelppanel(ScreenPanel& panel);
+// Fills panel with the table of keys, hidden, in the language of toolkit.
+void fillhelppanel(const Toolkit& toolkit, ScreenPanel& panel);
 
 class OnScreenHelp {
 public:
-    // Presses of F1 and switches from here on are answered.
-    OnScreenHelp();
+    // Presses of F1 and switches in game's window from here on are answered.
+    explicit OnScreenHelp(const frmZeffik& game);
     // Once a frame; recorder records the game's run, whose time is shown.
     void update(frmZeffik& game, const RunRecorder& recorder);
 

@@ -21,17 +21,18 @@ std::string timertext(uint32_t ms, bool won) {
     return text;
 }
 
-RunTimer::RunTimer() : seenT_(keypresses(keyfor(KeyAction::runTime))), shown_(keptSwitch(kKeptTimer, true)) {}
+RunTimer::RunTimer(const frmZeffik& game)
+    : seenT_(game.toolkit().presses().of(keyfor(KeyAction::runTime))), shown_(game.files().settings().keptSwitch(kKeptTimer, true)) {}
 
 void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
-    const uint32_t presses = keypresses(keyfor(KeyAction::runTime));
+    const uint32_t presses = game.toolkit().presses().of(keyfor(KeyAction::runTime));
     if (((presses - seenT_) & 1u) != 0) {
         shown_ = !shown_;
-        keepSwitch(kKeptTimer, shown_);
+        game.files().settings().keepSwitch(kKeptTimer, shown_);
         showcaption(game.clock, overlay, kSwitchRow,
-                    translate("captions", shown_ ? translatable("captions", "Timer on")
+                    game.translate("captions", shown_ ? translatable("captions", "Timer on")
                                                  : translatable("captions", "Timer off")));
         said_.clear();
     }
@@ -44,7 +45,7 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
         if (const auto best = recorder.recordingbest(); best && shown_)
-            showcaption(game.clock, overlay, kBestRow, withargument(translate("captions", "Best %1"), showtime(*best)),
+            showcaption(game.clock, overlay, kBestRow, withargument(game.translate("captions", "Best %1"), showtime(*best)),
                         kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
@@ -62,13 +63,13 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     }
     if (time->lost && !wonsaid_) {
         wonsaid_ = true;
-        showcaption(game.clock, overlay, kBestRow, translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
+        showcaption(game.clock, overlay, kBestRow, game.translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
                     kCaptionFadeMs, true);
     }
     if (time->won && !wonsaid_) {
         wonsaid_ = true;
         if (time->newbest)
-            showcaption(game.clock, overlay, kBestRow, translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
+            showcaption(game.clock, overlay, kBestRow, game.translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
                         kCaptionFadeMs, true);
     }
 }

@@ -34,8 +34,8 @@ std::string timertext(uint32_t ms, bool won);
 
 class RunTimer {
 public:
-    // Presses of T from here on show and hide it.
-    RunTimer();
+    // Presses of T in game's window from here on show and hide it.
+    explicit RunTimer(const frmZeffik& game);
     // Once a frame, after the update: the time of the run that recorder
     // records.
     void update(frmZeffik& game, const RunRecorder& recorder);

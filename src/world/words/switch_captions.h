@@ -11,10 +11,12 @@
 
 #include "platform/runtime/clock.h"
 #include "platform/scene/overlay.h"
+#include "platform/window/toolkit.h"
 
 namespace zk {
 
-using SwitchWords = std::string (*)(const SceneOverlay& overlay);
+// The words in English, marked for the translators (window/translation.h).
+using SwitchWords = const char* (*)(const SceneOverlay& overlay);
 
 // Every switch's words, in no particular order.
 std::span<const SwitchWords> switchwords();
@@ -23,7 +25,7 @@ class SwitchCaptions {
 public:
     // Once a frame, after the switches have acted. What they say at the first
     // frame is how the game starts: no caption for that.
-    void update(const Clock& clock, SceneOverlay& overlay);
+    void update(const Clock& clock, const Toolkit& toolkit, SceneOverlay& overlay);
 
 private:
     std::vector<std::string> said_;

@@ -11,12 +11,13 @@
 
 #include <memory>
 
-#include "platform/runtime/kept_settings.h"
+#include "platform/runtime/game_files.h"
 
 namespace zk {
 
-// Installs the player's level folder and settings store for the run; the
-// returned store must outlive the game. Call once the QApplication exists.
-std::unique_ptr<KeptSettings> usePlayerFiles();
+// Sets files' player's folders and keeps its settings in the store returned,
+// which must outlive the game; what cannot be kept is told to files' faults.
+// Call once the QApplication exists.
+std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files);
 
 }  // namespace zk

@@ -1,4 +1,4 @@
-#include "platform/qt/player_files.h"
+#include "startup/player_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,8 +13,6 @@
 #include <QSettings>
 #include <QString>
 
-#include "platform/runtime/keep_faults.h"
-#include "platform/runtime/program_folder.h"
 #include "platform/runtime/xdg_folders.h"
 
 namespace zk {
@@ -28,7 +26,7 @@ namespace {
 // one's place when the disk is full).
 class SettingsFile : public KeptSettings {
 public:
-    explicit SettingsFile(const QString& path) : path_(path) {}
+    SettingsFile(const QString& path, KeepFaults& faults) : path_(path), faults_(faults) {}
 
     std::optional<std::string> value(const std::string& name) const override {
         const QString key = QString::fromStdString(name);
@@ -88,17 +86,18 @@ private:
         }
         if (!whole) {
             QFile::remove(temporary);
-            tellkeepfault("the settings", why.toStdString());
+            faults_.tell("the settings", why.toStdString());
         }
     }
 
     QString path_;
+    KeepFaults& faults_;
     QMap<QString, QVariant> set_;  // the values set in this game
 };
 
 }  // namespace
 
-std::unique_ptr<KeptSettings> usePlayerFiles() {
+std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files) {
     const QString data = QFile::decodeName(QByteArray::fromStdString(xdgDataHome()));
     const QString config = QFile::decodeName(QByteArray::fromStdString(xdgConfigHome()));
     if (data.isEmpty() || config.isEmpty()) {
@@ -111,14 +110,14 @@ std::unique_ptr<KeptSettings> usePlayerFiles() {
         std::fprintf(stderr, "Zeffik3D: HOME is not set to a folder and %s\n", lost);
     }
     if (!data.isEmpty()) {
-        setPlayerDataFolder(QFile::encodeName(data + QStringLiteral("/zeffik3d")).toStdString());
+        files.folders.playerData = QFile::encodeName(data + QStringLiteral("/zeffik3d")).toStdString();
         const QString levels = data + QStringLiteral("/zeffik3d/levels");
         QDir().mkpath(levels);
-        setPlayerLevelFolder(QFile::encodeName(levels).toStdString());
+        files.folders.playerLevels = QFile::encodeName(levels).toStdString();
     }
     if (config.isEmpty()) return nullptr;
-    auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"));
-    setKeptSettings(store.get());
+    auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"), files.faults);
+    files.keepSettingsIn(store.get());
     return store;
 }
 

@@ -1,4 +1,4 @@
-#include "platform/qt/scale_factor.h"
+#include "startup/scale_factor.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/command_line.h"
+#include "startup/command_line.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -12,7 +12,7 @@
 #include <QStringList>
 
 #include "platform/keys/key_table.h"
-#include "platform/qt/translations.h"
+#include "startup/translations.h"
 #include "platform/window/translation.h"
 
 namespace zk {

@@ -1,4 +1,4 @@
-#include "platform/qt/translations.h"
+#include "startup/translations.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,7 +27,7 @@ namespace {
 
 }  // namespace
 
-std::string translationsFolder() { return inProgramFolder("translations"); }
+std::string translationsFolder() { return installedProgramFolder() + "/translations"; }
 
 std::unique_ptr<QTranslator> useThePlayersLanguage(const std::string& folder) {
     auto translator = std::make_unique<QTranslator>();

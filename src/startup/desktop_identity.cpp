@@ -1,4 +1,4 @@
-#include "platform/qt/desktop_identity.h"
+#include "startup/desktop_identity.h"
 
 #include <QApplication>
 #include <QDirIterator>

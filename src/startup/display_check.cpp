@@ -1,4 +1,4 @@
-#include "platform/qt/display_check.h"
+#include "startup/display_check.h"
 
 #include <cstdarg>
 #include <cstdio>
