@@ -17,14 +17,13 @@ namespace {
 
 class HeadlessPass : public ::testing::Test {
 protected:
-    void SetUp() override { setToolkit(&toolkit); }
-    void TearDown() override { setToolkit(nullptr); }
     RecordingToolkit toolkit;
+    GameFiles files;
 };
 
 TEST_F(HeadlessPass, DrawsNothingAndPlaysTheRules) {
-    Window launcher;
-    GameContext context(launcher);
+    Window launcher(toolkit);
+    GameContext context(launcher, files);
     frmZeffik& game = context.game;
     uint32_t ticks = 1000;
     game.clock.setSource([&ticks] { return ticks; });
