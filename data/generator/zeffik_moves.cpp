@@ -78,6 +78,9 @@ Pose jog(float p) {
     });
 }
 
+// The poses from here on are laid out by hand, the angles of a pose on a line
+// or two, to be read as a table; the formatter leaves them so.
+// clang-format off
 // The take-off, 21 to 25: the knees give, he crouches with his arms swung
 // back and his eyes on the target, then springs up onto his toes.
 // Angles: hips, torso and head {lean or nod, turn, tilt}; antenna {forward,
@@ -225,6 +228,7 @@ const Pose kTwirl[] = {
     }),
     Pose{},
 };
+// clang-format on
 
 }  // namespace
 

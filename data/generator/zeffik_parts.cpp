@@ -8,6 +8,9 @@ namespace {
 
 using P = Paint;
 
+// The boxes are laid out by hand, one a line with its comment, to be read
+// as a table; the formatter leaves them so.
+// clang-format off
 // The boxes of the two hands and of the two feet are the same on both sides.
 const std::vector<PartBox> kUpperArm = {
     {{-7, -32, -7}, {7, 4, 7}, P::Skin},
@@ -100,6 +103,7 @@ std::vector<Part> makeParts() {
     parts[FootR] = {"FootR", LowerLegR, {0, -44, 0}, kFoot};
     return parts;
 }
+// clang-format on
 
 // How much a paint glows by itself, as a share of its colour. The camera
 // mostly sees Zeffik's back, which the sun never reaches; the glow keeps it
