@@ -13,7 +13,6 @@
 
 #include "platform/keys/key_table.h"
 #include "startup/translations.h"
-#include "platform/window/translation.h"
 
 namespace zk {
 
@@ -43,29 +42,31 @@ std::string absolutePath(const QString& given) {
 
 // Qt's own options, as QApplication documents them, which it reads from the
 // command line itself: the game takes them, with their values, and leaves
-// them to Qt. --help-all lists them.
+// them to Qt. --help-all lists them. Held as text, not pointers, so that the
+// table is read-only data; the descriptions are marked for the translators
+// as Qt marks its own.
 struct QtOption {
-    const char* name;
-    const char* valueName;  // nullptr for an option without a value
-    const char* description;
+    char name[20];
+    char valueName[24];  // empty for an option without a value
+    char description[64];
 };
 constexpr QtOption kQtOptions[] = {
     {"platform", "platformName[:options]",
-     translatable("command line", "Qt's platform plugin: xcb (X11), wayland, offscreen, ...")},
-    {"platformpluginpath", "path", translatable("command line", "A folder to load Qt's platform plugins from.")},
-    {"platformtheme", "platformTheme", translatable("command line", "Qt's platform theme.")},
-    {"plugin", "plugin", translatable("command line", "Load this Qt plugin too (an input device, for instance).")},
-    {"display", "hostname:screen_number", translatable("command line", "The X display to open instead of $DISPLAY.")},
-    {"geometry", "geometry", translatable("command line", "The first window's geometry on X11.")},
-    {"qwindowgeometry", "geometry", translatable("command line", "The first window's geometry.")},
-    {"qwindowicon", "icon", translatable("command line", "The windows' icon.")},
-    {"qwindowtitle", "title", translatable("command line", "The first window's title.")},
-    {"reverse", nullptr, translatable("command line", "Lay the windows out from right to left.")},
-    {"session", "session", translatable("command line", "Restore this session of the session manager.")},
-    {"style", "style", translatable("command line", "The style of the windows' controls (Fusion, Windows, ...).")},
-    {"stylesheet", "stylesheet", translatable("command line", "A style sheet file for the windows' controls.")},
-    {"widgetcount", nullptr, translatable("command line", "Print at the end how many widgets were left.")},
-    {"qmljsdebugger", "port", translatable("command line", "The QML debugger's port.")},
+     QT_TRANSLATE_NOOP("command line", "Qt's platform plugin: xcb (X11), wayland, offscreen, ...")},
+    {"platformpluginpath", "path", QT_TRANSLATE_NOOP("command line", "A folder to load Qt's platform plugins from.")},
+    {"platformtheme", "platformTheme", QT_TRANSLATE_NOOP("command line", "Qt's platform theme.")},
+    {"plugin", "plugin", QT_TRANSLATE_NOOP("command line", "Load this Qt plugin too (an input device, for instance).")},
+    {"display", "hostname:screen_number", QT_TRANSLATE_NOOP("command line", "The X display to open instead of $DISPLAY.")},
+    {"geometry", "geometry", QT_TRANSLATE_NOOP("command line", "The first window's geometry on X11.")},
+    {"qwindowgeometry", "geometry", QT_TRANSLATE_NOOP("command line", "The first window's geometry.")},
+    {"qwindowicon", "icon", QT_TRANSLATE_NOOP("command line", "The windows' icon.")},
+    {"qwindowtitle", "title", QT_TRANSLATE_NOOP("command line", "The first window's title.")},
+    {"reverse", "", QT_TRANSLATE_NOOP("command line", "Lay the windows out from right to left.")},
+    {"session", "session", QT_TRANSLATE_NOOP("command line", "Restore this session of the session manager.")},
+    {"style", "style", QT_TRANSLATE_NOOP("command line", "The style of the windows' controls (Fusion, Windows, ...).")},
+    {"stylesheet", "stylesheet", QT_TRANSLATE_NOOP("command line", "A style sheet file for the windows' controls.")},
+    {"widgetcount", "", QT_TRANSLATE_NOOP("command line", "Print at the end how many widgets were left.")},
+    {"qmljsdebugger", "port", QT_TRANSLATE_NOOP("command line", "The QML debugger's port.")},
 };
 
 // The game's options, and Qt's, which only --help-all shows.
@@ -103,7 +104,7 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name),
                                   QCoreApplication::translate("command line", qt.description));
-        if (qt.valueName) option.setValueName(QString::fromLatin1(qt.valueName));
+        if (qt.valueName[0] != '\0') option.setValueName(QString::fromLatin1(qt.valueName));
         if (!showQtOptions) option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }

@@ -5,7 +5,6 @@
 // differently from the frame before, its words are shown. A new switch gets
 // its entry here.
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -15,11 +14,13 @@
 
 namespace zk {
 
-// The words in English, marked for the translators (window/translation.h).
-using SwitchWords = const char* (*)(const SceneOverlay& overlay);
+// Every switch that says what it put on, in no particular order.
+enum class Switch { shadow, floorGrid, view, aim };
+inline constexpr Switch kSwitches[] = {Switch::shadow, Switch::floorGrid, Switch::view, Switch::aim};
 
-// Every switch's words, in no particular order.
-std::span<const SwitchWords> switchwords();
+// What which says of overlay, in English, marked for the translators
+// (window/translation.h).
+const char* switchwords(Switch which, const SceneOverlay& overlay);
 
 class SwitchCaptions {
 public:
