@@ -359,7 +359,11 @@ TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
     const Traced start = newestUpdate(home.trace());
     {
         HeldKey up("Up");
-        ASSERT_TRUE(waitUntil([&] { return !newestUpdate(home.trace()).at(start); }, "Zeffik walks"));
+        // Until he stands somewhere off the grid's whole units: a number
+        // with a fraction, written with a point.
+        ASSERT_TRUE(waitUntil(
+            [&] { return !newestUpdate(home.trace()).at(start) && readAll(home.trace()).find('.') != std::string::npos; },
+            "Zeffik walks to a place with a fraction"));
     }
     xdo({"key", "Escape"});
     ASSERT_TRUE(game.waitForFinished(10000));
