@@ -4,6 +4,8 @@
 # use. The column lists rooms, then after a semicolon the libraries, each as
 # its name ("Qt") or, where only the .cpp files may use it, "Qt in its .cpp
 # files"; "nothing" for none. glm, which no wall keeps out, may be named too.
+# And no room may reach itself through the walls: the rooms' uses point one
+# way.
 #
 #   cmake -DSOURCE_DIR=<the repository> -P check_walls_map.cmake
 
@@ -73,6 +75,12 @@ foreach(room ${walls_rooms})
     string(APPEND faults "  ${room}: no row in the map\n")
   endif()
 endforeach()
+
+walls_cycles(cyclic)
+if(cyclic)
+  string(REPLACE ";" ", " cyclic "${cyclic}")
+  string(APPEND faults "  rooms that reach themselves through the walls: ${cyclic}\n")
+endif()
 
 if(faults)
   message(FATAL_ERROR "docs/architecture.md's table disagrees with cmake/walls.cmake:\n${faults}")
