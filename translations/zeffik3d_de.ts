@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Zeigt die Versionsinformation.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Unbekannte Optionen: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Nach „%1“ fehlt ein Wert.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Unerwarteter Wert nach „%1“.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Tasten und Gamepad-Knöpfe:</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (siehe zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>ein Level auf einmal, nicht %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data braucht einen Ordner</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>ein Level oder eine Wiedergabe, nicht beides</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 ist keine Zahl wie 2, -1 oder 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1: %2, Zeile %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>das Feld ist leer</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1: %2: das schließende Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 ist zu groß</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 liegt außerhalb von -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>Datensatz %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, Feld type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, Feld x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, Feld z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, Feld y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>das Bild %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1: kein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>der Clipper ist an kein Fenster gebunden</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>das Fenster kann keine OpenGL-Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>kein brauchbarer Grafiktreiber</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>der Grafiktreiber kann kein so großes Bild zeichnen</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>das Fenster des Geräts ist weg</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>das Gerät kann nicht in sein Fenster zeichnen</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>kein brauchbarer Grafiktreiber (Shader: %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>die Einstellungen</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>der Wert passt in keine ganze Zahl dieser Größe</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>ganzzahliges Ergebnis außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>der Wert passt in keine 32-Bit-Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>das Gleitkommaergebnis ist nicht endlich</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>Index %1 außerhalb von 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1: eine Schleife symbolischer Links</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 ist eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 ist ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 ist ein blockorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 ist ein Socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 ist größer als %2 MiB, mehr als eine Datei dieser Art enthält</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>nicht genug Speicher, um %1 zu laden</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Überlauf</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Index außerhalb des gültigen Bereichs</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch Null</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Typen unverträglich</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Einlesen hinter Dateiende</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Fehler beim Zugriff auf Pfad/Datei</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Automatisierungsfehler</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>konnte %1 nicht sichern (%2); was vorher gesichert war, bleibt, wie es war</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>Konnte %1 nicht sichern</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper nimmt keine Flags</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>das Fenster hat auf dem Bildschirm keinen Innenbereich zum Zeichnen</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd nimmt keine Flags</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd braucht ein Fenster</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper braucht einen Clipper</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>diesen Grafiktreiber gibt es nicht</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>ein Gerät braucht eine Breite und eine Höhe</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>unbekannte Verknüpfungsart %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>Drehung um eine Nullachse</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>die Ausrichtung braucht eine Richtung und einen Aufwärtsvektor, die sich unterscheiden</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>ein Frame kann nicht sein eigenes Kind sein</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>kein Kind dieses Frames</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight braucht ein Licht</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual braucht ein Visual</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport braucht ein Gerät und eine Kamera</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>der Viewport passt nicht auf das Gerät</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>die hintere Ebene muss hinter der vorderen liegen</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render braucht einen Frame</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>Listeneintrag %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, Feld x: der Block liegt zu weit draußen (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, Feld y: der Block liegt zu weit draußen (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, Feld z: der Block liegt zu weit draußen (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1: ein Level enthält höchstens %2 Blöcke</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, Feld type: Blocktyp %2 hat kein Modell (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, Feld type: Blocktyp %2 liegt nicht zwischen 0 und %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>die Bestzeiten</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>den Lauf</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>den besten Lauf</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>ein bereits gezeigtes Fenster kann sein Toolkit nicht wechseln</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Muestra la versión.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opciones desconocidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta un valor tras «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado tras «%1».</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Teclas y botones del mando:</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (véase zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>un nivel cada vez, no %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data necesita una carpeta</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>un nivel o una repetición, no ambos</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 no es un número como 2, -1 o 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1: %2, línea %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>el campo está vacío</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1: %2: falta la comilla de cierre</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 es demasiado grande</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 está fuera de -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>cabecera</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, campo type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, campo x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, campo z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, campo y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>no se puede leer la imagen %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1: no es una imagen BMP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>el clipper no está unido a ninguna ventana</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>la ventana no puede mostrar dibujo OpenGL</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>ningún controlador de dibujo utilizable</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>el controlador de dibujo no puede dibujar una imagen tan grande</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>la ventana del dispositivo ya no existe</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>el dispositivo no puede dibujar en su ventana</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>ningún controlador de dibujo utilizable (shader: %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>los ajustes</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>el valor no cabe en un entero de este tamaño</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>resultado entero fuera de rango</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>el valor no cabe en un flotante de 32 bits</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>el resultado de coma flotante no es finito</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>índice %1 fuera de 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1: un bucle de enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 es una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 es un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 es un dispositivo de bloques</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 es un socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 ocupa más de %2 MiB, más de lo que contiene un archivo de su tipo</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>no hay memoria suficiente para cargar %1</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Desbordamiento</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria insuficiente</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>El subíndice está fuera del intervalo</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>No coinciden los tipos</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>No se encontró el archivo</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Entrada más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Error de acceso a ruta o archivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Error de automatización</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>no se pudo guardar %1 (%2); lo guardado antes sigue como estaba</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>No se pudo guardar %1</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper no admite indicadores</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>la ventana no tiene en pantalla un área cliente donde dibujar</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd no admite indicadores</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd necesita una ventana</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper necesita un clipper</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>no existe ese controlador de dibujo</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>un dispositivo necesita un ancho y un alto</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>tipo de combinación desconocido %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>rotación alrededor de un eje nulo</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>la orientación necesita una dirección y un vector arriba distintos</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>un marco no puede ser su propio hijo</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>no es hijo de este marco</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight necesita una luz</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual necesita un visual</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport necesita un dispositivo y una cámara</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>la vista no cabe en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>el plano trasero debe estar más allá del delantero</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render necesita un marco</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>entrada de lista %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: línea %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, campo x: el bloque está demasiado lejos (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, campo y: el bloque está demasiado lejos (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, campo z: el bloque está demasiado lejos (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1: un nivel tiene como mucho %2 bloques</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, campo type: el tipo de bloque %2 no tiene malla (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, campo type: el tipo de bloque %2 no está entre 0 y %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>los mejores tiempos</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>la partida</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>la mejor partida</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>una ventana ya mostrada no puede cambiar de toolkit</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Affiche la version.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Options inconnues : %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Valeur manquante après « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valeur inattendue après « %1 ».</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Touches et boutons de manette :</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (voir zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>un niveau à la fois, pas %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data demande un dossier</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>un niveau ou une relecture, pas les deux</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 n’est pas un nombre comme 2, -1 ou 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1 : %2, ligne %3 : %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>le champ est vide</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1 : %2 : le guillemet fermant manque</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 est trop grand</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 n’est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 est hors de -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>en-tête</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>enregistrement %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, champ type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, champ x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, champ z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, champ y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>impossible de lire l’image %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1 : ce n’est pas une image BMP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1 : illisible : %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>le clipper n’est lié à aucune fenêtre</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>la fenêtre ne peut pas afficher de dessin OpenGL</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>aucun pilote de rendu utilisable</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>le pilote de rendu ne peut pas dessiner une image aussi grande</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>la fenêtre du périphérique a disparu</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>le périphérique ne peut pas dessiner dans sa fenêtre</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>aucun pilote de rendu utilisable (shader : %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>les réglages</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>la valeur ne tient pas dans un entier de cette taille</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>résultat entier hors limites</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>la valeur ne tient pas dans un flottant de 32 bits</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>le résultat en virgule flottante n’est pas fini</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>indice %1 hors de 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 est un dossier</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1 : une boucle de liens symboliques</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 est un tube nommé</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 est un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 est un périphérique en mode bloc</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 est un socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 dépasse %2 Mio, plus qu’un fichier de ce genre n’en contient</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>pas assez de mémoire pour charger %1</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>L’indice n’appartient pas à la sélection</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Incompatibilité de type</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Fichier trop volumineux</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permission refusée</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d’accès au chemin/fichier</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Erreur d’automatisation</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>impossible de garder %1 (%2) ; ce qui était gardé avant reste tel quel</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>Impossible de garder %1</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper ne prend aucun drapeau</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>la fenêtre n’a pas de zone cliente à l’écran où dessiner</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd ne prend aucun drapeau</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd demande une fenêtre</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper demande un clipper</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>ce pilote de rendu n’existe pas</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>un périphérique demande une largeur et une hauteur</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>type de combinaison inconnu %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>rotation autour d’un axe nul</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>l’orientation demande une direction et un vecteur haut différents</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>un cadre ne peut pas être son propre enfant</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>pas un enfant de ce cadre</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight demande une lumière</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual demande un visuel</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport demande un périphérique et une caméra</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>la zone d’affichage ne tient pas dans le périphérique</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>le plan arrière doit être au-delà du plan avant</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render demande un cadre</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>entrée de liste %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1 : ligne %2 : %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, champ x : le bloc est trop loin (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, champ y : le bloc est trop loin (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, champ z : le bloc est trop loin (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1 : un niveau contient au plus %2 blocs</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, champ type : le type de bloc %2 n’a pas de maillage (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, champ type : le type de bloc %2 n’est pas entre 0 et %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>les meilleurs temps</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>la partie</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>la meilleure partie</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>une fenêtre déjà affichée ne peut pas changer de boîte à outils</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Mostra la versione.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opzione sconosciuta «%1».</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opzioni sconosciute: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Manca un valore dopo «%1».</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valore inatteso dopo «%1».</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Tasti e pulsanti del controller:</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (vedi zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>un livello alla volta, non %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data richiede una cartella</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>un livello o una riproduzione, non entrambi</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 non è un numero come 2, -1 o 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1: %2, riga %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>il campo è vuoto</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1: %2: manca la virgoletta di chiusura</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 è troppo grande</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 è fuori da -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>intestazione</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>record %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, campo type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, campo x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, campo z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, campo y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>impossibile leggere l’immagine %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1: non è un’immagine BMP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: impossibile leggerlo: %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>il clipper non è legato a nessuna finestra</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>la finestra non può mostrare grafica OpenGL</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>nessun driver di rendering utilizzabile</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>il driver di rendering non può disegnare un’immagine così grande</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>la finestra del dispositivo non c’è più</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>il dispositivo non può disegnare nella sua finestra</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>nessun driver di rendering utilizzabile (shader: %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>le impostazioni</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>il valore non sta in un intero di questa dimensione</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>risultato intero fuori intervallo</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>il valore non sta in un float a 32 bit</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>il risultato in virgola mobile non è finito</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>indice %1 fuori da 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 è una cartella</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1: un ciclo di collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 è una pipe con nome</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 è un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 è un dispositivo a blocchi</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 è un socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 supera %2 MiB, più di quanto contenga un file del suo tipo</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>memoria insufficiente per caricare %1</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Overflow</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memoria esaurita</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indice non compreso nell’intervallo</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Divisione per zero</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Tipo non corrispondente</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File non trovato</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Input oltre la fine del file</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>File troppo grande</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Autorizzazione negata</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Errore di accesso al percorso/file</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Non è un file normale</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Errore di automazione</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>impossibile conservare %1 (%2); ciò che era conservato prima resta com’era</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>Impossibile conservare %1</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper non accetta flag</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>la finestra non ha sullo schermo un’area client su cui disegnare</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd non accetta flag</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd richiede una finestra</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper richiede un clipper</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>questo driver di rendering non esiste</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>un dispositivo richiede larghezza e altezza</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>tipo di combinazione sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>rotazione attorno a un asse nullo</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>l’orientamento richiede una direzione e un vettore verso l’alto diversi</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>un frame non può essere figlio di sé stesso</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>non è figlio di questo frame</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight richiede una luce</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual richiede un visual</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport richiede un dispositivo e una telecamera</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>il viewport non sta nel dispositivo</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>il piano posteriore deve stare oltre quello anteriore</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render richiede un frame</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>voce di elenco %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: riga %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, campo x: il blocco è troppo lontano (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, campo y: il blocco è troppo lontano (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, campo z: il blocco è troppo lontano (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1: un livello contiene al massimo %2 blocchi</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, campo type: il tipo di blocco %2 non ha una mesh (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, campo type: il tipo di blocco %2 non è tra 0 e %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>i tempi migliori</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>la partita</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>la partita migliore</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>una finestra già mostrata non può cambiare toolkit</translation>
     </message>
 </context>
 <context>

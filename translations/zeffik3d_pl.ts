@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Wyświetla wersję.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Nieznana opcja „%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Nieznane opcje: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Brak wartości po „%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Nieoczekiwana wartość po „%1”.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Klawisze i przyciski pada:</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (zob. zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>jeden poziom naraz, nie %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data wymaga folderu</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>poziom albo odtworzenie, nie oba naraz</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 nie jest liczbą taką jak 2, -1 czy 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1: %2, wiersz %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>pole jest puste</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1: %2: brak zamykającego cudzysłowu</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 jest za duże</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 leży poza zakresem -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>nagłówek</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>rekord %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, pole type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, pole x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, pole z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, pole y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>nie można odczytać obrazu %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1: to nie jest obraz BMP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: nie można odczytać: %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>clipper nie jest powiązany z żadnym oknem</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>okno nie może wyświetlać grafiki OpenGL</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>brak użytecznego sterownika grafiki</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>sterownik grafiki nie narysuje tak dużego obrazu</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>okno urządzenia zniknęło</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>urządzenie nie może rysować w swoim oknie</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>brak użytecznego sterownika grafiki (shader: %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>ustawień</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>wartość nie mieści się w liczbie całkowitej tej wielkości</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>wynik całkowity poza zakresem</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>wartość nie mieści się w 32-bitowej liczbie zmiennoprzecinkowej</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>wynik zmiennoprzecinkowy nie jest skończony</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>indeks %1 poza zakresem 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 jest folderem</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1: pętla dowiązań symbolicznych</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 jest potokiem nazwanym</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 jest urządzeniem znakowym</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 jest urządzeniem blokowym</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 jest gniazdem</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 nie jest zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 ma ponad %2 MiB, więcej niż mieści plik tego rodzaju</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>za mało pamięci, by wczytać %1</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Przepełnienie</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Brak pamięci</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Indeks poza zakresem</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Dzielenie przez zero</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Niezgodność typów</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Nie znaleziono pliku</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Odczyt poza końcem pliku</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Plik za duży</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Odmowa dostępu</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Błąd dostępu do ścieżki/pliku</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>To nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Błąd automatyzacji</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>nie udało się zachować %1 (%2); to, co zachowano wcześniej, zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>Nie udało się zachować %1</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper nie przyjmuje flag</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>okno nie ma na ekranie obszaru roboczego do rysowania</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd nie przyjmuje flag</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd wymaga okna</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper wymaga clippera</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>nie ma takiego sterownika grafiki</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>urządzenie wymaga szerokości i wysokości</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>nieznany rodzaj łączenia %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>obrót wokół zerowej osi</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>orientacja wymaga różnych kierunku i wektora w górę</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>ramka nie może być własnym dzieckiem</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>to nie jest dziecko tej ramki</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight wymaga światła</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual wymaga obiektu widocznego</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport wymaga urządzenia i kamery</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>widok nie mieści się w urządzeniu</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>tylna płaszczyzna musi leżeć za przednią</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render wymaga ramki</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>pozycja listy %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, pole x: blok leży za daleko (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, pole y: blok leży za daleko (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, pole z: blok leży za daleko (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1: poziom mieści najwyżej %2 bloków</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, pole type: typ bloku %2 nie ma siatki (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, pole type: typ bloku %2 nie mieści się między 0 a %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>najlepszych czasów</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>przebiegu</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>najlepszego przebiegu</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>okno już wyświetlone nie może zmienić zestawu narzędzi</translation>
     </message>
 </context>
 <context>

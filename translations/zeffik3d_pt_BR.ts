@@ -31,6 +31,22 @@
         <source>Displays version information.</source>
         <translation>Mostra a versão.</translation>
     </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida “%1”.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de “%1”.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de “%1”.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -209,6 +225,361 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Keys and pad buttons:</source>
         <translation>Teclas e botões do controle:</translation>
+    </message>
+    <message>
+        <source>%1 (see zeffik3d --help)</source>
+        <translation>%1 (veja zeffik3d --help)</translation>
+    </message>
+    <message>
+        <source>one level at a time, not %1</source>
+        <translation>um nível de cada vez, não %1</translation>
+    </message>
+    <message>
+        <source>--data needs a folder</source>
+        <translation>--data precisa de uma pasta</translation>
+    </message>
+    <message>
+        <source>a level or a replay, not both</source>
+        <translation>um nível ou uma reprodução, não os dois</translation>
+    </message>
+</context>
+<context>
+    <name>errors</name>
+    <message>
+        <source>%1 is not a number like 2, -1 or 0.5</source>
+        <translation>%1 não é um número como 2, -1 ou 0.5</translation>
+    </message>
+    <message>
+        <source>%1: %2, line %3: %4</source>
+        <translation>%1: %2, linha %3: %4</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the field is empty</source>
+        <translation>o campo está vazio</translation>
+    </message>
+    <message>
+        <source>%1: %2: the closing quote is missing</source>
+        <translation>%1: %2: falta a aspa de fechamento</translation>
+    </message>
+    <message>
+        <source>%1 is too large</source>
+        <translation>%1 é grande demais</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number</source>
+        <translation>%1 não é um número inteiro</translation>
+    </message>
+    <message>
+        <source>%1 is outside -32768..32767</source>
+        <translation>%1 está fora de -32768..32767</translation>
+    </message>
+    <message>
+        <source>header</source>
+        <translation>cabeçalho</translation>
+    </message>
+    <message>
+        <source>record %1</source>
+        <translation>registro %1</translation>
+    </message>
+    <message>
+        <source>%1, field type</source>
+        <translation>%1, campo type</translation>
+    </message>
+    <message>
+        <source>%1, field x</source>
+        <translation>%1, campo x</translation>
+    </message>
+    <message>
+        <source>%1, field z</source>
+        <translation>%1, campo z</translation>
+    </message>
+    <message>
+        <source>%1, field y</source>
+        <translation>%1, campo y</translation>
+    </message>
+    <message>
+        <source>cannot read the picture %1: %2</source>
+        <translation>não é possível ler a imagem %1: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a BMP picture</source>
+        <translation>%1: não é uma imagem BMP</translation>
+    </message>
+    <message>
+        <source>%1: cannot be read: %2</source>
+        <translation>%1: não é possível ler: %2</translation>
+    </message>
+    <message>
+        <source>the clipper is bound to no window</source>
+        <translation>o clipper não está ligado a nenhuma janela</translation>
+    </message>
+    <message>
+        <source>the window cannot show OpenGL drawing</source>
+        <translation>a janela não consegue mostrar desenho OpenGL</translation>
+    </message>
+    <message>
+        <source>no usable render driver</source>
+        <translation>nenhum driver de renderização utilizável</translation>
+    </message>
+    <message>
+        <source>the render driver cannot draw an image that large</source>
+        <translation>o driver de renderização não consegue desenhar uma imagem tão grande</translation>
+    </message>
+    <message>
+        <source>the device&apos;s window is gone</source>
+        <translation>a janela do dispositivo não existe mais</translation>
+    </message>
+    <message>
+        <source>the device cannot draw on its window</source>
+        <translation>o dispositivo não consegue desenhar na sua janela</translation>
+    </message>
+    <message>
+        <source>no usable render driver (shader: %1)</source>
+        <translation>nenhum driver de renderização utilizável (shader: %1)</translation>
+    </message>
+    <message>
+        <source>the settings</source>
+        <translation>as configurações</translation>
+    </message>
+    <message>
+        <source>value does not fit a whole number of this size</source>
+        <translation>o valor não cabe em um inteiro deste tamanho</translation>
+    </message>
+    <message>
+        <source>whole-number result out of range</source>
+        <translation>resultado inteiro fora do intervalo</translation>
+    </message>
+    <message>
+        <source>value does not fit a 32-bit float</source>
+        <translation>o valor não cabe em um float de 32 bits</translation>
+    </message>
+    <message>
+        <source>floating-point result is not finite</source>
+        <translation>o resultado de ponto flutuante não é finito</translation>
+    </message>
+    <message>
+        <source>index %1 outside 0..%2</source>
+        <translation>índice %1 fora de 0..%2</translation>
+    </message>
+    <message>
+        <source>%1 is a folder</source>
+        <translation>%1 é uma pasta</translation>
+    </message>
+    <message>
+        <source>%1: a loop of symbolic links</source>
+        <translation>%1: um laço de links simbólicos</translation>
+    </message>
+    <message>
+        <source>%1 is a named pipe</source>
+        <translation>%1 é um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>%1 is a character device</source>
+        <translation>%1 é um dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is a block device</source>
+        <translation>%1 é um dispositivo de blocos</translation>
+    </message>
+    <message>
+        <source>%1 is a socket</source>
+        <translation>%1 é um socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a plain file</source>
+        <translation>%1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a file of its kind holds</source>
+        <translation>%1 tem mais de %2 MiB, mais do que um arquivo desse tipo contém</translation>
+    </message>
+    <message>
+        <source>not enough memory to load %1</source>
+        <translation>memória insuficiente para carregar %1</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Estouro</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Memória insuficiente</translation>
+    </message>
+    <message>
+        <source>Subscript out of range</source>
+        <translation>Subscrito fora do intervalo</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Divisão por zero</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Tipos incompatíveis</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Arquivo não encontrado</translation>
+    </message>
+    <message>
+        <source>Input past end of file</source>
+        <translation>Entrada além do fim do arquivo</translation>
+    </message>
+    <message>
+        <source>File too large</source>
+        <translation>Arquivo grande demais</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erro de acesso ao caminho/arquivo</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Automation error</source>
+        <translation>Erro de automação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+    <message>
+        <source>could not keep %1 (%2); what was kept before stays as it was</source>
+        <translation>não foi possível guardar %1 (%2); o que estava guardado antes continua como estava</translation>
+    </message>
+    <message>
+        <source>Could not keep %1</source>
+        <translation>Não foi possível guardar %1</translation>
+    </message>
+    <message>
+        <source>DirectDrawCreateClipper takes no flags</source>
+        <translation>DirectDrawCreateClipper não aceita flags</translation>
+    </message>
+    <message>
+        <source>the window has no client area on screen to draw on</source>
+        <translation>a janela não tem na tela uma área cliente para desenhar</translation>
+    </message>
+    <message>
+        <source>SetHWnd takes no flags</source>
+        <translation>SetHWnd não aceita flags</translation>
+    </message>
+    <message>
+        <source>SetHWnd needs a window</source>
+        <translation>SetHWnd precisa de uma janela</translation>
+    </message>
+    <message>
+        <source>CreateDeviceFromClipper needs a clipper</source>
+        <translation>CreateDeviceFromClipper precisa de um clipper</translation>
+    </message>
+    <message>
+        <source>no such render driver</source>
+        <translation>esse driver de renderização não existe</translation>
+    </message>
+    <message>
+        <source>a device needs a width and a height</source>
+        <translation>um dispositivo precisa de largura e altura</translation>
+    </message>
+    <message>
+        <source>unknown combine type %1</source>
+        <translation>tipo de combinação desconhecido %1</translation>
+    </message>
+    <message>
+        <source>rotation about a zero axis</source>
+        <translation>rotação em torno de um eixo nulo</translation>
+    </message>
+    <message>
+        <source>orientation needs a direction and an up vector that differ</source>
+        <translation>a orientação precisa de uma direção e um vetor para cima diferentes</translation>
+    </message>
+    <message>
+        <source>a frame cannot be its own child</source>
+        <translation>um quadro não pode ser filho de si mesmo</translation>
+    </message>
+    <message>
+        <source>not a child of this frame</source>
+        <translation>não é filho deste quadro</translation>
+    </message>
+    <message>
+        <source>AddLight needs a light</source>
+        <translation>AddLight precisa de uma luz</translation>
+    </message>
+    <message>
+        <source>AddVisual needs a visual</source>
+        <translation>AddVisual precisa de um visual</translation>
+    </message>
+    <message>
+        <source>CreateViewport needs a device and a camera</source>
+        <translation>CreateViewport precisa de um dispositivo e uma câmera</translation>
+    </message>
+    <message>
+        <source>the viewport does not fit the device</source>
+        <translation>a viewport não cabe no dispositivo</translation>
+    </message>
+    <message>
+        <source>the back plane must lie beyond the front plane</source>
+        <translation>o plano de trás deve ficar além do plano da frente</translation>
+    </message>
+    <message>
+        <source>Render needs a frame</source>
+        <translation>Render precisa de um quadro</translation>
+    </message>
+    <message>
+        <source>list entry %1</source>
+        <translation>item da lista %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2: %3</source>
+        <translation>%1: linha %2: %3</translation>
+    </message>
+    <message>
+        <source>%1, field x: the block lies too far out (%2)</source>
+        <translation>%1, campo x: o bloco está longe demais (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field y: the block lies too far out (%2)</source>
+        <translation>%1, campo y: o bloco está longe demais (%2)</translation>
+    </message>
+    <message>
+        <source>%1, field z: the block lies too far out (%2)</source>
+        <translation>%1, campo z: o bloco está longe demais (%2)</translation>
+    </message>
+    <message>
+        <source>%1: a level holds at most %2 blocks</source>
+        <translation>%1: um nível tem no máximo %2 blocos</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 has no mesh (%3)</source>
+        <translation>%1, campo type: o tipo de bloco %2 não tem malha (%3)</translation>
+    </message>
+    <message>
+        <source>%1, field type: block type %2 is not one of 0 to %3</source>
+        <translation>%1, campo type: o tipo de bloco %2 não está entre 0 e %3</translation>
+    </message>
+    <message>
+        <source>the best times</source>
+        <translation>os melhores tempos</translation>
+    </message>
+    <message>
+        <source>the run</source>
+        <translation>a partida</translation>
+    </message>
+    <message>
+        <source>the best run</source>
+        <translation>a melhor partida</translation>
+    </message>
+    <message>
+        <source>a window already shown cannot change its toolkit</source>
+        <translation>uma janela já mostrada não pode trocar de toolkit</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <system_error>
 
 #include <QCommandLineParser>
@@ -35,8 +37,42 @@ std::string absolutePath(const QString& given) {
     return path;
 }
 
-[[noreturn]] void usageError(const QString& message) {
-    std::fprintf(stderr, "zeffik3d: %s (see zeffik3d --help)\n", bytesOf(message).c_str());
+// The game's words in the player's language before the game's application
+// exists: Qt's translators need an application, whose first argument the
+// usage names.
+class InThePlayersLanguage {
+public:
+    InThePlayersLanguage() : application_(count_, arguments_), translator_(useThePlayersLanguage(translationsFolder())) {}
+
+private:
+    char name_[9] = "zeffik3d";
+    char* arguments_[2] = {name_, nullptr};
+    int count_ = 1;
+    QCoreApplication application_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+// A usage error, said in the player's language: message makes it from the
+// arguments, decoded as it is given them. Arguments that are UTF-8, as a
+// terminal types them, are told in UTF-8 with the translated words; any
+// other bytes are told back as they came, in the words as written.
+[[noreturn]] void usageError(const char** argv, int argc,
+                             const std::function<QString(const QStringList& arguments)>& message) {
+    QStringList latin1, utf8;
+    bool allUtf8 = true;
+    for (int i = 0; i < argc; ++i) {
+        latin1 << fromBytes(argv[i]);
+        utf8 << QString::fromUtf8(argv[i]);
+        allUtf8 = allUtf8 && utf8.back().toUtf8() == QByteArray(argv[i]);
+    }
+    std::string said;
+    if (allUtf8) {
+        const InThePlayersLanguage language;
+        said = QCoreApplication::translate("command line", "%1 (see zeffik3d --help)").arg(message(utf8)).toStdString();
+    } else {
+        said = bytesOf(message(latin1) + QStringLiteral(" (see zeffik3d --help)"));
+    }
+    std::fprintf(stderr, "zeffik3d: %s\n", said.c_str());
     std::exit(2);
 }
 
@@ -132,13 +168,8 @@ QString keysHelp() {
 }
 
 [[noreturn]] void printHelp(bool withQtOptions) {
-    // In the player's language: Qt's translators need an application, whose
-    // first argument the usage names.
-    char name[] = "zeffik3d";
-    char* arguments[] = {name, nullptr};
-    int count = 1;
-    QCoreApplication application(count, arguments);
-    const auto translator = useThePlayersLanguage(translationsFolder());
+    // In the player's language.
+    const InThePlayersLanguage language;
     QCommandLineParser parser;
     addOptions(parser, withQtOptions);
     std::fputs(qPrintable(parser.helpText() + keysHelp()), stdout);
@@ -151,9 +182,18 @@ StartOptions readCommandLine(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << fromBytes(argv[i]);
 
+    const auto refuse = [&](const std::function<QString(const QStringList&)>& message) {
+        usageError(const_cast<const char**>(argv), argc, message);
+    };
     QCommandLineParser parser;
     addOptions(parser, false);
-    if (!parser.parse(arguments)) usageError(parser.errorText());
+    if (!parser.parse(arguments))
+        refuse([](const QStringList& given) {
+            QCommandLineParser again;
+            addOptions(again, false);
+            again.parse(given);
+            return again.errorText();
+        });
     if (parser.isSet(QStringLiteral("help-all"))) printHelp(true);
     if (parser.isSet(QStringLiteral("help"))) printHelp(false);
     if (parser.isSet(QStringLiteral("version"))) {
@@ -161,17 +201,24 @@ StartOptions readCommandLine(int argc, char** argv) {
         std::exit(0);
     }
     const QStringList levels = parser.positionalArguments();
-    if (levels.size() > 1) usageError(QStringLiteral("one level at a time, not %1").arg(levels.size()));
+    if (levels.size() > 1)
+        refuse([&](const QStringList&) {
+            return QCoreApplication::translate("command line", "one level at a time, not %1").arg(levels.size());
+        });
 
     StartOptions options;
     if (!levels.isEmpty()) options.level = absolutePath(levels.front());
     if (parser.isSet(QStringLiteral("data"))) {
         const QString folder = parser.value(QStringLiteral("data"));
-        if (folder.isEmpty()) usageError(QStringLiteral("--data needs a folder"));
+        if (folder.isEmpty())
+            refuse([](const QStringList&) { return QCoreApplication::translate("command line", "--data needs a folder"); });
         options.dataFolder = absolutePath(folder);
     }
     if (parser.isSet(QStringLiteral("replay"))) {
-        if (!levels.isEmpty()) usageError(QStringLiteral("a level or a replay, not both"));
+        if (!levels.isEmpty())
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "a level or a replay, not both");
+            });
         options.replay = bytesOf(parser.value(QStringLiteral("replay")));
     }
     if (parser.isSet(QStringLiteral("trace"))) options.trace = bytesOf(parser.value(QStringLiteral("trace")));

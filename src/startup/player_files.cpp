@@ -86,7 +86,7 @@ private:
         }
         if (!whole) {
             QFile::remove(temporary);
-            faults_.tell("the settings", why.toStdString());
+            faults_.tell(errortext("errors", "the settings"), why.toStdString());
         }
     }
 
@@ -98,6 +98,9 @@ private:
 }  // namespace
 
 std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files) {
+    // What cannot be kept is said in the player's language.
+    files.faults.speakIn(
+        [](const char* english) { return QCoreApplication::translate(kErrorContext, english).toStdString(); });
     const QString data = QFile::decodeName(QByteArray::fromStdString(xdgDataHome()));
     const QString config = QFile::decodeName(QByteArray::fromStdString(xdgConfigHome()));
     if (data.isEmpty() || config.isEmpty()) {

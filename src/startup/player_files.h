@@ -16,7 +16,8 @@
 namespace zk {
 
 // Sets files' player's folders and keeps its settings in the store returned,
-// which must outlive the game; what cannot be kept is told to files' faults.
+// which must outlive the game; what cannot be kept is told to files' faults,
+// in the player's language.
 // Call once the QApplication exists.
 std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files);
 

@@ -23,6 +23,10 @@ namespace {
     translatable("QCommandLineParser", "Displays help on commandline options."),
     translatable("QCommandLineParser", "Displays help including Qt specific options."),
     translatable("QCommandLineParser", "Displays version information."),
+    translatable("QCommandLineParser", "Unknown option '%1'."),
+    translatable("QCommandLineParser", "Unknown options: %1."),
+    translatable("QCommandLineParser", "Missing value after '%1'."),
+    translatable("QCommandLineParser", "Unexpected value after '%1'."),
 };
 
 }  // namespace

@@ -73,9 +73,9 @@ TEST(TwoToolkits, EachKeepsItsOwnSettingsAndSaysItsOwnFaultsOnce) {
     EXPECT_TRUE(other.game.files().settings().keptSwitch("overlays/shadow", true)) << "the other keeps nothing";
 
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(one.files.faults.tell("the best times", "a full disk"));
-    EXPECT_FALSE(one.files.faults.tell("the best times", "a full disk")) << "said once";
-    EXPECT_TRUE(other.files.faults.tell("the best times", "a full disk")) << "the other game says its own";
+    EXPECT_TRUE(one.files.faults.tell(errortext("errors", "the best times"), "a full disk"));
+    EXPECT_FALSE(one.files.faults.tell(errortext("errors", "the best times"), "a full disk")) << "said once";
+    EXPECT_TRUE(other.files.faults.tell(errortext("errors", "the best times"), "a full disk")) << "the other game says its own";
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(one.files.faults.next(), "Could not keep the best times");
     EXPECT_EQ(one.files.faults.next(), std::nullopt);

@@ -213,7 +213,7 @@ TEST(PadMessageBox, TheSouthButtonPressesOk) {
 
 class FailingWindow : public ProbeWindow {
 public:
-    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, "missing.x"); }
+    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, std::string("missing.x")); }
 };
 
 // An error escaping a handler the pad ran is one that nothing handles, as for

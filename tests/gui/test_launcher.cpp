@@ -532,6 +532,38 @@ TEST(LauncherDeathTest, AMissingTitlePictureEndsTheProgramWithItsError) {
         ::testing::ExitedWithCode(1), "box: File not found: .*/title.jpg");
 }
 
+// A data folder that fails says so in the player's language, in its box and
+// on standard error alike; in English as it always did.
+struct LoadErrorCase {
+    const char* language;
+    const char* said;  // what the box and standard error say, as a pattern
+};
+
+void PrintTo(const LoadErrorCase& c, std::ostream* os) { *os << c.language; }
+
+class LoadErrorInTheLanguageDeathTest : public ::testing::TestWithParam<LoadErrorCase> {};
+
+TEST_P(LoadErrorInTheLanguageDeathTest, IsShownInTheBoxAndOnStandardError) {
+    const LoadErrorCase c = GetParam();
+    const std::string said = std::string("Zeffik3D: ") + c.said + "\n.*box: " + c.said + "\n";
+    EXPECT_EXIT(
+        {
+            QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+            const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
+            ProgramFolder folder;
+            folder.write("level1.txt");
+            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
+            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(1), said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LoadErrorInTheLanguageDeathTest,
+                         ::testing::Values(LoadErrorCase{"en", "File not found: [^\n]*/title\\.jpg"},
+                                           LoadErrorCase{"de", "Datei nicht gefunden: [^\n]*/title\\.jpg"}),
+                         [](const auto& info) { return std::string(info.param.language); });
+
 TEST(LauncherDeathTest, APictureThatDoesNotLoadEndsTheProgram) {
     EXPECT_EXIT(
         {

@@ -262,7 +262,7 @@ TEST(EndingDeathTest, ClosingAWindowFromItsTitleBarEndsTheProgramWithStatusZero)
 
 class FailingWindow : public ProbeWindow {
 public:
-    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, "missing.x"); }
+    void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, std::string("missing.x")); }
 };
 
 TEST(EndingDeathTest, AnErrorNoOneHandlesIsShownAndEndsTheProgram) {

@@ -23,7 +23,7 @@ std::string quotedForMessage(std::string_view value) {
 
 // A plain decimal number taken apart: sign, digits before and after the period.
 // What a field that is not a plain decimal number is told.
-constexpr std::string_view kNotANumber = " is not a number like 2, -1 or 0.5";
+constexpr ErrorWords kNotANumber = errortext("errors", "%1 is not a number like 2, -1 or 0.5");
 
 struct DecimalParts {
     bool negative = false;
@@ -125,9 +125,8 @@ bool LevelReader::atEnd() {
     return !hasByteAhead();
 }
 
-void LevelReader::failValue(ErrorKind kind, std::string_view field, std::string_view why) const {
-    raise(kind, fileName_ + ": " + std::string(field) + ", line " + std::to_string(valueLine_) + ": " +
-                    std::string(why));
+void LevelReader::failValue(ErrorKind kind, const ErrorText& field, const ErrorText& why) const {
+    raise(kind, errortext("errors", "%1: %2, line %3: %4"), fileName_, field, std::to_string(valueLine_), why);
 }
 
 // The rest of the field up to the next comma or line break, appended to text
@@ -140,27 +139,27 @@ void LevelReader::appendToFieldEnd(std::string& text) {
     text.resize(end);
 }
 
-std::string_view LevelReader::nextValue(std::string_view field) {
+std::string_view LevelReader::nextValue(const ErrorText& field) {
     skipBlanksAndLineBreaks();
-    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
+    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, errortext("errors", "%1: %2"), fileName_, field);
     valueLine_ = line_;
     value_.clear();
     appendToFieldEnd(value_);
     skipSeparator();
-    if (value_.empty()) failValue(ErrorKind::TypeMismatch, field, "the field is empty");
+    if (value_.empty()) failValue(ErrorKind::TypeMismatch, field, errortext("errors", "the field is empty"));
     return value_;
 }
 
-std::string LevelReader::readText(std::string_view field) {
+std::string LevelReader::readText(const ErrorText& field) {
     skipBlanksAndLineBreaks();
-    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, fileName_ + ": " + std::string(field));
+    if (!hasByteAhead()) raise(ErrorKind::InputPastEndOfFile, errortext("errors", "%1: %2"), fileName_, field);
     std::string text;
     if (buffer_[pos_] == '"') {
         ++pos_;
         for (;;) {
             if (!hasByteAhead())
-                raise(ErrorKind::InputPastEndOfFile,
-                      fileName_ + ": " + std::string(field) + ": the closing quote is missing");
+                raise(ErrorKind::InputPastEndOfFile, errortext("errors", "%1: %2: the closing quote is missing"),
+                      fileName_, field);
             if (buffer_[pos_] == '"') break;
             // Keep the line count right across line breaks inside the quotes.
             if (atLineBreak()) {
@@ -178,11 +177,11 @@ std::string LevelReader::readText(std::string_view field) {
     return text;
 }
 
-double LevelReader::readDouble(std::string_view field) {
+double LevelReader::readDouble(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
     // from_chars reads the same digits but knows no plus sign.
     const std::string_view digits = value.front() == '+' ? value.substr(1) : value;
     double number = 0.0;
@@ -191,21 +190,22 @@ double LevelReader::readDouble(std::string_view field) {
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range with a non-zero whole part means too large; else too small.
         if (!withoutLeadingZeros(parts.whole).empty())
-            failValue(ErrorKind::Overflow, field, quotedForMessage(value) + " is too large");
+            failValue(ErrorKind::Overflow, field, ErrorText(errortext("errors", "%1 is too large"), {quotedForMessage(value)}));
         number = parts.negative ? -0.0 : 0.0;
     } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
     }
     return number;
 }
 
-int16_t LevelReader::readInt16(std::string_view field) {
+int16_t LevelReader::readInt16(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + std::string(kNotANumber));
+        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
     if (parts.fraction.find_first_not_of('0') != std::string_view::npos)
-        failValue(ErrorKind::TypeMismatch, field, quotedForMessage(value) + " is not a whole number");
+        failValue(ErrorKind::TypeMismatch, field,
+                  ErrorText(errortext("errors", "%1 is not a whole number"), {quotedForMessage(value)}));
     const std::string_view whole = withoutLeadingZeros(parts.whole);
     // Six digits or more never fit; five fit a 32-bit value for the range check.
     int32_t magnitude = 0;
@@ -214,7 +214,8 @@ int16_t LevelReader::readInt16(std::string_view field) {
         for (char c : whole) magnitude = magnitude * 10 + (c - '0');
     const int32_t number = parts.negative ? -magnitude : magnitude;
     if (number < std::numeric_limits<int16_t>::min() || number > std::numeric_limits<int16_t>::max())
-        failValue(ErrorKind::Overflow, field, quotedForMessage(value) + " is outside -32768..32767");
+        failValue(ErrorKind::Overflow, field,
+                  ErrorText(errortext("errors", "%1 is outside -32768..32767"), {quotedForMessage(value)}));
     return static_cast<int16_t>(number);
 }
 

@@ -56,9 +56,9 @@ public:
 
     // Each read takes the name of the field for its error messages
     // ("header", "record 3, field y").
-    std::string readText(std::string_view field);
-    int16_t readInt16(std::string_view field);
-    double readDouble(std::string_view field);
+    std::string readText(const ErrorText& field);
+    int16_t readInt16(const ErrorText& field);
+    double readDouble(const ErrorText& field);
     // Steps over the blanks and line breaks it looks at.
     bool atEnd();
 
@@ -68,7 +68,7 @@ private:
     bool hasByteAhead(std::size_t ahead = 0);
     void skipByteOrderMark();
     // The value of the next number field, blanks trimmed; raises when there is none.
-    std::string_view nextValue(std::string_view field);
+    std::string_view nextValue(const ErrorText& field);
     // Steps over one comma or one line break, if the next byte starts one.
     void skipSeparator();
     void skipBlanksAndLineBreaks();
@@ -77,7 +77,7 @@ private:
     // Steps over the line break at the current byte and returns it.
     std::string_view skipLineBreak();
     // Raises kind naming the file, the field and the line of the value.
-    [[noreturn]] void failValue(ErrorKind kind, std::string_view field, std::string_view why) const;
+    [[noreturn]] void failValue(ErrorKind kind, const ErrorText& field, const ErrorText& why) const;
 
     ByteSource source_;
     std::string buffer_;  // bytes taken from the source; those before pos_ are read

@@ -30,7 +30,7 @@ public:
     // so a caller with no room for it can refuse it before any field.
     bool more();
     // The name of the record to come, for messages: "record 3".
-    std::string name() const;
+    ErrorText name() const;
 
     // Reads the record to come, its fields in file order straight into the
     // places given: a field that fails leaves the earlier ones stored.

@@ -48,8 +48,8 @@ Image LoadPicture(const std::string& path) {
     return loadingFile(path, [&] {
         QImage image = reader.read();
         if (image.isNull())
-            raise(ErrorKind::PlatformFailure,
-                  "cannot read the picture " + path + ": " + reader.errorString().toStdString());
+            raise(ErrorKind::PlatformFailure, errortext("errors", "cannot read the picture %1: %2"), path,
+                  reader.errorString().toStdString());
         return toImage(std::move(image));
     });
 }
@@ -59,11 +59,12 @@ Image readBmpFile(const std::string& path) {
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (reader.format() != "bmp") raise(ErrorKind::PlatformFailure, path + ": not a BMP picture");
+    if (reader.format() != "bmp") raise(ErrorKind::PlatformFailure, errortext("errors", "%1: not a BMP picture"), path);
     return loadingFile(path, [&] {
         QImage image = reader.read();
         if (image.isNull())
-            raise(ErrorKind::PlatformFailure, path + ": cannot be read: " + reader.errorString().toStdString());
+            raise(ErrorKind::PlatformFailure, errortext("errors", "%1: cannot be read: %2"), path,
+                  reader.errorString().toStdString());
         return toImage(std::move(image));
     });
 }

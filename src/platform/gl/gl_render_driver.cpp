@@ -17,7 +17,7 @@
 namespace zk {
 
 std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height) {
-    if (!window_) raise(ErrorKind::PlatformFailure, "the clipper is bound to no window");
+    if (!window_) raise(ErrorKind::PlatformFailure, errortext("errors", "the clipper is bound to no window"));
     if (capture_ == FrameCapture::on) return std::make_unique<CapturingGlRenderDriver>(window_, width, height, picture_);
     return std::make_unique<GlRenderDriver>(window_, width, height, picture_);
 }
@@ -30,22 +30,22 @@ GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height, QSize pic
         window->create();
     }
     if (window->surfaceType() != QSurface::OpenGLSurface)
-        raise(ErrorKind::PlatformFailure, "the window cannot show OpenGL drawing");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the window cannot show OpenGL drawing"));
 
     context_ = std::make_unique<QOpenGLContext>();
     context_->setFormat(glSurfaceFormat());
     context_->setScreen(window->screen());
     if (!context_->create() || context_->isOpenGLES() || context_->format().version() < qMakePair(3, 3) ||
         !context_->makeCurrent(window))
-        raise(ErrorKind::PlatformFailure, "no usable render driver");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver"));
     // The scene is drawn with a depth test into the window's own buffers.
-    if (window->format().depthBufferSize() < 16) raise(ErrorKind::PlatformFailure, "no usable render driver");
+    if (window->format().depthBufferSize() < 16) raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver"));
     gl_ = context_->extraFunctions();
     pixelRatio_ = window->devicePixelRatio();
     GLint largest[2] = {0, 0};
     gl_->glGetIntegerv(GL_MAX_VIEWPORT_DIMS, largest);
     if (toPixels(width_) > largest[0] || toPixels(height_) > largest[1])
-        raise(ErrorKind::PlatformFailure, "the render driver cannot draw an image that large");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the render driver cannot draw an image that large"));
     sceneRenderer_ = std::make_unique<GlSceneRenderer>(*gl_);
     textRenderer_ = std::make_unique<GlTextRenderer>(*gl_);
 }
@@ -65,9 +65,9 @@ QSize GlRenderDriver::pictureSize() const { return picture_.isEmpty() ? window_-
 PictureFit GlRenderDriver::fit() const { return fitPicture(picture_, window_->size()); }
 
 void GlRenderDriver::makeCurrent() {
-    if (!window_) raise(ErrorKind::PlatformFailure, "the device's window is gone");
+    if (!window_) raise(ErrorKind::PlatformFailure, errortext("errors", "the device's window is gone"));
     if (QOpenGLContext::currentContext() == context_.get() && context_->surface() == window_.data()) return;
-    if (!context_->makeCurrent(window_)) raise(ErrorKind::PlatformFailure, "the device cannot draw on its window");
+    if (!context_->makeCurrent(window_)) raise(ErrorKind::PlatformFailure, errortext("errors", "the device cannot draw on its window"));
 }
 
 void GlRenderDriver::beginDrawing() {

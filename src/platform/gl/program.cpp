@@ -34,7 +34,7 @@ GLuint compile(QOpenGLExtraFunctions& gl, GLenum type, const char* source) {
     if (ok != GL_TRUE) {
         const std::string log = shaderLog(gl, shader);
         gl.glDeleteShader(shader);
-        raise(ErrorKind::PlatformFailure, "no usable render driver (shader: " + log + ")");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver (shader: %1)"), log);
     }
     return shader;
 }
@@ -60,7 +60,7 @@ GLuint buildGlProgram(QOpenGLExtraFunctions& gl, const char* vertexSource, const
     if (ok != GL_TRUE) {
         const std::string log = programLog(gl, program);
         gl.glDeleteProgram(program);
-        raise(ErrorKind::PlatformFailure, "no usable render driver (shader: " + log + ")");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver (shader: %1)"), log);
     }
     return program;
 }

@@ -20,14 +20,14 @@ Int roundToInt(double value) {
     // nearbyint honours the default rounding mode: to nearest, ties to even.
     const double r = std::nearbyint(value);
     if (!(r >= double(std::numeric_limits<Int>::min()) && r <= double(std::numeric_limits<Int>::max())))
-        raise(ErrorKind::Overflow, "value does not fit a whole number of this size");
+        raise(ErrorKind::Overflow, errortext("errors", "value does not fit a whole number of this size"));
     return static_cast<Int>(r);
 }
 
 template <typename Int>
 Int checkedResult(int64_t value) {
     if (value < std::numeric_limits<Int>::min() || value > std::numeric_limits<Int>::max())
-        raise(ErrorKind::Overflow, "whole-number result out of range");
+        raise(ErrorKind::Overflow, errortext("errors", "whole-number result out of range"));
     return static_cast<Int>(value);
 }
 }  // namespace detail
@@ -40,12 +40,12 @@ inline int32_t toInt32(double value) { return detail::roundToInt<int32_t>(value)
 // Double to float; Overflow when the float would be infinite or not a number.
 inline float toFloat(double value) {
     const float f = static_cast<float>(value);
-    if (!std::isfinite(f)) raise(ErrorKind::Overflow, "value does not fit a 32-bit float");
+    if (!std::isfinite(f)) raise(ErrorKind::Overflow, errortext("errors", "value does not fit a 32-bit float"));
     return f;
 }
 // A float expression computed in double, checked the same way (NaN or infinity).
 inline double checkedDouble(double value) {
-    if (!std::isfinite(value)) raise(ErrorKind::Overflow, "floating-point result is not finite");
+    if (!std::isfinite(value)) raise(ErrorKind::Overflow, errortext("errors", "floating-point result is not finite"));
     return value;
 }
 

@@ -27,8 +27,8 @@ public:
 private:
     static std::size_t checked(long index) {
         if (index < 0 || index > Last)
-            raise(ErrorKind::SubscriptOutOfRange,
-                  "index " + std::to_string(index) + " outside 0.." + std::to_string(Last));
+            raise(ErrorKind::SubscriptOutOfRange, errortext("errors", "index %1 outside 0..%2"), std::to_string(index),
+                  std::to_string(Last));
         return std::size_t(index);
     }
 

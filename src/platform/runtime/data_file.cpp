@@ -19,24 +19,23 @@ namespace {
     case ENOTDIR: raise(ErrorKind::FileNotFound, path);
     case EACCES:
     case EPERM: raise(ErrorKind::PermissionDenied, path);
-    case EISDIR: raise(ErrorKind::NotARegularFile, path + " is a folder");
-    case ELOOP: raise(ErrorKind::FileAccessError, path + ": a loop of symbolic links");
+    case EISDIR: raise(ErrorKind::NotARegularFile, errortext("errors", "%1 is a folder"), path);
+    case ELOOP: raise(ErrorKind::FileAccessError, errortext("errors", "%1: a loop of symbolic links"), path);
     case ENOMEM: raiseOutOfMemory(path);
-    default: raise(ErrorKind::FileAccessError, path + ": " + std::strerror(error));
+    default: raise(ErrorKind::FileAccessError, errortext("errors", "%1: %2"), path, std::strerror(error));
     }
 }
 
-// What a file that is not a regular file is, in a player's words.
-const char* whatItIs(mode_t mode) {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a named pipe";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a plain file";
+// What a file that is not a regular file is, in a player's words; %1 is its name.
+ErrorWords whatItIs(mode_t mode) {
+    if (S_ISDIR(mode)) return errortext("errors", "%1 is a folder");
+    if (S_ISFIFO(mode)) return errortext("errors", "%1 is a named pipe");
+    if (S_ISCHR(mode)) return errortext("errors", "%1 is a character device");
+    if (S_ISBLK(mode)) return errortext("errors", "%1 is a block device");
+    if (S_ISSOCK(mode)) return errortext("errors", "%1 is a socket");
+    return errortext("errors", "%1 is not a plain file");
 }
 
-std::string megabytes(std::size_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 }  // namespace
 
@@ -49,14 +48,14 @@ DataFile::DataFile(const std::string& path, std::size_t limit) : path_(path), li
         // A socket, or a device without its driver, cannot even be opened.
         const int error = errno;
         if (error != ENOENT && ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            raise(ErrorKind::NotARegularFile, path_ + " is " + whatItIs(status.st_mode));
+            raise(ErrorKind::NotARegularFile, whatItIs(status.st_mode), path_);
         failWith(path_, error);
     }
     const int statError = ::fstat(fd_, &status) != 0 ? errno : 0;
     if (statError || !S_ISREG(status.st_mode)) {
         ::close(fd_);
         if (statError) failWith(path_, statError);
-        raise(ErrorKind::NotARegularFile, path_ + " is " + whatItIs(status.st_mode));
+        raise(ErrorKind::NotARegularFile, whatItIs(status.st_mode), path_);
     }
     size_ = std::size_t(status.st_size);
     if (size_ > limit_) {
@@ -84,8 +83,8 @@ std::size_t DataFile::read(char* buffer, std::size_t size) {
 }
 
 void DataFile::tooLarge() const {
-    raise(ErrorKind::FileTooLarge,
-          path_ + " is larger than " + megabytes(limit_) + ", more than a file of its kind holds");
+    raise(ErrorKind::FileTooLarge, errortext("errors", "%1 is larger than %2 MiB, more than a file of its kind holds"),
+          path_, std::to_string(limit_ >> 20));
 }
 
 std::string readDataFile(const std::string& path, std::size_t limit) {
@@ -99,6 +98,6 @@ std::string readDataFile(const std::string& path, std::size_t limit) {
     });
 }
 
-void raiseOutOfMemory(const std::string& path) { raise(ErrorKind::OutOfMemory, "not enough memory to load " + path); }
+void raiseOutOfMemory(const std::string& path) { raise(ErrorKind::OutOfMemory, errortext("errors", "not enough memory to load %1"), path); }
 
 }  // namespace zk

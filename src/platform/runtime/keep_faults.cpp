@@ -4,10 +4,12 @@
 
 namespace zk {
 
-bool KeepFaults::tell(const std::string& thing, const std::string& why) {
-    if (!said_.insert(thing).second) return false;
-    std::fprintf(stderr, "Zeffik3D: could not keep %s (%s); what was kept before stays as it was\n", thing.c_str(), why.c_str());
-    forThePicture_.push_back("Could not keep " + thing);
+bool KeepFaults::tell(ErrorWords thing, const std::string& why) {
+    if (!said_.insert(thing.english).second) return false;
+    const ErrorText said(errortext("errors", "could not keep %1 (%2); what was kept before stays as it was"),
+                         {thing, why});
+    std::fprintf(stderr, "Zeffik3D: %s\n", said.text(translate_).c_str());
+    forThePicture_.push_back(ErrorText(errortext("errors", "Could not keep %1"), {thing}).text(translate_));
     return true;
 }
 

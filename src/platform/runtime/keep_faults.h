@@ -9,13 +9,18 @@
 #include <set>
 #include <string>
 
+#include "platform/runtime/errors.h"
+
 namespace zk {
 
 class KeepFaults {
 public:
-    // thing could not be kept ("the best times"), for the reason why (the
-    // file and the system's words). Said the first time only; true then.
-    bool tell(const std::string& thing, const std::string& why);
+    // thing could not be kept (errortext("errors", "the best times")), for
+    // the reason why (the file and the system's words). Said the first time
+    // only; true then.
+    bool tell(ErrorWords thing, const std::string& why);
+    // Says it in the language of translate from now on (English until then).
+    void speakIn(ErrorTranslator translate) { translate_ = std::move(translate); }
 
     // The words for the picture of a fault said since the last call
     // ("Could not keep the best times"), oldest first; nothing when none is
@@ -25,6 +30,7 @@ public:
 private:
     std::set<std::string> said_;
     std::deque<std::string> forThePicture_;
+    ErrorTranslator translate_ = [](const char* english) { return std::string(english); };
 };
 
 }  // namespace zk

@@ -29,7 +29,7 @@ void IDirect3DRMFrame::combine(D3DRMCOMBINETYPE combine, const glm::mat4& m) {
     // After: applied last, in the parent's axes.
     case D3DRMCOMBINE_AFTER: transform_ = m * transform_; return;
     }
-    raise(ErrorKind::PlatformFailure, "unknown combine type " + std::to_string(int(combine)));
+    raise(ErrorKind::PlatformFailure, errortext("errors", "unknown combine type %1"), std::to_string(int(combine)));
 }
 
 void IDirect3DRMFrame::AddTranslation(D3DRMCOMBINETYPE how, float x, float y, float z) {
@@ -38,7 +38,7 @@ void IDirect3DRMFrame::AddTranslation(D3DRMCOMBINETYPE how, float x, float y, fl
 
 void IDirect3DRMFrame::AddRotation(D3DRMCOMBINETYPE how, float x, float y, float z, float theta) {
     const glm::vec3 axis(x, y, z);
-    if (glm::dot(axis, axis) == 0.0f) raise(ErrorKind::PlatformFailure, "rotation about a zero axis");
+    if (glm::dot(axis, axis) == 0.0f) raise(ErrorKind::PlatformFailure, errortext("errors", "rotation about a zero axis"));
     combine(how, glm::rotate(glm::mat4(1.0f), theta, glm::normalize(axis)));
 }
 
@@ -80,7 +80,7 @@ void IDirect3DRMFrame::SetOrientation(const IDirect3DRMFrame* reference, float d
     const glm::vec3 direction(dx, dy, dz), up(ux, uy, uz);
     const glm::vec3 right = glm::cross(up, direction);
     if (glm::dot(direction, direction) == 0.0f || glm::dot(right, right) == 0.0f)
-        raise(ErrorKind::PlatformFailure, "orientation needs a direction and an up vector that differ");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "orientation needs a direction and an up vector that differ"));
     // Axes of the new orientation in the reference frame's coordinates.
     const glm::vec3 z = glm::normalize(direction);
     const glm::vec3 x = glm::normalize(right);
@@ -102,7 +102,7 @@ void IDirect3DRMFrame::GetOrientation(const IDirect3DRMFrame* reference, D3DVECT
 }
 
 void IDirect3DRMFrame::AddChild(const std::shared_ptr<IDirect3DRMFrame>& child) {
-    if (!child || child.get() == this) raise(ErrorKind::PlatformFailure, "a frame cannot be its own child");
+    if (!child || child.get() == this) raise(ErrorKind::PlatformFailure, errortext("errors", "a frame cannot be its own child"));
     if (IDirect3DRMFrame* old = child->parent_) {
         if (old == this) return;
         old->DeleteChild(child.get());
@@ -113,18 +113,18 @@ void IDirect3DRMFrame::AddChild(const std::shared_ptr<IDirect3DRMFrame>& child) 
 
 void IDirect3DRMFrame::DeleteChild(IDirect3DRMFrame* child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-    if (it == children_.end()) raise(ErrorKind::PlatformFailure, "not a child of this frame");
+    if (it == children_.end()) raise(ErrorKind::PlatformFailure, errortext("errors", "not a child of this frame"));
     (*it)->parent_ = nullptr;
     children_.erase(it);
 }
 
 void IDirect3DRMFrame::AddLight(const std::shared_ptr<IDirect3DRMLight>& light) {
-    if (!light) raise(ErrorKind::PlatformFailure, "AddLight needs a light");
+    if (!light) raise(ErrorKind::PlatformFailure, errortext("errors", "AddLight needs a light"));
     lights_.push_back(light);
 }
 
 void IDirect3DRMFrame::AddVisual(const std::shared_ptr<IDirect3DRMMeshBuilder>& visual) {
-    if (!visual) raise(ErrorKind::PlatformFailure, "AddVisual needs a visual");
+    if (!visual) raise(ErrorKind::PlatformFailure, errortext("errors", "AddVisual needs a visual"));
     visuals_.push_back(visual);
 }
 

@@ -10,7 +10,7 @@ namespace zk {
 std::shared_ptr<IDirect3DRMViewport> IDirect3DRM2::CreateViewport(IDirect3DRMDevice2* device,
                                                                   IDirect3DRMFrame* camera, int x, int y,
                                                                   int width, int height) {
-    if (!device || !camera) raise(ErrorKind::PlatformFailure, "CreateViewport needs a device and a camera");
+    if (!device || !camera) raise(ErrorKind::PlatformFailure, errortext("errors", "CreateViewport needs a device and a camera"));
     return std::make_shared<IDirect3DRMViewport>(device->shared_from_this(), camera->shared_from_this(), x, y,
                                                  width, height);
 }
@@ -25,7 +25,7 @@ IDirect3DRMViewport::IDirect3DRMViewport(std::shared_ptr<IDirect3DRMDevice2> dev
 void IDirect3DRMViewport::checkRect(int x, int y, int width, int height) const {
     if (width <= 0 || height <= 0 || x < 0 || y < 0 || x > device_->GetWidth() - width ||
         y > device_->GetHeight() - height)
-        raise(ErrorKind::PlatformFailure, "the viewport does not fit the device");
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the viewport does not fit the device"));
 }
 
 void IDirect3DRMViewport::Configure(int x, int y, int width, int height) {
@@ -37,7 +37,7 @@ void IDirect3DRMViewport::Configure(int x, int y, int width, int height) {
 }
 
 void IDirect3DRMViewport::SetBack(float back) {
-    if (!(back > front_)) raise(ErrorKind::PlatformFailure, "the back plane must lie beyond the front plane");
+    if (!(back > front_)) raise(ErrorKind::PlatformFailure, errortext("errors", "the back plane must lie beyond the front plane"));
     back_ = back;
 }
 
@@ -66,7 +66,7 @@ void IDirect3DRMViewport::Clear() {
 }
 
 void IDirect3DRMViewport::Render(IDirect3DRMFrame* scene) {
-    if (!scene) raise(ErrorKind::PlatformFailure, "Render needs a frame");
+    if (!scene) raise(ErrorKind::PlatformFailure, errortext("errors", "Render needs a frame"));
     device_->driver().render(*scene, *camera_, projection(), rect(), scene->zbufferMode() != D3DRMZBUFFER_DISABLE);
 }
 

@@ -49,4 +49,9 @@ void unhandledError(Toolkit& toolkit, const char* message) {
     End(toolkit, 1);
 }
 
+void unhandledError(Toolkit& toolkit, const RuntimeError& error) {
+    unhandledError(toolkit,
+                   error.text([&toolkit](const char* english) { return toolkit.translate(kErrorContext, english); }).c_str());
+}
+
 }  // namespace zk

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/runtime/errors.h"
 #include "platform/runtime/stop_signals.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
@@ -146,8 +147,9 @@ inline void EndIfAskedTo(Toolkit& toolkit) {
 }
 
 // An error that nothing handles: shows its message and ends the program with
-// status 1.
+// status 1. A run-time error's words are shown in the toolkit's language.
 [[noreturn]] void unhandledError(Toolkit& toolkit, const char* message);
+[[noreturn]] void unhandledError(Toolkit& toolkit, const RuntimeError& error);
 
 // Runs a handler; an error escaping it is an unhandled error. Toolkits run
 // every event through this, so that no exception reaches their event loop.
@@ -155,6 +157,8 @@ template <typename Handler>
 void runHandler(Toolkit& toolkit, Handler&& handler) {
     try {
         handler();
+    } catch (const RuntimeError& e) {
+        unhandledError(toolkit, e);
     } catch (const std::exception& e) {
         unhandledError(toolkit, e.what());
     } catch (...) {

@@ -81,7 +81,7 @@ public:
 
 private:
     [[noreturn]] void fail(const std::string& what) const {
-        raise(ErrorKind::PlatformFailure, name_ + ": line " + std::to_string(line_) + ": " + what);
+        raise(ErrorKind::PlatformFailure, errortext("errors", "%1: line %2: %3"), name_, std::to_string(line_), what);
     }
 
     void checkHeader() {

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "game/block_types.h"
 #include "game/blockbox.h"
@@ -26,26 +25,19 @@ namespace zk {
 
 namespace {
 
-// The message of error without the name of its kind in front.
-std::string detailOf(const RuntimeError& error) {
-    std::string_view message = error.what();
-    const std::string_view name = errorKindName(error.kind());
-    if (message.starts_with(name)) message.remove_prefix(name.size());
-    if (message.starts_with(": ")) message.remove_prefix(2);
-    return std::string(message);
-}
-
-// The field of block n that gridtoworld cannot place, from the grid values it
+// The words for the field of block n that gridtoworld cannot place, from the grid values it
 // started with: it works out x, y and z in double, then rounds them to float,
 // and stops at the first that does not fit.
-std::string fieldTooFarOut(double x, double y, double z) {
+ErrorWords fieldTooFarOut(double x, double y, double z) {
     const double world[] = {x * kGridStep, y * kGridStep - kBlockDrop, z * kGridStep};
-    const char* const names[] = {"x", "y", "z"};
+    const ErrorWords names[] = {errortext("errors", "%1, field x: the block lies too far out (%2)"),
+                                errortext("errors", "%1, field y: the block lies too far out (%2)"),
+                                errortext("errors", "%1, field z: the block lies too far out (%2)")};
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(world[i])) return names[i];
     for (int i = 0; i < 3; ++i)
         if (!std::isfinite(static_cast<float>(world[i]))) return names[i];
-    return "x";
+    return names[0];
 }
 
 }  // namespace
@@ -83,12 +75,13 @@ void frmZeffik::loadmap(const std::string& file) {
 
     while (records.more()) {
         const int16_t n = blockcount;
-        const std::string where = file + ": " + records.name();
+        const ErrorText where(errortext("errors", "%1: %2"), {file, records.name()});
         // The block arrays hold 51 blocks; a 52nd record fails before it is read.
         try {
             (void)blocktype[n];
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ": a level holds at most " + std::to_string(kLastBlock + 1) + " blocks");
+            raise(e.kind(), errortext("errors", "%1: a level holds at most %2 blocks"), where,
+                  std::to_string(kLastBlock + 1));
         }
 
         const LevelRecord record = records.read();
@@ -101,16 +94,16 @@ void frmZeffik::loadmap(const std::string& file) {
         } catch (const RuntimeError& e) {
             // A type with no mesh file is a fault of the field, not of a mesh.
             if (e.kind() == ErrorKind::FileNotFound)
-                raise(e.kind(), where + ", field type: block type " + std::to_string(record.type) +
-                                    " has no mesh (" + detailOf(e) + ")");
-            raise(e.kind(), where + ": " + detailOf(e));
+                raise(e.kind(), errortext("errors", "%1, field type: block type %2 has no mesh (%3)"), where,
+                      std::to_string(record.type), e.detail());
+            raise(e.kind(), errortext("errors", "%1: %2"), where, e.detail());
         }
         Ref<IDirect3DRMTexture> texture;
         try {
             texture = textures[record.type];
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ", field type: block type " + std::to_string(record.type) +
-                                " is not one of 0 to " + std::to_string(kLastBlockType));
+            raise(e.kind(), errortext("errors", "%1, field type: block type %2 is not one of 0 to %3"), where,
+                  std::to_string(record.type), std::to_string(kLastBlockType));
         }
         mesh->SetTexture(texture);
         blockframes[n]->AddVisual(mesh);
@@ -122,8 +115,7 @@ void frmZeffik::loadmap(const std::string& file) {
         try {
             at = storeblock(*this, record);
         } catch (const RuntimeError& e) {
-            raise(e.kind(), where + ", field " + fieldTooFarOut(record.x, record.y, record.z) +
-                                ": the block lies too far out (" + detailOf(e) + ")");
+            raise(e.kind(), fieldTooFarOut(record.x, record.y, record.z), where, e.detail());
         }
         blockframes[n]->SetPosition(world.get(), at.x, at.y, at.z);
         mesh = nullptr;

@@ -95,7 +95,7 @@ bool save(Store& s, KeepFaults& faults) {
     // A store that cannot be written now (a full disk) may be written at the
     // next win: the old file stays as it was meanwhile.
     if (saveplayerfile(s.path, text, error)) return true;
-    faults.tell("the best times", error);
+    faults.tell(errortext("errors", "the best times"), error);
     return false;
 }
 
@@ -137,7 +137,7 @@ bool BestTimes::offertime(const std::string& level, const std::string& levelhash
     const PlayerFileLock lock(s.path);
     Times ondisk;
     if (s.leftalone || !lock.held() || !readstore(s, ondisk)) {
-        if (!s.leftalone && !lock.held()) files_.faults.tell("the best times", lock.why());
+        if (!s.leftalone && !lock.held()) files_.faults.tell(errortext("errors", "the best times"), lock.why());
         // Nothing is written while the store cannot be read: the time counts
         // for this game only.
         const bool newbest = beats(s.times);

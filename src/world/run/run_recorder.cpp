@@ -82,7 +82,7 @@ void flush(RunRecorder::Recording& now, KeepFaults& faults) {
         now.written = now.text.size();
         return;
     }
-    faults.tell("the run", error);
+    faults.tell(errortext("errors", "the run"), error);
     now.live.reset();
     std::error_code ignored;
     std::filesystem::remove(now.livepath, ignored);
@@ -169,7 +169,7 @@ void RunRecorder::notewin(Recording& now) {
         if (saveplayerfile(path, now.text, error))
             now.bestrun = true;
         else
-            files_.faults.tell("the best run", error);
+            files_.faults.tell(errortext("errors", "the best run"), error);
     });
 }
 
@@ -234,12 +234,12 @@ void RunRecorder::keep(Recording& done) {
     if (done.live && done.live->finish(error))
         keepasnewest(files_.folders, done.livepath);
     else if (done.live)
-        files_.faults.tell("the run", error);
+        files_.faults.tell(errortext("errors", "the run"), error);
     done.live.reset();
     if (done.bestrun)
         besttimes_.offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
             if (!saveplayerfile(bestrunpath(files_.folders, done.run), done.text, error))
-                files_.faults.tell("the best run", error);
+                files_.faults.tell(errortext("errors", "the best run"), error);
         });
 }
 
@@ -269,7 +269,7 @@ void RunRecorder::startrun(frmZeffik& game, const std::string& levelpath) {
         std::string error;
         fresh->live = std::make_unique<GrowingFile>(fresh->livepath, error);
         if (!fresh->live->ok()) {
-            files_.faults.tell("the run", error);
+            files_.faults.tell(errortext("errors", "the run"), error);
             fresh->live.reset();
         }
     }
