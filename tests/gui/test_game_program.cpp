@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <QProcess>
 #include <QTest>
@@ -251,6 +252,46 @@ TEST(GameProgram, TakesQtsOwnOptionsAndTellsALoadErrorOnStandardError) {
     EXPECT_TRUE(told) << said.toStdString();
     game.kill();
     game.waitForFinished(10000);
+}
+
+// A level that does not load is told in the player's language, the file's
+// name and the level's own bytes as they are; in English as it always was.
+TEST(GameProgram, TellsALoadErrorInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* line;  // %1 is the level's path
+    };
+    const Case cases[] = {
+        {"C", "Zeffik3D: Type mismatch: %1: record 1, field x, line 2: \"one\" is not a number like 2, -1 or 0.5\n"},
+        {"de", "Zeffik3D: Typen unverträglich: %1: Datensatz 1, Feld x, Zeile 2: \"one\" ist keine Zahl wie 2, -1 "
+               "oder 0.5\n"},
+    };
+    PlayerHome home;
+    const fs::path level = home.path() / "bad.txt";
+    std::ofstream(level) << "header\n1,one,2,0\n";
+    for (const Case& c : cases) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            environment.remove(name);
+        environment.insert(std::string_view(c.language) == "C" ? "LC_ALL" : "LANGUAGE", c.language);
+        environment.insert("XDG_CONFIG_HOME", QString::fromStdString((home.path() / "config").string()));
+        environment.insert("XDG_DATA_HOME", QString::fromStdString((home.path() / "data").string()));
+        QProcess game;
+        game.setProcessEnvironment(environment);
+        game.start(QStringLiteral(ZEFFIK3D_PATH), {"-platform", "offscreen", QString::fromStdString(level.string())});
+        ASSERT_TRUE(game.waitForStarted());
+        const QString line = QString::fromUtf8(c.line).arg(QString::fromStdString(level.string()));
+        QString said;
+        const bool told = waitUntil(
+            [&] {
+                said += QString::fromUtf8(game.readAllStandardError());
+                return said.contains(line);
+            },
+            "the load error is told on standard error", 30000);
+        EXPECT_TRUE(told) << c.language << ": " << said.toStdString();
+        game.kill();
+        game.waitForFinished(10000);
+    }
 }
 
 // Without HOME and without an absolute XDG folder the game keeps nothing,

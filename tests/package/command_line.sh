@@ -13,6 +13,12 @@ check 0 "Zeffik3D $version" -- --version
 check 2 "zeffik3d: Unknown option 'frobnicate'. (see zeffik3d --help)" -- --frobnicate
 check 2 "zeffik3d: Missing value after '--data'. (see zeffik3d --help)" -- --data
 check 2 "zeffik3d: one level at a time, not 2 (see zeffik3d --help)" -- one.txt two.txt
+# In the player's language, the argument's bytes as given.
+check 2 "zeffik3d: Unbekannte Option „frobnicate“. (siehe zeffik3d --help)" LANGUAGE=de -- --frobnicate
+check 2 "zeffik3d: Nach „--data“ fehlt ein Wert. (siehe zeffik3d --help)" LANGUAGE=de -- --data
+check 2 "zeffik3d: Nieznana opcja „żółw”. (zob. zeffik3d --help)" LANGUAGE=pl -- --żółw
+check 2 "zeffik3d: ein Level auf einmal, nicht 2 (siehe zeffik3d --help)" LANGUAGE=de -- one.txt two.txt
+check 2 "zeffik3d: un niveau ou une relecture, pas les deux (voir zeffik3d --help)" LANGUAGE=fr -- --replay r.zrun one.txt
 # No display: the game's own words and status 1, before anything of Qt.
 check 1 "Zeffik3D: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)" --
 check 1 "Zeffik3D: no display to open (DISPLAY and WAYLAND_DISPLAY are unset)" -- level.txt
