@@ -6,27 +6,27 @@
 #include <QTranslator>
 
 #include "platform/runtime/program_folder.h"
-#include "platform/window/translation.h"
 
 namespace zk {
 
 namespace {
 
 // Qt's own words that a player reads, which the game's translations carry
-// under Qt's contexts, so that no Qt translation package is needed.
-[[maybe_unused]] constexpr const char* kQtWords[] = {
-    translatable("QPlatformTheme", "OK"),
-    translatable("QCommandLineParser", "Usage: %1"),
-    translatable("QCommandLineParser", "[options]"),
-    translatable("QCommandLineParser", "Options:"),
-    translatable("QCommandLineParser", "Arguments:"),
-    translatable("QCommandLineParser", "Displays help on commandline options."),
-    translatable("QCommandLineParser", "Displays help including Qt specific options."),
-    translatable("QCommandLineParser", "Displays version information."),
-    translatable("QCommandLineParser", "Unknown option '%1'."),
-    translatable("QCommandLineParser", "Unknown options: %1."),
-    translatable("QCommandLineParser", "Missing value after '%1'."),
-    translatable("QCommandLineParser", "Unexpected value after '%1'."),
+// under Qt's contexts, so that no Qt translation package is needed. Held as
+// text, not pointers, so that the list is read-only data.
+[[maybe_unused]] constexpr char kQtWords[][48] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Usage: %1"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "[options]"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays version information."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
 };
 
 }  // namespace

@@ -21,9 +21,14 @@ std::string quotedForMessage(std::string_view value) {
     return text + "\"";
 }
 
+// What a field holding value, not a plain decimal number, is told. A
+// function, not a table entry, so that no pointer to the words is kept as
+// data of its own.
+ErrorText notanumber(std::string_view value) {
+    return ErrorText(errortext("errors", "%1 is not a number like 2, -1 or 0.5"), {quotedForMessage(value)});
+}
+
 // A plain decimal number taken apart: sign, digits before and after the period.
-// What a field that is not a plain decimal number is told.
-constexpr ErrorWords kNotANumber = errortext("errors", "%1 is not a number like 2, -1 or 0.5");
 
 struct DecimalParts {
     bool negative = false;
@@ -181,7 +186,7 @@ double LevelReader::readDouble(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
+        failValue(ErrorKind::TypeMismatch, field, notanumber(value));
     // from_chars reads the same digits but knows no plus sign.
     const std::string_view digits = value.front() == '+' ? value.substr(1) : value;
     double number = 0.0;
@@ -193,7 +198,7 @@ double LevelReader::readDouble(const ErrorText& field) {
             failValue(ErrorKind::Overflow, field, ErrorText(errortext("errors", "%1 is too large"), {quotedForMessage(value)}));
         number = parts.negative ? -0.0 : 0.0;
     } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
-        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
+        failValue(ErrorKind::TypeMismatch, field, notanumber(value));
     }
     return number;
 }
@@ -202,7 +207,7 @@ int16_t LevelReader::readInt16(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
     if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, ErrorText(kNotANumber, {quotedForMessage(value)}));
+        failValue(ErrorKind::TypeMismatch, field, notanumber(value));
     if (parts.fraction.find_first_not_of('0') != std::string_view::npos)
         failValue(ErrorKind::TypeMismatch, field,
                   ErrorText(errortext("errors", "%1 is not a whole number"), {quotedForMessage(value)}));
