@@ -7,6 +7,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/gl/floor_lines.h"
 #include "platform/gl/overlay_shaders.h"
 #include "platform/gl/program.h"
 #include "platform/runtime/word_number.h"
@@ -18,8 +19,10 @@ namespace {
 // The floor's lines reach this many cells each way round the line crossing
 // nearest below the eye: just past the shader's fade near the eye (5000
 // units at 300 a cell); over the level's area they reach as far, fading at
-// its rim. Every line costs its pixels, the faded ones too.
+// its rim. Each is drawn only as far as it shows (floor_lines.h).
 constexpr int kFloorCells = 18;
+// The most ends the lines have: two for each line, 2 * kFloorCells + 1 each way.
+constexpr std::size_t kFloorEnds = 2 * 2 * (2 * kFloorCells + 1);
 
 // How far the shadow is pulled toward the eye: a few steps of the depth
 // buffer, more where its plane is seen at a slant.
@@ -55,7 +58,10 @@ void topsunder(const std::vector<glm::vec4>& tops, const glm::vec3& centre, floa
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     for (int program = 0; program < kPrograms; ++program) {
         const std::string fragment = std::string("#version 330 core\n#define PROGRAM ") + char('0' + program) +
-                                     "\n#define ON_SURFACE " + numberword(kOnSurface) + "\n" +
+                                     "\n#define ON_SURFACE " + numberword(kOnSurface) +
+                                     "\n#define FADE_FROM " + numberword(kFloorNearFadeFrom) +
+                                     "\n#define FADE_TO " + numberword(kFloorNearFadeTo) +
+                                     "\n#define AREA_FADE_TO " + numberword(kFloorAreaFadeTo) + "\n" +
                                      kOverlayFragmentShader;
         const GLuint built = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
         const auto at = [&](const char* name) { return gl_.glGetUniformLocation(built, name); };
@@ -67,17 +73,9 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     // The shadow's square, two triangles wound either way round: it is drawn
     // from above and below alike.
     const float square[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
-    // The floor's lines in cells from a line crossing, along z then along x.
-    std::vector<float> lines;
-    const auto n = float(kFloorCells);
-    for (int k = -kFloorCells; k <= kFloorCells; ++k) {
-        const auto at = float(k);
-        lines.insert(lines.end(), {at, -n, at, n, -n, at, n, at});
-    }
-    floorVertices_ = GLsizei(lines.size() / 2);
-
     buildPointArray(gl_, squareArray_, squareBuffer_, square, sizeof(square));
-    buildPointArray(gl_, floorArray_, floorBuffer_, lines.data(), lines.size() * sizeof(float));
+    // The floor's lines in cells from a line crossing, laid anew each frame.
+    buildPointArray(gl_, floorArray_, floorBuffer_, nullptr, kFloorEnds * sizeof(glm::vec2));
 }
 
 void GlOverlayRenderer::use(Program program, const SceneOverlay& overlay, const glm::mat4& viewProjection) {
@@ -124,11 +122,19 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         use(Program::floorLines, overlay, viewProjection);
         const float cell = overlay.floorCell, offset = overlay.floorOffset;
         const auto nearest = [&](float x) { return offset + std::round((x - offset) / cell) * cell; };
-        gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
-        setShape(Shape::floorLines, glm::vec3(nearest(eye.x), 0.0f, nearest(eye.z)), cell);
-        gl_.glBindVertexArray(floorArray_);
-        gl_.glDrawArrays(GL_LINES, 0, floorVertices_);
-        gl_.glBindVertexArray(squareArray_);
+        const glm::vec2 crossing(nearest(eye.x), nearest(eye.z));
+        const std::vector<glm::vec2> ends = visiblefloorlines(
+            {crossing, cell, kFloorCells, eye, overlay.floorArea, glm::vec2(overlay.floorLight.x, overlay.floorLight.z),
+             kPoolRadius});
+        if (!ends.empty()) {
+            gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
+            setShape(Shape::floorLines, glm::vec3(crossing.x, 0.0f, crossing.y), cell);
+            gl_.glBindVertexArray(floorArray_);
+            gl_.glBindBuffer(GL_ARRAY_BUFFER, floorBuffer_);
+            gl_.glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(ends.size() * sizeof(glm::vec2)), ends.data());
+            gl_.glDrawArrays(GL_LINES, 0, GLsizei(ends.size()));
+            gl_.glBindVertexArray(squareArray_);
+        }
     }
     gl_.glEnable(GL_BLEND);
     if (shadow || ring) {

@@ -49,7 +49,6 @@ private:
     QOpenGLExtraFunctions& gl_;
     GLuint squareArray_ = 0, squareBuffer_ = 0;
     GLuint floorArray_ = 0, floorBuffer_ = 0;
-    GLsizei floorVertices_ = 0;
     struct Uniforms {
         GLuint program;
         GLint viewProjection, centre, reach, shape, eye, darkness, area, areaFade, light, tops, topCount, poolReach;

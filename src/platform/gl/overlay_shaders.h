@@ -64,9 +64,9 @@ out vec4 fragment;
 const vec3 lineColour = vec3(0.22, 0.27, 0.32);
 const vec3 poolColour = vec3(0.16, 0.17, 0.19);
 const vec3 ringColour = vec3(1.0, 0.86, 0.3);
-const float fadeFrom = 1500.0;
-const float fadeTo = 5000.0;
-const float levelFadeTo = 8000.0;
+const float fadeFrom = float(FADE_FROM);
+const float fadeTo = float(FADE_TO);
+const float levelFadeTo = float(AREA_FADE_TO);
 
 // How far inside the floor's area, 1 well inside, 0 at its rim and past it.
 float infloor() {

@@ -71,7 +71,7 @@ void buildPointArray(QOpenGLExtraFunctions& gl, GLuint& vertexArray, GLuint& buf
     gl.glBindVertexArray(vertexArray);
     gl.glGenBuffers(1, &buffer);
     gl.glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    gl.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, GL_STATIC_DRAW);
+    gl.glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, data ? GL_STATIC_DRAW : GL_STREAM_DRAW);
     gl.glEnableVertexAttribArray(0);
     gl.glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
     gl.glBindVertexArray(0);

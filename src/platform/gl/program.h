@@ -13,7 +13,8 @@ namespace zk {
 GLuint buildGlProgram(QOpenGLExtraFunctions& gl, const char* vertexSource, const char* fragmentSource);
 
 // A vertex array whose attribute 0 reads the 2D points (x, y floats) in data,
-// bytes long, from a buffer of its own; leaves neither bound.
+// bytes long, from a buffer of its own (with no data, one to be filled each
+// frame); leaves neither bound.
 void buildPointArray(QOpenGLExtraFunctions& gl, GLuint& vertexArray, GLuint& buffer, const float* data,
                      std::size_t bytes);
 
