@@ -38,14 +38,24 @@ if [ ! -f "$database" ]; then
   exit 1
 fi
 
-# The sources the database compiles, as paths under the project.
-mapfile -t compiled < <(python3 - "$database" "$root" <<'PY'
+# The sources the database compiles, as paths under the project. A source
+# that two programs compile (the GUI tests' fixture) is checked once: the
+# database handed to clang-tidy keeps its first entry only.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mapfile -t compiled < <(python3 - "$database" "$root" "$scratch/compile_commands.json" <<'PY'
 import json, os, sys
 root = sys.argv[2]
+kept, seen = [], set()
 for entry in json.load(open(sys.argv[1])):
     path = os.path.normpath(os.path.join(entry["directory"], entry["file"]))
+    if path in seen:
+        continue
+    seen.add(path)
+    kept.append(entry)
     if path.startswith(root + "/") and not path.startswith(root + "/build"):
         print(os.path.relpath(path, root))
+json.dump(kept, open(sys.argv[3], "w"))
 PY
 )
 
@@ -85,11 +95,10 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 
 # The database is GCC's; clang does not know some of its warning options.
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+log=$scratch/tidy.log
 status=0
 printf '%s\0' "${files[@]}" |
-  xargs -0 -n 1 -P "${TIDY_JOBS:-$(nproc)}" "$tidy" -p "$build" --quiet \
+  xargs -0 -n 1 -P "${TIDY_JOBS:-$(nproc)}" "$tidy" -p "$scratch" --quiet \
     --extra-arg=-Wno-unknown-warning-option >"$log" 2>&1 || status=$?
 # clang-tidy counts the warnings it hid in other people's headers on stderr.
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^Suppressed [0-9]+ warnings|^Use -header-filter=|^Error while processing ' "$log" || true
