@@ -22,7 +22,7 @@ namespace {
 // its rim. Each is drawn only as far as it shows (floor_lines.h).
 constexpr int kFloorCells = 18;
 // The most ends the lines have: two for each line, 2 * kFloorCells + 1 each way.
-constexpr std::size_t kFloorEnds = 2 * 2 * (2 * kFloorCells + 1);
+constexpr std::size_t kFloorEnds = std::size_t{2} * 2 * (2 * kFloorCells + 1);
 
 // How far the shadow is pulled toward the eye: a few steps of the depth
 // buffer, more where its plane is seen at a slant.
