@@ -3,4 +3,7 @@
 // exit. LeakSanitizer then sees what they still hold from their own data, and
 // a library's name stays on every stack it reports.
 
+// Declared here as the C library declares it, which this file stands in for.
+extern "C" int dlclose(void*);
+
 extern "C" int dlclose(void*) { return 0; }
