@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -110,6 +111,23 @@ TEST_F(TwoGames, EachKeepsItsOwnRunPassesBestTimesAndLoop) {
     EXPECT_EQ(second.besttimes.besttime("a.txt", hash), std::nullopt);
     second.besttimes.forget();
     EXPECT_EQ(second.besttimes.besttime("a.txt", hash), 4000u);
+}
+
+// A game that plays a run back lets the replay go before its window: the
+// replay gives the window's clock and toolkit back to the player as it goes,
+// so a window gone first would be written to after its end (the sanitized
+// build catches it).
+TEST_F(TwoGames, AGameReplayingARunEndsWithItsWindowStillThere) {
+    Window launcher;
+    RunFile run;
+    run.level = "first.txt";
+    run.levelhash = std::string(64, 'a');
+    run.events = {{RunEvent::Pass}, {RunEvent::RulesTick, 10}};
+    run.ending = "escape";
+    auto game = std::make_unique<GameContext>(launcher, files);
+    game->replay(run);
+    ASSERT_NE(game->replaying, nullptr);
+    game.reset();
 }
 
 }  // namespace

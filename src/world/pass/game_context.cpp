@@ -6,7 +6,11 @@ GameContext::GameContext(const Window& launcher, GameFiles& files, const MakeWin
     : files(files), window_(make ? make(launcher, *this) : std::make_unique<frmZeffik>(launcher, files, this)),
       game(*window_) {}
 
-GameContext::~GameContext() = default;
+GameContext::~GameContext() {
+    // A replay hands the window's clock, input and boxes back to the player
+    // as it goes: before the window does.
+    replaying.reset();
+}
 
 void GameContext::replay(RunFile run) {
     replaying = std::make_unique<ScreenReplay>(game, std::move(run), hooks, recorder);
