@@ -53,8 +53,8 @@ Outcome readLevel(const std::string& bytes, bool pieces = false) {
         return n;
     };
     try {
-        zk::LevelReader level = pieces ? zk::LevelReader(zk::ByteSource(inThrees), "fuzz.txt")
-                                       : zk::LevelReader(bytes, "fuzz.txt");
+        zk::LevelReader level =
+            pieces ? zk::LevelReader(zk::ByteSource(inThrees), "fuzz.txt") : zk::LevelReader(bytes, "fuzz.txt");
         zk::LevelRecords walk(level);
         while (walk.more()) records.push_back(walk.read());
     } catch (const zk::RuntimeError& e) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch in build/default, checks the
-# code with clang-tidy, runs every test (under Xvfb when there is no display),
-# runs the GUI tests once more under
-# a headless Wayland compositor of its own, then does the same for the debug
+# Installs what is missing, checks the layout of the code, builds from scratch
+# in build/default, checks the code with clang-tidy, runs every test (under
+# Xvfb when there is no display), runs the GUI tests once more under a
+# headless Wayland compositor of its own, then does the same for the debug
 # preset (sanitizers) in build/debug, then replays the fuzz corpora.
 # Each stage's time is printed as it ends and all of them at the end, with the
 # slowest tests of each run, so that the next slow test is seen the day it
@@ -82,6 +82,8 @@ debug_build() {
 }
 
 stage setup scripts/setup.sh
+# Every C++ file laid out as .clang-format says (scripts/format.sh formats).
+stage format scripts/format.sh --check
 stage "release build" release_build
 # clang-tidy over every file the release build compiles (it reads that
 # build's compile database); TIDY_SCOPE=changed checks only what the branch

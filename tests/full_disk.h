@@ -50,8 +50,10 @@ inline void fill(const std::filesystem::path& folder) {
     if (!filler) return;
     std::setvbuf(filler, nullptr, _IONBF, 0);
     const std::string block(4096, 'x');
-    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {}
-    while (std::fwrite("x", 1, 1, filler) == 1) {}
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size()) {
+    }
+    while (std::fwrite("x", 1, 1, filler) == 1) {
+    }
     std::fclose(filler);
 }
 
@@ -66,8 +68,7 @@ inline int onfulldisk(const std::filesystem::path& folder, const std::function<v
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (!fulldisk::ownmounts() ||
-            ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
+        if (!fulldisk::ownmounts() || ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") != 0)
             ::_exit(kNoFullDisk);
         prepare();
         fulldisk::fill(folder);

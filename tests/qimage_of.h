@@ -8,7 +8,9 @@
 namespace zk::test {
 
 inline QImage qimageOf(const Image& image) {
-    QImage copy = QImage(image.rgba.data(), image.width, image.height, qsizetype(image.width) * 4, QImage::Format_RGBA8888).copy();
+    QImage copy =
+        QImage(image.rgba.data(), image.width, image.height, qsizetype(image.width) * 4, QImage::Format_RGBA8888)
+            .copy();
     copy.setDevicePixelRatio(image.pixelRatio);
     return copy;
 }

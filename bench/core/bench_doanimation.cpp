@@ -82,8 +82,7 @@ static void runUpdates(benchmark::State& state, bool withModel, bool recorded = 
     state.counters["allocs_per_update"] =
         benchmark::Counter(double(allocations.load() - before) / double(state.iterations()));
     if (const zk::RunFile* run = recorder.recordingrun())
-        state.counters["recorded_bytes_per_pass"] =
-            double(zk::writerunfile(*run).size()) / double(state.iterations());
+        state.counters["recorded_bytes_per_pass"] = double(zk::writerunfile(*run).size()) / double(state.iterations());
     recorder.endrun("quit");
 }
 

@@ -48,8 +48,8 @@ void searchTheLevel(benchmark::State& state, const fs::path& level, int frameMs)
 int main(int argc, char** argv) {
     for (const fs::path& level : levelFiles())
         for (int frameMs : kFramePeriods)
-            benchmark::RegisterBenchmark((nameOf(level) + "_" + std::to_string(frameMs) + "ms").c_str(),
-                                         searchTheLevel, level, frameMs)
+            benchmark::RegisterBenchmark((nameOf(level) + "_" + std::to_string(frameMs) + "ms").c_str(), searchTheLevel,
+                                         level, frameMs)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(1)
                 ->Repetitions(3)

@@ -212,9 +212,8 @@ int main(int argc, char** argv) {
     Window launcher(qt);
     launcher.Tag = bench::biggestLevel(files.folders.program);
     std::printf("level %s: %d blocks\n", launcher.Tag.c_str(), bench::blocksIn(launcher.Tag));
-    GameContext context(launcher, files, [](const Window& chosen, GameContext& in) {
-        return std::make_unique<BenchGame>(chosen, in);
-    });
+    GameContext context(launcher, files,
+                        [](const Window& chosen, GameContext& in) { return std::make_unique<BenchGame>(chosen, in); });
     BenchGame& benchGame = static_cast<BenchGame&>(context.game);
     game = &benchGame;
     chooser = &launcher;

@@ -55,8 +55,7 @@ std::string writeLevel(const QTemporaryDir& levels, int (*typeOf)(int)) {
     std::string level = levels.filePath("level.txt").toStdString();
     std::ofstream out(level, std::ios::binary);
     out << "Fifty-one blocks\n";
-    for (int n = 0; n <= zk::kLastBlock; ++n)
-        out << typeOf(n) << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
+    for (int n = 0; n <= zk::kLastBlock; ++n) out << typeOf(n) << "," << n % 9 << "," << n / 9 << "," << n % 3 << "\n";
     return level;
 }
 

@@ -55,8 +55,10 @@ void BM_OverlaysPass(benchmark::State& state) {
     game.clock.setSource([&ticks] { return ticks; });
     game.Form_Load();
     game.lasttick = ticks;
-    if (state.range(1) == jumping) game.keystate[vbKeySpace] = kTrue;
-    else game.keystate[vbKeyRight] = kTrue;
+    if (state.range(1) == jumping)
+        game.keystate[vbKeySpace] = kTrue;
+    else
+        game.keystate[vbKeyRight] = kTrue;
 
     Overlays overlays(game);
     SceneOverlay& overlay = game.scene->overlay();

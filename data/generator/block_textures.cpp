@@ -126,8 +126,10 @@ QImage stoneTexture() {
                     // Bevel: light from the top left.
                     const int fromTopLeft = std::min(x - x0, y - y0);
                     const int fromBottomRight = std::min(x0 + w - 1 - x, y0 + w - 1 - y);
-                    if (fromTopLeft < 5) v += 38 - 6 * fromTopLeft;
-                    else if (fromBottomRight < 5) v -= 40 - 7 * fromBottomRight;
+                    if (fromTopLeft < 5)
+                        v += 38 - 6 * fromTopLeft;
+                    else if (fromBottomRight < 5)
+                        v -= 40 - 7 * fromBottomRight;
                     img.setPixelColor(x, y, scaled(QColor(255, 246, 228), std::clamp(v, 30.0, 235.0) / 255));
                 }
         }
@@ -214,8 +216,8 @@ QImage radioactiveTexture() {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 16, 10));
     for (int k = -kSize; k < 2 * kSize; k += 32) {
-        const QPointF stripe[4] = {{double(k), 0}, {k + 16.0, 0}, {k + 16.0 - kSize, double(kSize)},
-                                   {double(k - kSize), double(kSize)}};
+        const QPointF stripe[4] = {
+            {double(k), 0}, {k + 16.0, 0}, {k + 16.0 - kSize, double(kSize)}, {double(k - kSize), double(kSize)}};
         p.drawPolygon(stripe, 4);
     }
     p.setClipping(false);

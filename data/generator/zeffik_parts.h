@@ -13,8 +13,23 @@
 namespace zk::datagen {
 
 enum class Paint {
-    Skin, Suit, Shoe, Sole, Glove, EyeWhite, Pupil, Glint, Nose, Mouth, Blush,
-    Belt, Gold, Backpack, Lamp, Antenna, AntennaTip,
+    Skin,
+    Suit,
+    Shoe,
+    Sole,
+    Glove,
+    EyeWhite,
+    Pupil,
+    Glint,
+    Nose,
+    Mouth,
+    Blush,
+    Belt,
+    Gold,
+    Backpack,
+    Lamp,
+    Antenna,
+    AntennaTip,
 };
 
 // A box of a part; tilt turns it about the z axis through its centre, in degrees.
@@ -26,16 +41,27 @@ struct PartBox {
 };
 
 enum PartId {
-    Hips, Torso, Head, Antenna,
-    UpperArmL, LowerArmL, UpperArmR, LowerArmR,
-    UpperLegL, LowerLegL, FootL, UpperLegR, LowerLegR, FootR,
+    Hips,
+    Torso,
+    Head,
+    Antenna,
+    UpperArmL,
+    LowerArmL,
+    UpperArmR,
+    LowerArmR,
+    UpperLegL,
+    LowerLegL,
+    FootL,
+    UpperLegR,
+    LowerLegR,
+    FootR,
     PartCount
 };
 
 struct Part {
-    const char* name = "";     // the frame's name in the model
-    int parent = -1;           // a PartId, or -1 for the hips (under the model's root frame)
-    glm::vec3 joint{0.0f};     // the joint in the parent's axes (the hips' place comes from the pose)
+    const char* name = "";  // the frame's name in the model
+    int parent = -1;        // a PartId, or -1 for the hips (under the model's root frame)
+    glm::vec3 joint{0.0f};  // the joint in the parent's axes (the hips' place comes from the pose)
     std::vector<PartBox> boxes;
 };
 

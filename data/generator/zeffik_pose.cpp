@@ -44,8 +44,7 @@ glm::mat4 local(const PartTransform& t) {
 std::array<glm::mat4, PartCount> modelTransforms(const PoseTransforms& t) {
     const auto& parts = zeffikParts();
     std::array<glm::mat4, PartCount> m{};
-    for (int i = 0; i < PartCount; ++i)
-        m[i] = parts[i].parent < 0 ? local(t[i]) : m[parts[i].parent] * local(t[i]);
+    for (int i = 0; i < PartCount; ++i) m[i] = parts[i].parent < 0 ? local(t[i]) : m[parts[i].parent] * local(t[i]);
     return m;
 }
 

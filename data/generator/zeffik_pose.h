@@ -27,10 +27,10 @@ struct LegPose {
 };
 
 struct Pose {
-    glm::vec3 hips{0, 0, 0};    // lean forward, turn to his right, tilt his right side up
-    glm::vec3 torso{2, 0, 0};   // the same, relative to the hips
-    glm::vec3 head{-3, 0, 0};   // nod down, turn to his right, tilt his right side up
-    glm::vec2 antenna{0, 0};    // bend forward, bend to his right
+    glm::vec3 hips{0, 0, 0};   // lean forward, turn to his right, tilt his right side up
+    glm::vec3 torso{2, 0, 0};  // the same, relative to the hips
+    glm::vec3 head{-3, 0, 0};  // nod down, turn to his right, tilt his right side up
+    glm::vec2 antenna{0, 0};   // bend forward, bend to his right
     ArmPose armL;
     ArmPose armR;
     LegPose legL;

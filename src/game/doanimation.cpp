@@ -98,8 +98,10 @@ void frmZeffik::doanimation(StepEvents& events) {
 
     if (playerstate == walking) {
         const int16_t walkedfrom = animframe;
-        if (keystate[keyfor(KeyAction::turnLeft)]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, -1, 0, toFloat(turnrate * dt));
-        if (keystate[keyfor(KeyAction::turnRight)]) player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, toFloat(turnrate * dt));
+        if (keystate[keyfor(KeyAction::turnLeft)])
+            player->AddRotation(D3DRMCOMBINE_BEFORE, 0, -1, 0, toFloat(turnrate * dt));
+        if (keystate[keyfor(KeyAction::turnRight)])
+            player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, toFloat(turnrate * dt));
         if (keystate[keyfor(KeyAction::walkForward)]) {
             player->AddTranslation(D3DRMCOMBINE_BEFORE, 0, 0, toFloat(walkspeed * dt));
             walkclock = advance(walkclock, dt);

@@ -42,33 +42,33 @@ struct frmZeffikRecord {
     // units (300 to a level grid step) in the axes of `world`, y up; times are
     // milliseconds of the tick count; a flag is an int16, -1 true and 0 false.
     // The tuning values the load handler stores are named in game/motion.h.
-    int16_t lastmousex = 0;         // mouse x at the last press or drag step, in points
-    int16_t lastmousey = 0;         // mouse y at the last press or drag step, in points
-    int16_t blockcount = 0;         // blocks loaded, 0 to 51: the next free block index
-    int16_t animframe = 0;          // the player's animation frame, handed to animset every update
-    int16_t mouseheld = 0;          // flag: a mouse button is held, so moves drag the camera
-    int16_t playerstate = walking;  // the player's state, a PlayerState
-    float jumpforward = 0.0f;       // share of the forward motion while airborne: 1 in a jump, 0 in a fall
-    Ref<IDirect3DRM2> renderer;           // makes every other 3D object
-    Ref<IDirectDrawClipper> clipper;      // binds the render device to this window
-    Ref<IDirect3DRMDevice2> device;       // the render device drawing into the window
-    Ref<IDirect3DRMViewport> viewport;    // camera's view on device
-    Ref<IDirect3DRMFrame> scene;          // the scene's root frame, which has no parent
-    Ref<IDirect3DRMFrame> camera;         // the camera, child of world
-    Ref<IDirect3DRMFrame> lightframe;     // carries the directional light, child of world
-    Ref<IDirect3DRMFrame> world;          // child of scene; every position is read and set in its axes
-    Ref<IDirect3DRMFrame> player;         // Zeffik's frame, child of world, carrying his animated model
+    int16_t lastmousex = 0;             // mouse x at the last press or drag step, in points
+    int16_t lastmousey = 0;             // mouse y at the last press or drag step, in points
+    int16_t blockcount = 0;             // blocks loaded, 0 to 51: the next free block index
+    int16_t animframe = 0;              // the player's animation frame, handed to animset every update
+    int16_t mouseheld = 0;              // flag: a mouse button is held, so moves drag the camera
+    int16_t playerstate = walking;      // the player's state, a PlayerState
+    float jumpforward = 0.0f;           // share of the forward motion while airborne: 1 in a jump, 0 in a fall
+    Ref<IDirect3DRM2> renderer;         // makes every other 3D object
+    Ref<IDirectDrawClipper> clipper;    // binds the render device to this window
+    Ref<IDirect3DRMDevice2> device;     // the render device drawing into the window
+    Ref<IDirect3DRMViewport> viewport;  // camera's view on device
+    Ref<IDirect3DRMFrame> scene;        // the scene's root frame, which has no parent
+    Ref<IDirect3DRMFrame> camera;       // the camera, child of world
+    Ref<IDirect3DRMFrame> lightframe;   // carries the directional light, child of world
+    Ref<IDirect3DRMFrame> world;        // child of scene; every position is read and set in its axes
+    Ref<IDirect3DRMFrame> player;       // Zeffik's frame, child of world, carrying his animated model
     CheckedArray<Ref<IDirect3DRMFrame>, kLastBlock> blockframes;  // block i's frame, child of world
-    CheckedArray<double, kLastBlock> blockx;    // block i's x, world units (grid x * 300)
-    CheckedArray<double, kLastBlock> blocky;    // block i's frame height, world units (grid height * 300 - 60)
-    CheckedArray<double, kLastBlock> blockz;    // block i's z, world units (grid z * 300)
+    CheckedArray<double, kLastBlock> blockx;                      // block i's x, world units (grid x * 300)
+    CheckedArray<double, kLastBlock> blocky;      // block i's frame height, world units (grid height * 300 - 60)
+    CheckedArray<double, kLastBlock> blockz;      // block i's z, world units (grid z * 300)
     CheckedArray<int16_t, kLastBlock> blocktype;  // block i's type from the level; its role is blockrole(type)
-    Ref<IDirect3DRMLight> light;                // the directional light until it is put on lightframe, then none
-    Ref<IDirect3DRMAnimationSet> animset;       // Zeffik's model and animations, loaded under player
-    int16_t deviceheight = 0;    // render device height, pixels (600 once loaded)
-    int16_t devicewidth = 0;     // render device width, pixels (800 once loaded)
-    int16_t viewportheight = 0;  // viewport height, pixels (600 once loaded)
-    int16_t viewportwidth = 0;   // viewport width, pixels (800 once loaded)
+    Ref<IDirect3DRMLight> light;                  // the directional light until it is put on lightframe, then none
+    Ref<IDirect3DRMAnimationSet> animset;         // Zeffik's model and animations, loaded under player
+    int16_t deviceheight = 0;                     // render device height, pixels (600 once loaded)
+    int16_t devicewidth = 0;                      // render device width, pixels (800 once loaded)
+    int16_t viewportheight = 0;                   // viewport height, pixels (600 once loaded)
+    int16_t viewportwidth = 0;                    // viewport width, pixels (800 once loaded)
     float vspeed = 0.0f;     // vertical speed: an airborne update moves down by vspeed * 0.1 units a millisecond
     float turnrate = 0.0f;   // turning rate, radians a millisecond (kTurnRate once loaded)
     float walkspeed = 0.0f;  // walking speed, world units a millisecond (kWalkSpeed once loaded); scales jumps

@@ -14,8 +14,7 @@ void showoutcome(Window& window, Outcome outcome) {
         window.Beep();
         window.MsgBox("You landed on the win Block!\rYou Win");
         break;
-    case Outcome::none:
-        break;
+    case Outcome::none: break;
     }
 }
 

@@ -51,8 +51,10 @@ void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float
         // the camera frame stays where it is.
         SceneOverlay& overlay = scene->overlay();
         const glm::vec2 moved(float(double(X) - lastmousex), float(double(Y) - lastmousey));
-        if (Button == kSlideButton) overlay.moveDrag += moved;
-        else if (Button == kOrbitButton) overlay.orbitDrag += moved;
+        if (Button == kSlideButton)
+            overlay.moveDrag += moved;
+        else if (Button == kOrbitButton)
+            overlay.orbitDrag += moved;
     } else if (Button == kSlideButton) {
         camera->AddTranslation(D3DRMCOMBINE_BEFORE, toFloat((double(X) - lastmousex) * kSlidePerPoint), 0,
                                toFloat((double(Y) - lastmousey) * kAdvancePerPoint));
@@ -63,8 +65,6 @@ void frmZeffik::Form_MouseMove(int16_t Button, int16_t /*Shift*/, float X, float
     lastmousey = toInt16(Y);
 }
 
-void frmZeffik::Form_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {
-    mouseheld = kFalse;
-}
+void frmZeffik::Form_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) { mouseheld = kFalse; }
 
 }  // namespace zk

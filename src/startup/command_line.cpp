@@ -10,8 +10,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTranslator>
 #include <QStringList>
+#include <QTranslator>
 
 #include "platform/keys/key_table.h"
 #include "startup/translations.h"
@@ -42,7 +42,8 @@ std::string absolutePath(const QString& given) {
 // usage names.
 class InThePlayersLanguage {
 public:
-    InThePlayersLanguage() : application_(count_, arguments_), translator_(useThePlayersLanguage(translationsFolder())) {}
+    InThePlayersLanguage()
+        : application_(count_, arguments_), translator_(useThePlayersLanguage(translationsFolder())) {}
 
 private:
     char name_[9] = "zeffik3d";
@@ -92,7 +93,8 @@ constexpr QtOption kQtOptions[] = {
     {"platformpluginpath", "path", QT_TRANSLATE_NOOP("command line", "A folder to load Qt's platform plugins from.")},
     {"platformtheme", "platformTheme", QT_TRANSLATE_NOOP("command line", "Qt's platform theme.")},
     {"plugin", "plugin", QT_TRANSLATE_NOOP("command line", "Load this Qt plugin too (an input device, for instance).")},
-    {"display", "hostname:screen_number", QT_TRANSLATE_NOOP("command line", "The X display to open instead of $DISPLAY.")},
+    {"display", "hostname:screen_number",
+     QT_TRANSLATE_NOOP("command line", "The X display to open instead of $DISPLAY.")},
     {"geometry", "geometry", QT_TRANSLATE_NOOP("command line", "The first window's geometry on X11.")},
     {"qwindowgeometry", "geometry", QT_TRANSLATE_NOOP("command line", "The first window's geometry.")},
     {"qwindowicon", "icon", QT_TRANSLATE_NOOP("command line", "The windows' icon.")},
@@ -131,10 +133,10 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
                                                                "line each, as zeffik-replay prints them."),
                                    QCoreApplication::translate("command line", "file"));
     parser.addOption(trace);
-    parser.addPositionalArgument(QCoreApplication::translate("command line", "level"),
-                                 QCoreApplication::translate("command line",
-                                                             "A level file to play at once, without the launcher."),
-                                 QCoreApplication::translate("command line", "[level]"));
+    parser.addPositionalArgument(
+        QCoreApplication::translate("command line", "level"),
+        QCoreApplication::translate("command line", "A level file to play at once, without the launcher."),
+        QCoreApplication::translate("command line", "[level]"));
     // Qt's options are written with one dash (-platform), as Qt writes them.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const QtOption& qt : kQtOptions) {
@@ -211,7 +213,9 @@ StartOptions readCommandLine(int argc, char** argv) {
     if (parser.isSet(QStringLiteral("data"))) {
         const QString folder = parser.value(QStringLiteral("data"));
         if (folder.isEmpty())
-            refuse([](const QStringList&) { return QCoreApplication::translate("command line", "--data needs a folder"); });
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "--data needs a folder");
+            });
         options.dataFolder = absolutePath(folder);
     }
     if (parser.isSet(QStringLiteral("replay"))) {

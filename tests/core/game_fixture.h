@@ -39,8 +39,7 @@ protected:
         // An animation set without a model still keeps the time it is given.
         game.animset = game.renderer->CreateAnimationSet();
     }
-    void TearDown() override {
-    }
+    void TearDown() override {}
 
     // A block as the level loader stores it: grid x, grid z, height level.
     void addBlock(int16_t type, double gx, double gz, double gh) { storeblock(game, {type, gx, gz, gh}); }

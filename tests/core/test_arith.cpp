@@ -26,8 +26,7 @@ TEST_P(RoundsTiesToEven, ToBothWidths) {
 INSTANTIATE_TEST_SUITE_P(Values, RoundsTiesToEven,
                          ::testing::Values(Rounding{0.5, 0}, Rounding{1.5, 2}, Rounding{2.5, 2}, Rounding{-0.5, 0},
                                            Rounding{-1.5, -2}, Rounding{50.5, 50}, Rounding{10.6, 11},
-                                           Rounding{-2.6, -3}, Rounding{32767.4, 32767},
-                                           Rounding{-32768.5, -32768}));
+                                           Rounding{-2.6, -3}, Rounding{32767.4, 32767}, Rounding{-32768.5, -32768}));
 
 TEST(Arith, ConversionsOutOfRangeRaiseOverflow) {
     const std::function<void()> overflowing[] = {

@@ -34,8 +34,8 @@ std::ostream& operator<<(std::ostream& out, const D3DVECTOR& v) {
 }
 
 void PrintTo(const Move& m, std::ostream* out) {
-    *out << m.what << ": " << m.start << " to " << m.moved << ", expected at " << m.expected << " in state "
-         << m.state << " with vspeed " << m.vspeed << " and " << m.events.size() << " events";
+    *out << m.what << ": " << m.start << " to " << m.moved << ", expected at " << m.expected << " in state " << m.state
+         << " with vspeed " << m.vspeed << " and " << m.events.size() << " events";
     for (const ExtraBlock& b : m.more)
         *out << ", with block type " << b.type << " at grid (" << b.gx << ", " << b.gz << ") height " << b.gh;
 }
@@ -85,18 +85,27 @@ INSTANTIATE_TEST_SUITE_P(
         Move{"far footprint edge counts", {1180, 400, 280}, {1180, 299, 280}, {1180, 300, 280}, landing, kLost},
         // Under B and a lower block D after it at grid (2, 0): B's band lies
         // above the player, D's holds it.
-        Move{"a lower block beside a taller one is a wall", {400, 20, 0}, {410, 20, 0}, {400, 20, 0}, walking,
-             kNothing, 0.0f, {{1, 2, 0, 0}}},
+        Move{"a lower block beside a taller one is a wall",
+             {400, 20, 0},
+             {410, 20, 0},
+             {400, 20, 0},
+             walking,
+             kNothing,
+             0.0f,
+             {{1, 2, 0, 0}}},
         Move{"just past the edge", {-281, 400, 0}, {-281, 299, 0}, {-281, 299, 0}, airborne, kNothing, 1.0f},
-        Move{"exactly onto the top is no landing", {-100, 320, 0}, {-100, 300, 0}, {-100, 300, 0}, walking,
-             kNothing},
-        Move{"from above the top to below the ground", {1000, 350, 0}, {1000, -20, 0}, {1000, 300, 0}, landing,
-             kLost},
-        Move{"crossing a lower top into a higher block", {-10, 590, 0}, {30, 280, 0}, {-10, 280, 0}, walking,
-             kNothing},
+        Move{"exactly onto the top is no landing", {-100, 320, 0}, {-100, 300, 0}, {-100, 300, 0}, walking, kNothing},
+        Move{"from above the top to below the ground", {1000, 350, 0}, {1000, -20, 0}, {1000, 300, 0}, landing, kLost},
+        Move{"crossing a lower top into a higher block", {-10, 590, 0}, {30, 280, 0}, {-10, 280, 0}, walking, kNothing},
         // Both tops round to the float 300; the win block's is higher by 0.000003.
-        Move{"a top higher by less than a float step wins", {1800, 320, 0}, {1800, 290, 0}, {1800, 300, 0},
-             landing, kWon, 0.0f, {{1, 6, 0, 0}, {4, 6, 0, 0.00000001}}}),
+        Move{"a top higher by less than a float step wins",
+             {1800, 320, 0},
+             {1800, 290, 0},
+             {1800, 300, 0},
+             landing,
+             kWon,
+             0.0f,
+             {{1, 6, 0, 0}, {4, 6, 0, 0.00000001}}}),
     [](const auto& info) {
         std::string name;
         for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

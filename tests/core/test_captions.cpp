@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "game_fixture.h"
-#include "platform/window/key_presses.h"
 #include "platform/keys/key_table.h"
+#include "platform/window/key_presses.h"
 #include "world/run/best_times.h"
 #include "world/run/pass_hooks.h"
 #include "world/run/run_recorder.h"
@@ -34,8 +34,8 @@ protected:
     SceneOverlay& overlay() { return game.scene->overlay(); }
     std::vector<ScreenCaption>& captions() { return overlay().text.captions; }
     const ScreenCaption* inRow(int row) {
-        const auto it = std::find_if(captions().begin(), captions().end(),
-                                     [row](const ScreenCaption& c) { return c.row == row; });
+        const auto it =
+            std::find_if(captions().begin(), captions().end(), [row](const ScreenCaption& c) { return c.row == row; });
         return it == captions().end() ? nullptr : &*it;
     }
 

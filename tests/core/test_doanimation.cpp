@@ -106,8 +106,8 @@ TEST_P(WalkClock, FramesFromTheClock) {
 
 INSTANTIATE_TEST_SUITE_P(Clocks, WalkClock,
                          ::testing::Values(WalkFrames{100000, 1, 20}, WalkFrames{100039, 1, 20},
-                                           WalkFrames{100040, 2, 19}, WalkFrames{-41, 0, 21},
-                                           WalkFrames{-760, -18, 39}, WalkFrames{-1, 1, 20}));
+                                           WalkFrames{100040, 2, 19}, WalkFrames{-41, 0, 21}, WalkFrames{-760, -18, 39},
+                                           WalkFrames{-1, 1, 20}));
 
 TEST_F(Update, BackwardFrameAbove25LeavesTakeoffAtOnce) {
     update(10);
@@ -283,8 +283,8 @@ TEST_F(Update, ErrorKeepsWhatWasDoneBefore) {
     hold(vbKeyUp);
     hold(vbKeyRight);
     EXPECT_TRUE(update(10).error);
-    EXPECT_EQ(game.lasttick, 20);         // step one already stored
-    EXPECT_EQ(game.walkclock, 100000);    // the walk after the turn never ran
+    EXPECT_EQ(game.lasttick, 20);       // step one already stored
+    EXPECT_EQ(game.walkclock, 100000);  // the walk after the turn never ran
     EXPECT_EQ(position().z, 0);
     game.turnrate = 0.002f;
     update(10);

@@ -58,8 +58,8 @@ TEST_F(FrameTest, RotationAfterCarriesThePositionAroundTheParentsOrigin) {
 TEST_F(FrameTest, PositiveAnglesFollowTheLeftHandedConvention) {
     struct Case {
         float ax = 0, ay = 0, az = 0;
-        D3DVECTOR turnedAxis;              // which axis is turned
-        float ex = 0, ey = 0, ez = 0;      // where it ends after a quarter turn
+        D3DVECTOR turnedAxis;          // which axis is turned
+        float ex = 0, ey = 0, ez = 0;  // where it ends after a quarter turn
     };
     const Case cases[] = {
         {1, 0, 0, {0, 1, 0}, 0, 0, 1},  // about +x, +y turns toward +z

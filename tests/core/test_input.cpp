@@ -37,10 +37,10 @@ TEST_F(Input, KeysMarkTheTable) {
 
 // Every field of the record that a key press could reach.
 auto recordOf(const frmZeffik& f) {
-    return std::tuple(f.lastmousex, f.lastmousey, f.blockcount, f.animframe, f.mouseheld, f.playerstate,
-                      f.jumpforward, f.renderer, f.clipper, f.device, f.viewport, f.scene, f.camera, f.lightframe,
-                      f.world, f.player, f.light, f.animset, f.deviceheight, f.devicewidth, f.viewportheight,
-                      f.viewportwidth, f.vspeed, f.turnrate, f.walkspeed, f.lasttick, f.walkclock, f.stateclock);
+    return std::tuple(f.lastmousex, f.lastmousey, f.blockcount, f.animframe, f.mouseheld, f.playerstate, f.jumpforward,
+                      f.renderer, f.clipper, f.device, f.viewport, f.scene, f.camera, f.lightframe, f.world, f.player,
+                      f.light, f.animset, f.deviceheight, f.devicewidth, f.viewportheight, f.viewportwidth, f.vspeed,
+                      f.turnrate, f.walkspeed, f.lasttick, f.walkclock, f.stateclock);
 }
 
 std::vector<int16_t> keyTable(const frmZeffik& f) { return {f.keystate.begin(), f.keystate.end()}; }
@@ -56,9 +56,7 @@ TEST_F(Input, PressOutsideTheTableIsSkipped) {
     }
 }
 
-TEST_F(Input, ReleaseOutsideTheTableIsAnError) {
-    EXPECT_THROW(release(1001), RuntimeError);
-}
+TEST_F(Input, ReleaseOutsideTheTableIsAnError) { EXPECT_THROW(release(1001), RuntimeError); }
 
 TEST_F(Input, EscapeReleasesTheSceneAndEnds) {
     // The render target as the resize handler makes it.

@@ -242,9 +242,9 @@ TEST_F(OverlaysTest, TheViewFromBehindLooksWhereHeFacesAndTakesTheDrags) {
 // A wall right behind him: the view pulls in along the line to him, never
 // standing in the block, and moves back out once he walks away from it.
 TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
-    addBlock(1, 0, -2, 0);   // behind him, 0 to 300 high, z -750 to -450
-    addBlock(1, 0, -2, 1);   // and above it, to 600
-    addBlock(1, 0, -2, 2);   // and to 900
+    addBlock(1, 0, -2, 0);  // behind him, 0 to 300 high, z -750 to -450
+    addBlock(1, 0, -2, 1);  // and above it, to 600
+    addBlock(1, 0, -2, 2);  // and to 900
     place(0, 0, -300);
     step(0);
     toolkit.presses().count(vbKeyF4);

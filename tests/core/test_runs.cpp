@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "../full_disk.h"
-#include "game_fixture.h"
 #include "game/rules_step.h"
+#include "game_fixture.h"
 #include "platform/runtime/keep_faults.h"
 #include "platform/runtime/program_folder.h"
 #include "platform/scene/frame.h"
@@ -212,7 +212,8 @@ protected:
         return g;
     }
     void build(frmZeffik& g) {
-        for (const LevelRecord r : {LevelRecord{1, 0, 0, 1}, {1, 1, 0, 0}, {1, 2, 0, 0}, {4, 3, 0, 0}}) storeblock(g, r);
+        for (const LevelRecord r : {LevelRecord{1, 0, 0, 1}, {1, 1, 0, 0}, {1, 2, 0, 0}, {4, 3, 0, 0}})
+            storeblock(g, r);
         g.player->SetPosition(g.world.get(), 0, 600, 0);
     }
     // One pass as the main loop runs it, for what is recorded: the pass's
@@ -230,8 +231,11 @@ protected:
         pass(g, 0);
         pass(g, 100, {{WindowInput::KeyDown, vbKeyRight}});
         pass(g, 785, {{WindowInput::KeyUp, vbKeyRight}, {WindowInput::KeyDown, vbKeySpace}});
-        pass(g, 40, {{WindowInput::KeyUp, vbKeySpace}, {WindowInput::MouseDown, 2, 0, 10, 20},
-                     {WindowInput::MouseMove, 2, 0, 30.5f, 20}, {WindowInput::MouseUp, 2, 0, 30.5f, 20}});
+        pass(g, 40,
+             {{WindowInput::KeyUp, vbKeySpace},
+              {WindowInput::MouseDown, 2, 0, 10, 20},
+              {WindowInput::MouseMove, 2, 0, 30.5f, 20},
+              {WindowInput::MouseUp, 2, 0, 30.5f, 20}});
         for (int t = 0; t < 2400; t += step) pass(g, step);
     }
     std::string runs() const { return (folder_ / "data" / "runs").string(); }
@@ -373,7 +377,9 @@ TEST_F(RecordedRun, ARecordingInAFolderWhoseNameIsNotUtf8Opens) {
     recorder.startrun(game, level_);
     playToTheWin(game, 40);
     recorder.endrun("escape");
-    const fs::path odd = folder_ / "bad\xff\xfe" "bytes";
+    const fs::path odd = folder_ /
+                         "bad\xff\xfe"
+                         "bytes";
     fs::create_directories(odd);
     fs::copy_file(runs() + "/last-1.zrun", odd / "run.zrun");
     files.folders.playerLevels = folder_.string();
@@ -533,14 +539,16 @@ TEST_F(RecordedRun, TwoGamesAtOnceKeepBothTheirTimes) {
         const pid_t game = ::fork();
         if (game == 0) {
             besttimes.forget();
-            for (int again = 0; again < 5; ++again) besttimes.offertime("l" + std::to_string(n), std::string(64, char('c' + n)), 900 - again);
+            for (int again = 0; again < 5; ++again)
+                besttimes.offertime("l" + std::to_string(n), std::string(64, char('c' + n)), 900 - again);
             ::_exit(0);
         }
         games.push_back(game);
     }
     for (const pid_t game : games) ::waitpid(game, nullptr, 0);
     besttimes.forget();
-    for (int n = 0; n < 6; ++n) EXPECT_EQ(besttimes.besttime("l" + std::to_string(n), std::string(64, char('c' + n))), 896u) << n;
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(besttimes.besttime("l" + std::to_string(n), std::string(64, char('c' + n))), 896u) << n;
     EXPECT_EQ(besttimes.besttime("other.txt", other), 7000u);
 }
 
@@ -582,9 +590,9 @@ struct KeptOnAFullDisk {
 
 class FullDisk : public RecordedRun, public ::testing::WithParamInterface<KeptOnAFullDisk> {
 public:
+    using RecordedRun::files;
     using RecordedRun::newgame;
     using RecordedRun::playToTheWin;
-    using RecordedRun::files;
     const std::string& level() const { return level_; }
 };
 
@@ -613,7 +621,8 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysOnceWhatCouldNotBeKept) {
             if (at == std::string::npos || said.find(words, at + 1) != std::string::npos)
                 return "not said once: " + said;
             bool shown = false;
-            while (const auto words = files.faults.next()) shown = shown || *words == "Could not keep " + std::string(kept.thing);
+            while (const auto words = files.faults.next())
+                shown = shown || *words == "Could not keep " + std::string(kept.thing);
             if (!shown) return "not over the picture";
             return {};
         });
@@ -621,29 +630,30 @@ TEST_P(FullDisk, KeepsTheOldFileAndSaysOnceWhatCouldNotBeKept) {
     EXPECT_EQ(status, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kept, FullDisk,
-    ::testing::Values(
-        KeptOnAFullDisk{"BestTimes", "the best times",
-                        [](RecordedRun& test, int again) { test.besttimes.offertime("win.txt", kHash, 5000 - 100 * again); }},
-        KeptOnAFullDisk{"LastRun", "the run",
-                        [](RecordedRun& t, int) {
-                            auto& test = static_cast<FullDisk&>(t);
-                            const auto g = test.newgame();
-                            test.recorder.startrun(*g, test.level());
-                            test.playToTheWin(*g, 40);
-                            test.recorder.endrun("escape");
-                        }},
-        // The best run is written with the best time only.
-        KeptOnAFullDisk{"BestRun", "the best times",
-                        [](RecordedRun& t, int again) {
-                            auto& test = static_cast<FullDisk&>(t);
-                            const auto g = test.newgame();
-                            test.recorder.startrun(*g, test.level());
-                            test.playToTheWin(*g, 40 - 10 * again);
-                            test.recorder.endrun("escape");
-                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kept, FullDisk,
+                         ::testing::Values(KeptOnAFullDisk{"BestTimes", "the best times",
+                                                           [](RecordedRun& test, int again) {
+                                                               test.besttimes.offertime("win.txt", kHash,
+                                                                                        5000 - 100 * again);
+                                                           }},
+                                           KeptOnAFullDisk{"LastRun", "the run",
+                                                           [](RecordedRun& t, int) {
+                                                               auto& test = static_cast<FullDisk&>(t);
+                                                               const auto g = test.newgame();
+                                                               test.recorder.startrun(*g, test.level());
+                                                               test.playToTheWin(*g, 40);
+                                                               test.recorder.endrun("escape");
+                                                           }},
+                                           // The best run is written with the best time only.
+                                           KeptOnAFullDisk{"BestRun", "the best times",
+                                                           [](RecordedRun& t, int again) {
+                                                               auto& test = static_cast<FullDisk&>(t);
+                                                               const auto g = test.newgame();
+                                                               test.recorder.startrun(*g, test.level());
+                                                               test.playToTheWin(*g, 40 - 10 * again);
+                                                               test.recorder.endrun("escape");
+                                                           }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The captions of the bottom edge's right-hand column, top first.
 std::vector<std::string> timerwords(const frmZeffik& g) {

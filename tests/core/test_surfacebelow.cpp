@@ -37,8 +37,7 @@ TEST_P(SurfaceBelow, Is) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SurfaceBelow,
     ::testing::Values(
-        Below{"no blocks: the ground", {}, {0, 250, 0}, 0},
-        Below{"standing on a top", {{0, 0, 0}}, {0, 300, 0}, 300},
+        Below{"no blocks: the ground", {}, {0, 250, 0}, 0}, Below{"standing on a top", {{0, 0, 0}}, {0, 300, 0}, 300},
         Below{"high above a top", {{0, 0, 0}}, {40, 700, -90}, 300},
         Below{"footprint edge counts", {{0, 0, 0}}, {280, 500, -280}, 300},
         Below{"just past the footprint edge", {{0, 0, 0}}, {280.02f, 500, 0}, 0},

@@ -75,7 +75,8 @@ TEST(TwoToolkits, EachKeepsItsOwnSettingsAndSaysItsOwnFaultsOnce) {
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(one.files.faults.tell(errortext("errors", "the best times"), "a full disk"));
     EXPECT_FALSE(one.files.faults.tell(errortext("errors", "the best times"), "a full disk")) << "said once";
-    EXPECT_TRUE(other.files.faults.tell(errortext("errors", "the best times"), "a full disk")) << "the other game says its own";
+    EXPECT_TRUE(other.files.faults.tell(errortext("errors", "the best times"), "a full disk"))
+        << "the other game says its own";
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(one.files.faults.next(), "Could not keep the best times");
     EXPECT_EQ(one.files.faults.next(), std::nullopt);
@@ -96,8 +97,8 @@ TEST(TwoToolkits, TwoDirectoryListingsGoOnEachThroughItsOwnNames) {
         for (const char* name : {"1.txt", "2.txt"}) std::ofstream(folder / sub / (std::string(sub) + name));
     }
     DirListing a, b;
-    std::vector<std::string> names{a.Dir((folder / "a/*.txt").string()), b.Dir((folder / "b/*.txt").string()),
-                                   a.Dir(), b.Dir(), a.Dir(), b.Dir()};
+    std::vector<std::string> names{
+        a.Dir((folder / "a/*.txt").string()), b.Dir((folder / "b/*.txt").string()), a.Dir(), b.Dir(), a.Dir(), b.Dir()};
     EXPECT_EQ(names, (std::vector<std::string>{"a1.txt", "b1.txt", "a2.txt", "b2.txt", "", ""}));
     fs::remove_all(folder);
 }

@@ -24,8 +24,10 @@ struct XdgCase {
 class XdgFolders : public ::testing::TestWithParam<XdgCase> {
 protected:
     static void put(const char* variable, const char* value) {
-        if (value) setenv(variable, value, 1);
-        else unsetenv(variable);
+        if (value)
+            setenv(variable, value, 1);
+        else
+            unsetenv(variable);
     }
     void SetUp() override {
         for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
@@ -50,17 +52,17 @@ TEST_P(XdgFolders, AreFoundAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Environment, XdgFolders,
-    ::testing::Values(
-        XdgCase{"home_only", "/home/p", nullptr, nullptr, "/home/p/.local/share", "/home/p/.config"},
-        XdgCase{"absolute_xdg", "/home/p", "/d", "/c", "/d", "/c"},
-        XdgCase{"relative_xdg_ignored", "/home/p", "data", "./config", "/home/p/.local/share", "/home/p/.config"},
-        XdgCase{"empty_xdg_ignored", "/home/p", "", "", "/home/p/.local/share", "/home/p/.config"},
-        XdgCase{"no_home", nullptr, nullptr, nullptr, "", ""},
-        XdgCase{"empty_home", "", nullptr, nullptr, "", ""},
-        XdgCase{"relative_home", "home/p", nullptr, nullptr, "", ""},
-        XdgCase{"no_home_relative_xdg", nullptr, "data", "config", "", ""},
-        XdgCase{"no_home_absolute_xdg", nullptr, "/d", "/c", "/d", "/c"},
-        XdgCase{"no_home_one_absolute", nullptr, "/d", "config", "/d", ""}),
+    ::testing::Values(XdgCase{"home_only", "/home/p", nullptr, nullptr, "/home/p/.local/share", "/home/p/.config"},
+                      XdgCase{"absolute_xdg", "/home/p", "/d", "/c", "/d", "/c"},
+                      XdgCase{"relative_xdg_ignored", "/home/p", "data", "./config", "/home/p/.local/share",
+                              "/home/p/.config"},
+                      XdgCase{"empty_xdg_ignored", "/home/p", "", "", "/home/p/.local/share", "/home/p/.config"},
+                      XdgCase{"no_home", nullptr, nullptr, nullptr, "", ""},
+                      XdgCase{"empty_home", "", nullptr, nullptr, "", ""},
+                      XdgCase{"relative_home", "home/p", nullptr, nullptr, "", ""},
+                      XdgCase{"no_home_relative_xdg", nullptr, "data", "config", "", ""},
+                      XdgCase{"no_home_absolute_xdg", nullptr, "/d", "/c", "/d", "/c"},
+                      XdgCase{"no_home_one_absolute", nullptr, "/d", "config", "/d", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,11 +9,11 @@ namespace zk::test {
 
 std::vector<Asks> whatTheLevelsAsk() {
     const std::vector<std::pair<const char*, Skill>> atEveryPeriod = {
-        {"01-first-steps.txt", Skill::Turning},      {"05-narrow-bridge.txt", Skill::Turning},
-        {"07-red-landing.txt", Skill::EdgeTakeOff},  {"07-red-landing.txt", Skill::AvoidingRed},
-        {"08-sky-stairs.txt", Skill::Turning},       {"09-radioactive-run.txt", Skill::Turning},
+        {"01-first-steps.txt", Skill::Turning},         {"05-narrow-bridge.txt", Skill::Turning},
+        {"07-red-landing.txt", Skill::EdgeTakeOff},     {"07-red-landing.txt", Skill::AvoidingRed},
+        {"08-sky-stairs.txt", Skill::Turning},          {"09-radioactive-run.txt", Skill::Turning},
         {"09-radioactive-run.txt", Skill::AvoidingRed}, {"10-grand-tour.txt", Skill::Turning},
-        {"10-grand-tour.txt", Skill::EdgeTakeOff},   {"10-grand-tour.txt", Skill::AvoidingRed},
+        {"10-grand-tour.txt", Skill::EdgeTakeOff},      {"10-grand-tour.txt", Skill::AvoidingRed},
     };
     const std::vector<std::pair<const char*, int>> fewestJumps = {
         {"02-step-up.txt", 2}, {"03-staircase.txt", 4}, {"04-mind-the-gap.txt", 5}};

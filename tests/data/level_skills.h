@@ -13,10 +13,10 @@
 namespace zk::test {
 
 enum class Skill {
-    Turning,  // no win while heading straight on
+    Turning,      // no win while heading straight on
     EdgeTakeOff,  // no win without jumping from the last stretch before an edge
     AvoidingRed,  // plays that come down on red blocks lose
-    Climbing,  // no win with fewer jumps than the level's steps
+    Climbing,     // no win with fewer jumps than the level's steps
 };
 
 struct Asks {

@@ -58,7 +58,8 @@ TEST_P(EachLevel, HasAWinBlockThatCanShowItsMessage) {
     // A win block at height -1 or lower (stored below -60) has its top at or
     // below the ground and never counts as landed on.
     bool hasWin = false;
-    for (int i = 0; i < level.blockcount; ++i) hasWin = hasWin || (blockrole(level.blocktype[i]) == BlockRole::win && level.blocky[i] >= -60);
+    for (int i = 0; i < level.blockcount; ++i)
+        hasWin = hasWin || (blockrole(level.blocktype[i]) == BlockRole::win && level.blocky[i] >= -60);
     EXPECT_TRUE(hasWin);
 }
 
@@ -173,15 +174,15 @@ TEST_P(WinSearchOn, FindsAWinExactlyWhenThereIsOne) {
         << search.keys.value_or("no win") << " (played from " << search.places << " places)";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SmallLevels, WinSearchOn,
-    testing::Values(SmallLevel{"WinBlockOnTheGround", "4,0,3,0\n", true},
-                    SmallLevel{"WinBlockTwoLevelsUp", "4,0,3,1\n", false},
-                    SmallLevel{"OneStepThenTheWinBlock", "1,0,3,0\n4,0,4,1\n", true},
-                    SmallLevel{"OnlyStepIsRadioactive", "2,0,3,0\n4,0,4,1\n", false},
-                    SmallLevel{"HopAcrossAGapAtTheSameHeight", "1,0,3,0\n1,0,4,1\n4,0,7,1\n", true},
-                    SmallLevel{"WinBlockBuriedBelowTheGround", "4,0,3,-1\n", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(SmallLevels, WinSearchOn,
+                         testing::Values(SmallLevel{"WinBlockOnTheGround", "4,0,3,0\n", true},
+                                         SmallLevel{"WinBlockTwoLevelsUp", "4,0,3,1\n", false},
+                                         SmallLevel{"OneStepThenTheWinBlock", "1,0,3,0\n4,0,4,1\n", true},
+                                         SmallLevel{"OnlyStepIsRadioactive", "2,0,3,0\n4,0,4,1\n", false},
+                                         SmallLevel{"HopAcrossAGapAtTheSameHeight", "1,0,3,0\n1,0,4,1\n4,0,7,1\n",
+                                                    true},
+                                         SmallLevel{"WinBlockBuriedBelowTheGround", "4,0,3,-1\n", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

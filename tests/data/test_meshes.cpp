@@ -95,10 +95,12 @@ TEST_P(BlockMesh, EveryFaceFacesOutAndShowsTheWholeTexture) {
         // Counter-clockwise here is clockwise in the file.
         EXPECT_GT(glm::dot(glm::cross(b - a, c - a), normal), 0) << "face " << f << " is wound backwards";
         EXPECT_GT(glm::dot((a + b + c) / 3.0f - centre, normal), 0) << "face " << f << " faces inward";
-        const auto key = std::make_tuple(int(std::lround(normal.x)), int(std::lround(normal.y)), int(std::lround(normal.z)));
+        const auto key =
+            std::make_tuple(int(std::lround(normal.x)), int(std::lround(normal.y)), int(std::lround(normal.z)));
         auto [it, added] = uvRange.try_emplace(key, glm::vec2(2), glm::vec2(-1));
         for (unsigned k = 0; k < 3; ++k) {
-            const glm::vec2 uv(mesh->mTextureCoords[0][face.mIndices[k]].x, mesh->mTextureCoords[0][face.mIndices[k]].y);
+            const glm::vec2 uv(mesh->mTextureCoords[0][face.mIndices[k]].x,
+                               mesh->mTextureCoords[0][face.mIndices[k]].y);
             it->second.first = glm::min(it->second.first, uv);
             it->second.second = glm::max(it->second.second, uv);
         }
@@ -117,7 +119,8 @@ TEST(BlockMeshes, UntexturedTypeHasAColourOfItsOwn) {
     const aiScene* scene = importer.ReadFile(gameFile("zefbox0.x"), 0);
     ASSERT_NE(scene, nullptr);
     aiColor3D diffuse;
-    ASSERT_EQ(scene->mMaterials[scene->mMeshes[0]->mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse), aiReturn_SUCCESS);
+    ASSERT_EQ(scene->mMaterials[scene->mMeshes[0]->mMaterialIndex]->Get(AI_MATKEY_COLOR_DIFFUSE, diffuse),
+              aiReturn_SUCCESS);
     EXPECT_GT(std::max({diffuse.r, diffuse.g, diffuse.b}) - std::min({diffuse.r, diffuse.g, diffuse.b}), 0.2f);
 }
 

@@ -39,7 +39,7 @@ public:
     // The key to hold this frame; 0 for none.
     int16_t next() {
         if (left_ == 0) {
-            static const int16_t keys[] = {vbKeyUp, vbKeyUp, vbKeyUp, vbKeyLeft, vbKeyRight,
+            static const int16_t keys[] = {vbKeyUp,   vbKeyUp,    vbKeyUp,    vbKeyLeft, vbKeyRight,
                                            vbKeyDown, vbKeySpace, vbKeySpace, 0};
             key_ = keys[draw() % 9];
             left_ = 5 + int(draw() % 80);
@@ -113,9 +113,9 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
             HeadlessGame::Snapshot onblock = start;
             const int turns = frame / 400;  // a turn of 1.3 radians every 400 ms
             const float turn = float(turns) * 1.3f;
-            onblock.player = glm::mat4(std::cos(turn), 0, -std::sin(turn), 0, 0, 1, 0, 0, std::sin(turn), 0,
-                                       std::cos(turn), 0, float(record.blockx[n]),
-                                       float(blocktop(record.blocky[n])), float(record.blockz[n]), 1);
+            onblock.player =
+                glm::mat4(std::cos(turn), 0, -std::sin(turn), 0, 0, 1, 0, 0, std::sin(turn), 0, std::cos(turn), 0,
+                          float(record.blockx[n]), float(blocktop(record.blocky[n])), float(record.blockz[n]), 1);
             game.restore(onblock);
             held = 0;
             before = record.playerstate;
@@ -173,10 +173,10 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
         }
         for (int k = 0; k <= 100; ++k) {
             const glm::vec3 p = eye + (middle - eye) * (float(k) / 100.0f);
-            ASSERT_FALSE(inablock(record, p)) << "frame " << frame << ": the view's line to him at " << k << "%"
-                                              << " eye " << eye.x << "," << eye.y << "," << eye.z << " him "
-                                              << middle.x << "," << middle.y << "," << middle.z << " state "
-                                              << record.playerstate << " block " << blockat(record, p);
+            ASSERT_FALSE(inablock(record, p))
+                << "frame " << frame << ": the view's line to him at " << k << "%"
+                << " eye " << eye.x << "," << eye.y << "," << eye.z << " him " << middle.x << "," << middle.y << ","
+                << middle.z << " state " << record.playerstate << " block " << blockat(record, p);
         }
         // It looks toward him: he is in front of the eye, inside its field.
         const glm::vec3 toward = glm::normalize(middle - eye), along(pose[2]);
@@ -189,8 +189,10 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
     EXPECT_GT(ontops, 3);
     EXPECT_EQ(worstAim, 0.0f) << "over " << aimed << " aimed jumps";
     EXPECT_LT(buried, kFrames / 20);
-    std::printf("%d frames inside a block; %d on block tops; %d jumps and falls: the ring at take-off at most %g off; %d aimed: at most %g off\n", buried, ontops, jumps,
-                double(worst), aimed, double(worstAim));
+    std::printf(
+        "%d frames inside a block; %d on block tops; %d jumps and falls: the ring at take-off at most %g off; %d "
+        "aimed: at most %g off\n",
+        buried, ontops, jumps, double(worst), aimed, double(worstAim));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFolder, EveryLevel, testing::ValuesIn(levelFiles()),

@@ -212,8 +212,7 @@ private:
     static Cell momentCell(const HeadlessGame::Snapshot& s) {
         const glm::vec4& p = s.player[3];
         const double heading = std::atan2(s.player[2].x, s.player[2].z) * 180 / M_PI;
-        return {std::lround(p.x / kMomentCell), std::lround(p.y), std::lround(p.z / kMomentCell),
-                std::lround(heading)};
+        return {std::lround(p.x / kMomentCell), std::lround(p.y), std::lround(p.z / kMomentCell), std::lround(heading)};
     }
 
     bool nearABlock(const D3DVECTOR& p) const {

@@ -79,26 +79,26 @@ TEST_P(PadKeys, HoldTheirKeyUntilLetGo) {
     EXPECT_EQ(poll(), Reports{"up " + std::to_string(c.code)});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Inputs, PadKeys,
-    ::testing::Values(KeyCase{"South", true, SDL_CONTROLLER_BUTTON_A, 0, 32},
-                      KeyCase{"West", true, SDL_CONTROLLER_BUTTON_X, 0, 16},
-                      KeyCase{"Back", true, SDL_CONTROLLER_BUTTON_BACK, 0, 27},
-                      KeyCase{"Start", true, SDL_CONTROLLER_BUTTON_START, 0, 'R'},
-                      KeyCase{"DpadLeft", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 37},
-                      KeyCase{"DpadUp", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 38},
-                      KeyCase{"DpadRight", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 39},
-                      KeyCase{"DpadDown", true, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 40},
-                      KeyCase{"StickLeft", false, SDL_CONTROLLER_AXIS_LEFTX, -20000, 37},
-                      KeyCase{"StickUp", false, SDL_CONTROLLER_AXIS_LEFTY, -32768, 38},
-                      KeyCase{"StickRight", false, SDL_CONTROLLER_AXIS_LEFTX, 32767, 39},
-                      KeyCase{"StickDown", false, SDL_CONTROLLER_AXIS_LEFTY, 17000, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Inputs, PadKeys,
+                         ::testing::Values(KeyCase{"South", true, SDL_CONTROLLER_BUTTON_A, 0, 32},
+                                           KeyCase{"West", true, SDL_CONTROLLER_BUTTON_X, 0, 16},
+                                           KeyCase{"Back", true, SDL_CONTROLLER_BUTTON_BACK, 0, 27},
+                                           KeyCase{"Start", true, SDL_CONTROLLER_BUTTON_START, 0, 'R'},
+                                           KeyCase{"DpadLeft", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 37},
+                                           KeyCase{"DpadUp", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 38},
+                                           KeyCase{"DpadRight", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 39},
+                                           KeyCase{"DpadDown", true, SDL_CONTROLLER_BUTTON_DPAD_DOWN, 0, 40},
+                                           KeyCase{"StickLeft", false, SDL_CONTROLLER_AXIS_LEFTX, -20000, 37},
+                                           KeyCase{"StickUp", false, SDL_CONTROLLER_AXIS_LEFTY, -32768, 38},
+                                           KeyCase{"StickRight", false, SDL_CONTROLLER_AXIS_LEFTX, 32767, 39},
+                                           KeyCase{"StickDown", false, SDL_CONTROLLER_AXIS_LEFTY, 17000, 40}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GamepadsTest, OtherButtonsAndASlightLeanOfTheStickHoldNothing) {
     VirtualPad pad;
     poll();
-    for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
+    for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE,
+                   SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
         pad.button(b, true);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 15000);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -15000);

@@ -288,7 +288,7 @@ PrivateCompositor::PrivateCompositor() {
     if (runtime.isEmpty()) return;
     const QString name = QStringLiteral("zeffik-test-%1-%2").arg(getpid()).arg(std::random_device()());
     server_.start(QStringLiteral("weston"), {"--backend=headless-backend.so", "--socket=" + name, "--idle-time=0",
-                                            "--use-pixman", "--no-config", "--log=/dev/null"});
+                                             "--use-pixman", "--no-config", "--log=/dev/null"});
     if (!server_.waitForStarted(5000)) return;
     const QString socket = runtime + "/" + name;
     if (waitUntil([&] { return QFileInfo(socket).exists() || server_.state() != QProcess::Running; },

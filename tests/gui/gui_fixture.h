@@ -11,9 +11,9 @@
 #include <vector>
 
 #include <QApplication>
-#include <QSize>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSize>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>

@@ -60,8 +60,7 @@ void copyGameData(const fs::path& to) {
         fs::copy_file(fs::path(ZEFFIK3D_DIR) / name, to / name, fs::copy_options::overwrite_existing);
 }
 
-PlaySession::PlaySession(const std::vector<LevelFile>& levels)
-    : reporter_(std::make_unique<FailureReporter>(*this)) {
+PlaySession::PlaySession(const std::vector<LevelFile>& levels) : reporter_(std::make_unique<FailureReporter>(*this)) {
     copyGameData(folder_.path());
     for (const LevelFile& level : levels) folder_.write(level.name, level.text);
     launcher_ = std::make_unique<Form1>(screenToolkit(), folder_.files);

@@ -27,7 +27,8 @@ float smoothstep(float from, float to, float x) {
 bool lit(const FloorGrid& grid, float x, float z) {
     const glm::vec3 at(x, 0.0f, z);
     const float d = glm::distance(at, grid.eye);
-    const float outside = std::max(std::max(grid.area.x - x, x - grid.area.z), std::max(grid.area.y - z, z - grid.area.w));
+    const float outside =
+        std::max(std::max(grid.area.x - x, x - grid.area.z), std::max(grid.area.y - z, z - grid.area.w));
     const float infloor = 1.0f - smoothstep(-1200.0f, 0.0f, outside);
     const float fade = std::max(1.0f - smoothstep(kFloorNearFadeFrom, kFloorNearFadeTo, d),
                                 infloor * (1.0f - smoothstep(kFloorNearFadeTo, kFloorAreaFadeTo, d)));
@@ -98,10 +99,11 @@ TEST_P(FloorLinesTest, EveryLitPointOfALineIsLaidAndDarkLinesAreLeftOut) {
 
 INSTANTIATE_TEST_SUITE_P(
     Views, FloorLinesTest,
-    ::testing::Values(Case{"low over a small level", {0, 400, -1200}, {-1500, -1500, 1500, 1500}, {0, 0}, true},
-                      Case{"high above a wide level", {2000, 3000, 500}, {-9000, -6000, 9000, 9000}, {1800, 900}, false},
-                      Case{"the eye far from Zeffik", {0, 800, -4000}, {-1200, -1200, 9000, 1500}, {4200, 0}, true},
-                      Case{"above the lines' reach", {0, 9000, 0}, {-1500, -1500, 1500, 1500}, {0, 0}, true}),
+    ::testing::Values(
+        Case{"low over a small level", {0, 400, -1200}, {-1500, -1500, 1500, 1500}, {0, 0}, true},
+        Case{"high above a wide level", {2000, 3000, 500}, {-9000, -6000, 9000, 9000}, {1800, 900}, false},
+        Case{"the eye far from Zeffik", {0, 800, -4000}, {-1200, -1200, 9000, 1500}, {4200, 0}, true},
+        Case{"above the lines' reach", {0, 9000, 0}, {-1500, -1500, 1500, 1500}, {0, 0}, true}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::to_string(info.index); });
 
 }  // namespace

@@ -17,11 +17,12 @@ using Clock = FramePacer::Clock;
 
 struct PacedLoop {
     explicit PacedLoop(double refreshRate)
-        : pacer(refreshRate, [this] { return now; },
-                [this](Clock::time_point until) {
-                    sleeps.push_back(until - now);
-                    if (until > now) now = until;
-                }) {}
+        : pacer(
+              refreshRate, [this] { return now; },
+              [this](Clock::time_point until) {
+                  sleeps.push_back(until - now);
+                  if (until > now) now = until;
+              }) {}
 
     // One pass of the loop: work, then present.
     void frame(Clock::duration work) {
@@ -84,7 +85,8 @@ TEST(FramePacer, ALongFrameStartsANewBeatWithoutABurst) {
 TEST(FramePacer, ARefreshRateThatIsNotSensibleCountsAs60Hz) {
     for (const double rate : {0.0, -1.0, 1e9}) {
         PacedLoop loop(rate);
-        EXPECT_EQ(loop.pacer.period(), std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0)))
+        EXPECT_EQ(loop.pacer.period(),
+                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0)))
             << rate;
     }
     EXPECT_EQ(PacedLoop(75.0).pacer.period(),

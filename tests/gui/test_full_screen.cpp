@@ -119,8 +119,8 @@ TEST(FullScreen, F11FillsTheScreenWithThePictureAndTheMouseKeepsItsPoints) {
     // A second press, not a repeat of the first: some time after its release.
     clickF11(window.surface(), 1050);
     ASSERT_TRUE(waitUntil([&] { return window.surface()->size() == written; }, "the window is back at its own size"))
-        << "still " << window.surface()->size().width() << "x" << window.surface()->size().height()
-        << ", window state " << int(window.widget()->windowState()) << ", events " << window.input().size();
+        << "still " << window.surface()->size().width() << "x" << window.surface()->size().height() << ", window state "
+        << int(window.widget()->windowState()) << ", events " << window.input().size();
     pressAt(window.surface(), QPointF(100, 40));
     EXPECT_EQ(lastMouse(window), QPointF(75, 30));
 }

@@ -15,8 +15,8 @@
 
 #include "full_disk.h"
 #include "gui_fixture.h"
-#include "startup/player_files.h"
 #include "platform/runtime/keep_faults.h"
+#include "startup/player_files.h"
 #include "world/run/run_file.h"
 
 namespace zk::test {
@@ -117,7 +117,8 @@ TEST_P(ScaleFactors, OutsideWhatAWindowCanBeDrawnAtAreKeptInside) {
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(game.exitCode(), 0);
     const QString said = QString::fromUtf8(game.readAllStandardError());
-    EXPECT_TRUE(said.contains(QStringLiteral("Zeffik3D: QT_SCALE_FACTOR=%1 %2\n").arg(c.given, c.says))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("Zeffik3D: QT_SCALE_FACTOR=%1 %2\n").arg(c.given, c.says)))
+        << said.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,7 +177,10 @@ TEST(GameProgram, ALevelWhoseNameIsNotUtf8PlaysFromTheCommandLineAndItsRunIsKept
     PlayerHome home;
     const fs::path levels = home.path() / "data/zeffik3d/levels";
     fs::create_directories(levels);
-    std::ofstream(levels / "bad\xff\xfe" "bytes.txt") << "Odd name\n1,1,1,0\n";
+    std::ofstream(levels /
+                  "bad\xff\xfe"
+                  "bytes.txt")
+        << "Odd name\n1,1,1,0\n";
     QProcess game;
     // QProcess passes text only: the shell makes the name's bytes.
     home.startIn(game,
@@ -221,8 +225,9 @@ TEST(GameProgram, ABadLevelOnTheCommandLineShowsTheLoadersMessageAndEndsWithStat
     EXPECT_EQ(game.exitCode(), 1);
     // Told on standard error too, on one line.
     const QString said = QString::fromLocal8Bit(game.readAllStandardError());
-    const QString line = QStringLiteral("Zeffik3D: Type mismatch: %1: record 1, field x, line 2: \"one\" is not a number")
-                             .arg(QString::fromStdString(level.string()));
+    const QString line =
+        QStringLiteral("Zeffik3D: Type mismatch: %1: record 1, field x, line 2: \"one\" is not a number")
+            .arg(QString::fromStdString(level.string()));
     EXPECT_EQ(said.count(line), 1) << said.toStdString();
 }
 
@@ -238,8 +243,8 @@ TEST(GameProgram, TakesQtsOwnOptionsAndTellsALoadErrorOnStandardError) {
     environment.insert("XDG_DATA_HOME", QString::fromStdString((home.path() / "data").string()));
     QProcess game;
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(ZEFFIK3D_PATH), {"-platform", "offscreen", "-style", "fusion", "-reverse",
-                                               QString::fromStdString(missing.string())});
+    game.start(QStringLiteral(ZEFFIK3D_PATH),
+               {"-platform", "offscreen", "-style", "fusion", "-reverse", QString::fromStdString(missing.string())});
     ASSERT_TRUE(game.waitForStarted());
     const QString line = QStringLiteral("Zeffik3D: File not found: %1\n").arg(QString::fromStdString(missing.string()));
     QString said;
@@ -263,8 +268,9 @@ TEST(GameProgram, TellsALoadErrorInThePlayersLanguage) {
     };
     const Case cases[] = {
         {"C", "Zeffik3D: Type mismatch: %1: record 1, field x, line 2: \"one\" is not a number like 2, -1 or 0.5\n"},
-        {"de", "Zeffik3D: Typen unverträglich: %1: Datensatz 1, Feld x, Zeile 2: \"one\" ist keine Zahl wie 2, -1 "
-               "oder 0.5\n"},
+        {"de",
+         "Zeffik3D: Typen unverträglich: %1: Datensatz 1, Feld x, Zeile 2: \"one\" ist keine Zahl wie 2, -1 "
+         "oder 0.5\n"},
     };
     PlayerHome home;
     const fs::path level = home.path() / "bad.txt";

@@ -11,13 +11,13 @@
 
 #include <QDir>
 #include <QLabel>
-#include <QLocale>
-#include <QTranslator>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
 #include <QWindow>
 
 #include "game_languages.h"
@@ -25,10 +25,10 @@
 #include "kept_in_memory.h"
 #include "launcher/Form1.h"
 #include "platform/qt/controls.h"
-#include "startup/player_files.h"
-#include "startup/translations.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/runtime/program_folder.h"
+#include "startup/player_files.h"
+#include "startup/translations.h"
 #include "virtual_pad.h"
 
 namespace zk::test {
@@ -132,7 +132,8 @@ TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTi
     const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QString dpr = QString::number(shot.devicePixelRatioF());
     EXPECT_TRUE(shot.save(QString::fromStdString(::testing::TempDir()) + "launcher_long_name_" + dpr + ".png"));
-    EXPECT_TRUE(widget()->grab().save(QString::fromStdString(::testing::TempDir()) + "launcher_long_names_" + dpr + ".png"));
+    EXPECT_TRUE(
+        widget()->grab().save(QString::fromStdString(::testing::TempDir()) + "launcher_long_names_" + dpr + ".png"));
 
     // The pointer resting on the long name shows it whole.
     const QRect row = list->visualItemRect(list->item(2));
@@ -149,7 +150,10 @@ TEST_F(LauncherTest, ANameWiderThanTheListShowsItsStartAndEndAndWholeAsItsToolTi
 TEST_F(LauncherTest, EveryNameIsOneRowOfText) {
     ProgramFolder other;
     other.writePicture("title.jpg", 40, 30);
-    const std::vector<std::string> names{"a.txt", "bad\xff\xfe" "bytes.txt", "tab\there.txt", "two\nlines.txt"};
+    const std::vector<std::string> names{"a.txt",
+                                         "bad\xff\xfe"
+                                         "bytes.txt",
+                                         "tab\there.txt", "two\nlines.txt"};
     for (const std::string& name : names) other.write(name);
     open(other);
     EXPECT_EQ(entries(), names);
@@ -213,13 +217,12 @@ TEST_F(LauncherTest, AnyFileNameReachesTheGameWindowAsItIs) {
 TEST_F(LauncherTest, ListsThePlayersLevelsAfterTheShippedOnesAndEachNameOnce) {
     const fs::path own = runFolder() / "own-levels";
     fs::create_directories(own);
-    for (const char* name : {"mine.txt", "a.txt", "LEVEL1.txt", "notes.md"})
-        std::ofstream(own / name) << "1,1,1,0\n";
+    for (const char* name : {"mine.txt", "a.txt", "LEVEL1.txt", "notes.md"}) std::ofstream(own / name) << "1,1,1,0\n";
     folder.files.folders.playerLevels = own.string();
     open();
     folder.files.folders.playerLevels.clear();
-    EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt",
-                                                   "zz.txt", "LEVEL1.txt", "mine.txt"}));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"a.txt", "b.Txt", "level1.txt", "Level2.TXT", "linked.txt", "zz.txt",
+                                                   "LEVEL1.txt", "mine.txt"}));
     launcher->List1.setListIndex(1);
     QTest::keyClick(widgetOf<QListWidget>(launcher->List1), Qt::Key_Return);
     EXPECT_EQ(launcher->Tag, path("b.Txt"));
@@ -263,7 +266,9 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
     const QByteArray configWas = qgetenv("XDG_CONFIG_HOME"), dataWas = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((home / "config").string()));
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home / "data").string()));
-    const std::string odd = "bad\xff\xfe" "bytes.txt";
+    const std::string odd =
+        "bad\xff\xfe"
+        "bytes.txt";
     folder.write(odd, "1,1,1,0\n");
     // Each start with files of its own, as each start of the game has.
     const auto selectedAtStart = [&] {
@@ -300,8 +305,10 @@ TEST_F(LauncherTest, TheSettingsFileKeepsTheLevelLastPlayedWhateverBytesItsNameH
     EXPECT_NE(kept.find("level=" + path("level1.txt") + "\n"), std::string::npos) << kept;
 
     for (const auto& [variable, was] : {std::pair{"XDG_CONFIG_HOME", configWas}, std::pair{"XDG_DATA_HOME", dataWas}})
-        if (was.isNull()) qunsetenv(variable);
-        else qputenv(variable, was);
+        if (was.isNull())
+            qunsetenv(variable);
+        else
+            qputenv(variable, was);
     fs::remove_all(home);
 }
 
@@ -359,7 +366,8 @@ TEST_F(LauncherTest, EnterWithNoSelectionDoesNothing) {
 // system's are: Qt makes the double click of them.
 void doubleClick(QListWidget* list, QPoint at) {
     QWindow* window = list->window()->windowHandle();
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(list->viewport()->mapToGlobal(at)));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier,
+                       window->mapFromGlobal(list->viewport()->mapToGlobal(at)));
     settle();
 }
 
@@ -599,8 +607,9 @@ TEST_P(TranslatedLauncher, ShowsNoEnglishTextAndEachFitsItsControl) {
         << "no translation loaded for " << GetParam();
     open();
     const QStringList english = {
-        QStringLiteral("Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to jump on "
-                       "the WIN block, and avoid the red radioactive blocks."),
+        QStringLiteral(
+            "Use the arrow keys to move zeffik around the screen.  Space bar to jump.  The aim is to jump on "
+            "the WIN block, and avoid the red radioactive blocks."),
         QStringLiteral("The mouse will move the camera, holding down the left button will move the camera in and "
                        "sidways while the right button will rotate the camera."),
         QStringLiteral("Play Level")};

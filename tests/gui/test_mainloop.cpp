@@ -15,9 +15,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -180,9 +180,10 @@ TEST(CentreOffset, SixteenBitDifferenceHalvedTiesToEven) {
     const struct {
         int16_t device, viewport;
         int32_t offset;
-    } cases[] = {{800, 800, 0}, {800, 799, 0},  {800, 797, 2},  {800, 795, 2},
+    } cases[] = {{800, 800, 0}, {800, 799, 0},  {800, 797, 2},     {800, 795, 2},
                  {800, 801, 0}, {800, 803, -2}, {32767, 0, 16384}, {-32768, 0, -16384}};
-    for (const auto& c : cases) EXPECT_EQ(centreoffset(c.device, c.viewport), c.offset) << c.device << " " << c.viewport;
+    for (const auto& c : cases)
+        EXPECT_EQ(centreoffset(c.device, c.viewport), c.offset) << c.device << " " << c.viewport;
     EXPECT_THROW(centreoffset(800, -32768), RuntimeError);
     EXPECT_THROW(centreoffset(-32768, 1), RuntimeError);
 }

@@ -219,8 +219,7 @@ TEST_F(OverlayRenderTest, TheRingLiesOnTopsAndTheFloorAndNotPastAnEdge) {
 // texture: standing on its top, Zeffik's shadow darkens it, and the landing
 // ring's band shows there in the ring's colour.
 TEST_F(OverlayRenderTest, TheShadowAndTheRingShowOnTheTopOfEveryBlockType) {
-    files.folders.program =
-        QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString();
+    files.folders.program = QDir(QCoreApplication::applicationDirPath() + "/../Zeffik3D").absolutePath().toStdString();
     // One block of each type in a row, three cells apart.
     QTemporaryDir folder;
     const std::string level = QDir(folder.path()).filePath("row.txt").toStdString();

@@ -305,9 +305,8 @@ void landOnTheBlockInFront(PlaySession& s, const Outcome& outcome) {
         saveShot(PlaySession::screen(), std::string("play_message_") + outcome.name);
         QTest::mouseClick(ok, Qt::LeftButton);
     });
-    s.waitUntil("Zeffik walks again, on the block", [&s] {
-        return QApplication::activeModalWidget() == nullptr && s.game().playerstate == walking;
-    });
+    s.waitUntil("Zeffik walks again, on the block",
+                [&s] { return QApplication::activeModalWidget() == nullptr && s.game().playerstate == walking; });
     s.then("walk on", [&s] {
         EXPECT_EQ(s.playerPosition().y, 300.0f);
         s.press(Qt::Key_Up);
@@ -468,8 +467,8 @@ QRect frontFace(const frmZeffik& game, int block) {
 
 QRect topFace(const frmZeffik& game, int block) {
     const auto x = float(game.blockx[block]), y = float(game.blocky[block]) + 360, z = float(game.blockz[block]);
-    return screenArea(game, {{x - 150, y, z - 150}, {x + 150, y, z - 150}, {x - 150, y, z + 150}, {x + 150, y, z + 150}},
-                      0.3);
+    return screenArea(
+        game, {{x - 150, y, z - 150}, {x + 150, y, z - 150}, {x - 150, y, z + 150}, {x + 150, y, z + 150}}, 0.3);
 }
 
 // How much the grey levels of rect spread.
@@ -521,9 +520,9 @@ TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) 
     for (int b = 0; b < 5; ++b) {
         const QRect front = frontFace(game, b), top = topFace(game, b);
         const QColor colour = meanColour(shown, front);
-        SCOPED_TRACE("block type " + std::to_string(game.blocktype[b]) + ", front " +
-                     colour.name().toStdString() + ", top " + meanColour(shown, top).name().toStdString() +
-                     ", spread " + std::to_string(spread(shown, front)));
+        SCOPED_TRACE("block type " + std::to_string(game.blocktype[b]) + ", front " + colour.name().toStdString() +
+                     ", top " + meanColour(shown, top).name().toStdString() + ", spread " +
+                     std::to_string(spread(shown, front)));
         ASSERT_TRUE(shown.rect().contains(front) && shown.rect().contains(top));
         EXPECT_GT(front.width(), 20);
         EXPECT_GT(top.height(), 1);
@@ -545,9 +544,9 @@ TEST_F(FirstFrameTest, TheFirstFrameShowsZeffikAndEveryBlockTypeTexturedAndLit) 
         case 2:
             // Radioactive: red all round the sign.
             EXPECT_GT(spread(shown, front), 6.0);
-            EXPECT_GT(shareOf(shown, front,
-                              [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; }),
-                      0.3);
+            EXPECT_GT(
+                shareOf(shown, front, [](QColor c) { return c.red() > c.green() + 50 && c.red() > c.blue() + 50; }),
+                0.3);
             break;
         case 3:
             // Stone: no colour of its own stands out.
@@ -596,12 +595,12 @@ void jumpOnTheGrandTour(PlaySession& s) {
         EXPECT_TRUE(shown.rect().contains(s.onScreen(vec(s.playerPosition())).toPoint()));
         // Much of the level is in view, the win block and red blocks with it.
         EXPECT_GT(shareOf(shown, shown.rect(), isDrawn), 0.15);
-        EXPECT_GT(shareOf(shown, shown.rect(),
-                          [](QColor c) { return c.red() > 180 && c.green() > 140 && c.blue() < 100; }),
-                  0.0002);
-        EXPECT_GT(shareOf(shown, shown.rect(),
-                          [](QColor c) { return c.red() > 120 && c.green() < 40 && c.blue() < 40; }),
-                  0.002);
+        EXPECT_GT(
+            shareOf(shown, shown.rect(), [](QColor c) { return c.red() > 180 && c.green() > 140 && c.blue() < 100; }),
+            0.0002);
+        EXPECT_GT(
+            shareOf(shown, shown.rect(), [](QColor c) { return c.red() > 120 && c.green() < 40 && c.blue() < 40; }),
+            0.002);
     });
 }
 
@@ -631,8 +630,7 @@ void firstFrameIsTheKeptOne(const std::string& level) {
     auto& game = static_cast<SteppedGame&>(context.game);
     ASSERT_NO_FATAL_FAILURE(drawFirstFrames(game));
     const qreal ratio = game.surface()->devicePixelRatio();
-    const std::string name =
-        "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
+    const std::string name = "first_frame_" + level.substr(0, level.size() - 4) + (ratio > 1.5 ? "@2x" : "");
     const QSize size(qRound(643 * ratio), qRound(586 * ratio));
     const QImage seen = game.drawn().copy(QRect(QPoint(0, 0), size));
     saveShot(seen, name);
@@ -642,9 +640,11 @@ void firstFrameIsTheKeptOne(const std::string& level) {
         ASSERT_EQ(shown.size(), size);
         // The window is centred on the screen; at twice the pixels it reaches
         // past the screen's edges, where nothing is shown.
-        const QRect screen = game.surface()->screen()->geometry().translated(-game.surface()->mapToGlobal(QPoint(0, 0)));
-        const QRect onScreen(QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
-                             QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
+        const QRect screen =
+            game.surface()->screen()->geometry().translated(-game.surface()->mapToGlobal(QPoint(0, 0)));
+        const QRect onScreen(
+            QPoint(qRound(screen.left() * ratio), qRound(screen.top() * ratio)),
+            QPoint(qRound((screen.right() + 1) * ratio) - 1, qRound((screen.bottom() + 1) * ratio) - 1));
         const QRect compared = onScreen.intersected(QRect(QPoint(0, 0), size));
         for (int y = compared.top(); y <= compared.bottom(); ++y)
             for (int x = compared.left(); x <= compared.right(); ++x)
@@ -667,8 +667,8 @@ void firstFrameIsTheKeptOne(const std::string& level) {
         for (int x = 0; x < size.width(); ++x) {
             const QRgb a = kept.pixel(x, y), b = seen.pixel(x, y);
             if (a == b) continue;
-            const int most = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                       std::abs(qBlue(a) - qBlue(b))});
+            const int most =
+                std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
             ++(most == 1 ? offByOne : offByMore);
             where.setPixel(x, y, most == 1 ? qRgb(0, 0, 255) : qRgb(255, 255, 255));
         }

@@ -138,9 +138,8 @@ void shadowOnTheBlock(PlaySession& s) {
     s.then("hold Space", [&s] { s.press(Qt::Key_Space); });
     s.waitUntil("Zeffik takes off", [&s] { return s.game().playerstate == airborne; });
     s.then("release Space", [&s] { s.release(Qt::Key_Space); });
-    s.waitUntil("Zeffik stands on the block", [&s] {
-        return s.game().playerstate == walking && s.playerPosition().y == 300.0f;
-    });
+    s.waitUntil("Zeffik stands on the block",
+                [&s] { return s.game().playerstate == walking && s.playerPosition().y == 300.0f; });
     // He lands near the far side of the footprint, which reaches past the
     // box; walking back brings him over the middle of its top.
     s.then("hold Down", [&s] { s.press(Qt::Key_Down); });
@@ -356,8 +355,8 @@ class FollowingDeathTest : public ::testing::TestWithParam<Following> {};
 TEST_P(FollowingDeathTest, ALongWalkToTheRight) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const bool on = GetParam().on;
-    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", [on](PlaySession& s) { walkFarToTheRight(s, on); }),
-                ExitedWithCode(0), kSessionDone);
+    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", [on](PlaySession& s) { walkFarToTheRight(s, on); }), ExitedWithCode(0),
+                kSessionDone);
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlays, FollowingDeathTest,

@@ -14,9 +14,9 @@
 #include <QTranslator>
 
 #include "game_languages.h"
-#include "startup/translations.h"
 #include "platform/scene/frame.h"
 #include "play_session.h"
+#include "startup/translations.h"
 #include "world/words/captions.h"
 #include "x11_only.h"
 
@@ -65,8 +65,9 @@ void readTheWords(PlaySession& s) {
     s.then("F2", [&s] { s.tap(Qt::Key_F2); });
     s.waitUntil("it says the shadow is off", [&s] { return hasCaption(s, "Shadow off"); });
     s.then("look at it", [&s] { saveShot(s.shown(), "play_words_shadow_off"); });
-    s.waitUntil("the captions fade away", [&s] { return s.game().scene->overlay().text.captions.empty(); },
-                int(kHintCaptionMs + kCaptionFadeMs) + 5000);
+    s.waitUntil(
+        "the captions fade away", [&s] { return s.game().scene->overlay().text.captions.empty(); },
+        int(kHintCaptionMs + kCaptionFadeMs) + 5000);
     s.waitUntil("and leave the top of the picture", [&s] { return shareOf(s.shown(), kTopBand, isBright) == 0.0; });
 }
 

@@ -148,12 +148,10 @@ Traced newestUpdate(const fs::path& trace) {
 
 // Starts the game on the home's level with its trace, and waits until its
 // window has the keyboard and its loop runs (the trace has lines).
-void playTheLevel(const RecordingHome& home, const QProcessEnvironment& environment, QProcess& game,
-                  QString& window) {
+void playTheLevel(const RecordingHome& home, const QProcessEnvironment& environment, QProcess& game, QString& window) {
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(ZEFFIK3D_PATH),
-               {QStringLiteral("--trace"), QString::fromStdString(home.trace().string()),
-                QString::fromStdString(home.level().string())});
+    game.start(QStringLiteral(ZEFFIK3D_PATH), {QStringLiteral("--trace"), QString::fromStdString(home.trace().string()),
+                                               QString::fromStdString(home.level().string())});
     ASSERT_TRUE(game.waitForStarted());
     std::vector<ProcessWindow> windows;
     ASSERT_TRUE(
@@ -220,10 +218,10 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
     std::string replayedLines;
     for (int n : {2, 1}) {
         int status = -1;
-        const std::string replayed = home.run(QStringLiteral(ZEFFIK_REPLAY_PATH),
-                                              {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR),
-                                               QString::fromStdString(home.lastRun(n).string())},
-                                              status);
+        const std::string replayed = home.run(
+            QStringLiteral(ZEFFIK_REPLAY_PATH),
+            {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR), QString::fromStdString(home.lastRun(n).string())},
+            status);
         EXPECT_EQ(status, 0) << "last-" << n;
         replayedLines += withoutNumbers(updateLines(replayed));
         if (n == 1) {
@@ -298,9 +296,9 @@ TEST(RecordedPlay, AWonRunReplaysOnScreenClosingItsBoxByItselfAndEndsByItself) {
     const fs::path shown = home.trace().string() + ".shown";
     QProcess replay;
     replay.setProcessEnvironment(home.environment());
-    replay.start(QStringLiteral(ZEFFIK3D_PATH), {QStringLiteral("--trace"), QString::fromStdString(shown.string()),
-                                                 QStringLiteral("--replay"),
-                                                 QString::fromStdString(home.lastRun().string())});
+    replay.start(QStringLiteral(ZEFFIK3D_PATH),
+                 {QStringLiteral("--trace"), QString::fromStdString(shown.string()), QStringLiteral("--replay"),
+                  QString::fromStdString(home.lastRun().string())});
     ASSERT_TRUE(replay.waitForStarted());
     ASSERT_TRUE(waitUntil([&] { return !boxesOf(replay).empty(); }, "the replay shows You Win", 20000));
     QElapsedTimer open;
@@ -362,7 +360,9 @@ TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
         // Until he stands somewhere off the grid's whole units: a number
         // with a fraction, written with a point.
         ASSERT_TRUE(waitUntil(
-            [&] { return !newestUpdate(home.trace()).at(start) && readAll(home.trace()).find('.') != std::string::npos; },
+            [&] {
+                return !newestUpdate(home.trace()).at(start) && readAll(home.trace()).find('.') != std::string::npos;
+            },
             "Zeffik walks to a place with a fraction"));
     }
     xdo({"key", "Escape"});
@@ -389,15 +389,17 @@ TEST(RecordedPlay, InADecimalCommaLocaleTheTraceAndTheReplayAreTheCLocales) {
 // any window: status 1 and a message that says why, its bytes all printable.
 void refusedAlike(RecordingHome& home, const fs::path& path, const std::string& name, const std::string& says) {
     for (const QString& program : {QStringLiteral(ZEFFIK3D_PATH), QStringLiteral(ZEFFIK_REPLAY_PATH)}) {
-        const QStringList arguments = program == QStringLiteral(ZEFFIK3D_PATH)
-                                          ? QStringList{QStringLiteral("--replay"), QString::fromStdString(path.string())}
-                                          : QStringList{QString::fromStdString(path.string())};
+        const QStringList arguments =
+            program == QStringLiteral(ZEFFIK3D_PATH)
+                ? QStringList{QStringLiteral("--replay"), QString::fromStdString(path.string())}
+                : QStringList{QString::fromStdString(path.string())};
         int status = -1;
         std::string error;
         home.run(program, arguments, status, &error);
         EXPECT_EQ(status, 1) << name << " " << program.toStdString();
         EXPECT_NE(error.find(says), std::string::npos) << name << ": " << error;
-        EXPECT_TRUE(std::all_of(error.begin(), error.end(), [](char c) { return c == '\n' || (c >= 0x20 && c != 0x7f); }))
+        EXPECT_TRUE(
+            std::all_of(error.begin(), error.end(), [](char c) { return c == '\n' || (c >= 0x20 && c != 0x7f); }))
             << name << ": " << error;
     }
 }
@@ -502,8 +504,8 @@ TEST(UpdateTrace, AWriteThatFailsIsSaidOnceAndTheGameEndsWithStatusOne) {
     RecordingHome home;
     QProcess game;
     game.setProcessEnvironment(home.environment());
-    game.start(QStringLiteral(ZEFFIK3D_PATH), {QStringLiteral("--trace"), QStringLiteral("/dev/full"),
-                                               QString::fromStdString(home.level().string())});
+    game.start(QStringLiteral(ZEFFIK3D_PATH),
+               {QStringLiteral("--trace"), QStringLiteral("/dev/full"), QString::fromStdString(home.level().string())});
     ASSERT_TRUE(game.waitForStarted());
     std::string error;
     const std::string says = "Zeffik3D: cannot write the update trace /dev/full: No space left on device";

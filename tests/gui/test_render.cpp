@@ -285,9 +285,11 @@ TEST_F(RenderTest, TextureLargerThanTheDriverHoldsIsScaledDownAndSaidOnce) {
     // The front face's left half white, its right half red, in the ambient light.
     EXPECT_TRUE(near(image.pixel(367, 313), 77, 77, 77)) << std::hex << image.pixel(367, 313);
     EXPECT_TRUE(near(image.pixel(433, 313), 77, 0, 0)) << std::hex << image.pixel(433, 313);
-    const std::string line = file.toStdString() + " is 20000 x 2 pixels, larger than the graphics driver's largest "
-                             "texture (" + std::to_string(most) + " x " + std::to_string(most) +
-                             "); it is drawn scaled down to " + std::to_string(most) + " x 2\n";
+    const std::string line = file.toStdString() +
+                             " is 20000 x 2 pixels, larger than the graphics driver's largest "
+                             "texture (" +
+                             std::to_string(most) + " x " + std::to_string(most) + "); it is drawn scaled down to " +
+                             std::to_string(most) + " x 2\n";
     EXPECT_EQ(said, "Zeffik3D: " + line);
 }
 
@@ -360,8 +362,8 @@ TEST_F(RenderTest, PictureFittedIntoAClientAreaOfAnotherSizeIsTheImageAsTheWindo
                        QSize(qRound(643 * scale), qRound(586 * scale)));
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < shown.width(); ++x) {
-            const QRgb expected = placed.contains(x, y) ? image.pixel(x - placed.x(), y - placed.y()) | 0xff000000u
-                                                        : qRgb(0, 0, 0);
+            const QRgb expected =
+                placed.contains(x, y) ? image.pixel(x - placed.x(), y - placed.y()) | 0xff000000u : qRgb(0, 0, 0);
             ASSERT_EQ(shown.pixel(x, y), expected) << "at " << x << "," << y;
         }
 }

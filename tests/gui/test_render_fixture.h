@@ -63,7 +63,8 @@ inline std::shared_ptr<IDirect3DRMMeshBuilder> squareMesh(float half, const Mesh
                                         {{half, half, 0}, {0, 0, -1}, {1, 0}},
                                         {{half, -half, 0}, {0, 0, -1}, {1, 1}},
                                         {{-half, -half, 0}, {0, 0, -1}, {0, 1}}};
-    MeshPart part{material, clockwise ? std::vector<uint32_t>{0, 1, 2, 0, 2, 3} : std::vector<uint32_t>{0, 2, 1, 0, 3, 2}};
+    MeshPart part{material,
+                  clockwise ? std::vector<uint32_t>{0, 1, 2, 0, 2, 3} : std::vector<uint32_t>{0, 2, 1, 0, 3, 2}};
     auto mesh = std::make_shared<IDirect3DRMMeshBuilder>();
     mesh->setMesh(std::move(vertices), {part});
     return mesh;
@@ -118,8 +119,8 @@ protected:
     void createTarget() {
         game.clipper = DirectDrawCreateClipper(0);
         game.clipper->SetHWnd(0, std::make_shared<GlWindowSurface>(window.get(), picture, capture));
-        game.device = game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, game.devicewidth,
-                                                             game.deviceheight);
+        game.device =
+            game.renderer->CreateDeviceFromClipper(game.clipper.get(), nullptr, game.devicewidth, game.deviceheight);
         game.device->SetQuality(D3DRMRENDER_GOURAUD);
         game.viewport = game.renderer->CreateViewport(game.device.get(), game.camera.get(), 0, 0, game.devicewidth,
                                                       game.deviceheight);

@@ -10,8 +10,8 @@
 #include <QTest>
 
 #include "gui_fixture.h"
-#include "platform/runtime/errors.h"
 #include "platform/keys/keys.h"
+#include "platform/runtime/errors.h"
 #include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 
@@ -79,9 +79,10 @@ TEST_P(Keys, AutoRepeatArrivesAsFurtherPressesOnly) {
 // Every switch key held with the repeats Qt makes itself (on Wayland, as a
 // release and a press flagged as repeats) counts as one press.
 TEST_P(Keys, RepeatsOfASwitchKeyAreNoFurtherPresses) {
-    const std::pair<Qt::Key, int16_t> switches[] = {{Qt::Key_F1, vbKeyF1},  {Qt::Key_F2, vbKeyF2}, {Qt::Key_F3, vbKeyF3},
-                                                    {Qt::Key_F4, vbKeyF4},  {Qt::Key_F5, vbKeyF5}, {Qt::Key_F11, vbKeyF11},
-                                                    {Qt::Key_R, vbKeyR},    {Qt::Key_T, vbKeyT},   {Qt::Key_G, vbKeyG}};
+    const std::pair<Qt::Key, int16_t> switches[] = {
+        {Qt::Key_F1, vbKeyF1}, {Qt::Key_F2, vbKeyF2}, {Qt::Key_F3, vbKeyF3},
+        {Qt::Key_F4, vbKeyF4}, {Qt::Key_F5, vbKeyF5}, {Qt::Key_F11, vbKeyF11},
+        {Qt::Key_R, vbKeyR},   {Qt::Key_T, vbKeyT},   {Qt::Key_G, vbKeyG}};
     for (const auto& [qtKey, code] : switches) {
         const uint32_t before = screenToolkit().presses().of(code);
         key(true, qtKey);

@@ -23,17 +23,14 @@ template <typename Vec>
 ::testing::AssertionResult near(const Vec& actual, const Vec& expected, float tolerance = 1e-5f) {
     for (int i = 0; i < Vec::length(); ++i)
         if (!(std::abs(actual[i] - expected[i]) <= tolerance))
-            return ::testing::AssertionFailure()
-                   << glm::to_string(actual) << " is not " << glm::to_string(expected);
+            return ::testing::AssertionFailure() << glm::to_string(actual) << " is not " << glm::to_string(expected);
     return ::testing::AssertionSuccess();
 }
 
-inline ::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected,
-                                       float tolerance = 1e-5f) {
+inline ::testing::AssertionResult near(const glm::mat4& actual, const glm::mat4& expected, float tolerance = 1e-5f) {
     for (int c = 0; c < 4; ++c)
         if (!near(actual[c], expected[c], tolerance))
-            return ::testing::AssertionFailure()
-                   << glm::to_string(actual) << " is not " << glm::to_string(expected);
+            return ::testing::AssertionFailure() << glm::to_string(actual) << " is not " << glm::to_string(expected);
     return ::testing::AssertionSuccess();
 }
 
@@ -43,8 +40,7 @@ inline ::testing::AssertionResult raises(const std::function<void()>& call, Erro
     try {
         call();
     } catch (const RuntimeError& e) {
-        if (e.kind() != kind)
-            return ::testing::AssertionFailure() << "raised \"" << e.what() << "\" of another kind";
+        if (e.kind() != kind) return ::testing::AssertionFailure() << "raised \"" << e.what() << "\" of another kind";
         for (const std::string& fragment : fragments)
             if (std::string(e.what()).find(fragment) == std::string::npos)
                 return ::testing::AssertionFailure() << "\"" << e.what() << "\" does not say \"" << fragment << "\"";

@@ -96,8 +96,8 @@ TEST_P(LegPoses, SlerpsRotationsAndMovesLinearlyClampingOutsideTheKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Times, LegPoses,
                          ::testing::Values(LegPose{-18, 0, 0}, LegPose{0, 0, 0}, LegPose{2.5f, 22.5f, 0.5f},
-                                           LegPose{5, 45, 1}, LegPose{10, 90, 2}, LegPose{15, 45, 3},
-                                           LegPose{20, 0, 4}, LegPose{59, 0, 4}),
+                                           LegPose{5, 45, 1}, LegPose{10, 90, 2}, LegPose{15, 45, 3}, LegPose{20, 0, 4},
+                                           LegPose{59, 0, 4}),
                          [](const ::testing::TestParamInfo<LegPose>& info) {
                              const long tenths = std::lround(info.param.time * 10);
                              return std::string(tenths < 0 ? "Minus" : "") + std::to_string(std::labs(tenths) / 10) +
@@ -185,8 +185,8 @@ TEST(AnimationSet, AnEmptyFirstSetAnimatesNothing) {
 
 TEST(AnimationSet, NeedsAParentFrame) {
     IDirect3DRMAnimationSet set;
-    EXPECT_TRUE(raises([&] { set.Load(dataFile("model.x"), nullptr); }, ErrorKind::PlatformFailure,
-                       {"model.x", "parent"}));
+    EXPECT_TRUE(
+        raises([&] { set.Load(dataFile("model.x"), nullptr); }, ErrorKind::PlatformFailure, {"model.x", "parent"}));
 }
 
 }  // namespace

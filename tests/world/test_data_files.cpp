@@ -68,19 +68,19 @@ std::function<void(const fs::path&)> largerThan(std::size_t limit) {
 
 const StandIn kMissing{"missing", ErrorKind::FileNotFound, "", [](const fs::path&) {}};
 const StandIn kFolder{"folder", ErrorKind::NotARegularFile, " is a folder",
-                       [](const fs::path& at) { fs::create_directory(at); }};
+                      [](const fs::path& at) { fs::create_directory(at); }};
 const StandIn kPipe{"named_pipe", ErrorKind::NotARegularFile, " is a named pipe",
-                     [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }};
+                    [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }};
 const StandIn kEndless{"link_to_dev_zero", ErrorKind::NotARegularFile, " is a character device",
-                        [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }};
+                       [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }};
 const StandIn kSocket{"socket", ErrorKind::NotARegularFile, " is a socket", socketAt};
 const StandIn kLinkLoop{"link_loop", ErrorKind::FileAccessError, ": a loop of symbolic links",
-                         [](const fs::path& at) { fs::create_symlink(at.filename(), at); }};
+                        [](const fs::path& at) { fs::create_symlink(at.filename(), at); }};
 // Root reads every file, so this one is left out when the tests run as root.
 const StandIn kUnreadable{"unreadable", ErrorKind::PermissionDenied, "", [](const fs::path& at) {
-                               std::ofstream{at} << "1,0,0,0\n";
-                               fs::permissions(at, fs::perms::none);
-                           }};
+                              std::ofstream{at} << "1,0,0,0\n";
+                              fs::permissions(at, fs::perms::none);
+                          }};
 
 // One data file and the call that reads it.
 struct DataFileCase {
@@ -90,8 +90,8 @@ struct DataFileCase {
 };
 
 const DataFileCase kFiles[] = {
-    {"level", "level.txt", kMaxLevelFileBytes},     {"block_mesh", "zefbox1.x", kMaxModelFileBytes},
-    {"texture", "txt2.bmp", kMaxPictureFileBytes},  {"model", "zeffik.x", kMaxModelFileBytes},
+    {"level", "level.txt", kMaxLevelFileBytes},           {"block_mesh", "zefbox1.x", kMaxModelFileBytes},
+    {"texture", "txt2.bmp", kMaxPictureFileBytes},        {"model", "zeffik.x", kMaxModelFileBytes},
     {"title_picture", "title.jpg", kMaxPictureFileBytes},
 };
 
@@ -109,7 +109,9 @@ protected:
         game.storeconstants();
         game.buildframes();
     }
-    std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
 
     // Reads the file as the game does; the error raised, or none.
     std::optional<RuntimeError> read(const std::string& file) {
@@ -169,7 +171,8 @@ std::vector<std::tuple<DataFileCase, StandIn>> everyCase() {
     for (const DataFileCase& data : kFiles) {
         for (const StandIn& standIn : {kMissing, kFolder, kPipe, kEndless, kSocket, kLinkLoop, kUnreadable})
             cases.emplace_back(data, standIn);
-        cases.emplace_back(data, StandIn{"too_large", ErrorKind::FileTooLarge, " is larger than", largerThan(data.limit)});
+        cases.emplace_back(data,
+                           StandIn{"too_large", ErrorKind::FileTooLarge, " is larger than", largerThan(data.limit)});
     }
     return cases;
 }
@@ -219,8 +222,8 @@ TEST(DataFileDeathTest, NotEnoughMemoryToLoadItSaysSo) {
     const std::string file = folder.filePath("zeffik.x").toStdString();
     std::ofstream(file).close();
     fs::resize_file(file, kMaxModelFileBytes - 1);
-    EXPECT_EXIT(loadWithLittleMemoryLeft(file),
-        ::testing::ExitedWithCode(0), "^Out of memory: not enough memory to load " + file + "\n$");
+    EXPECT_EXIT(loadWithLittleMemoryLeft(file), ::testing::ExitedWithCode(0),
+                "^Out of memory: not enough memory to load " + file + "\n$");
 #endif
 }
 

@@ -35,9 +35,8 @@ bool finite(const glm::mat4& m) {
     return true;
 }
 
-const char* const kParts[] = {"Hips",      "Torso",     "Head",      "Antenna",   "UpperArmL",
-                              "LowerArmL", "UpperArmR", "LowerArmR", "UpperLegL", "LowerLegL",
-                              "FootL",     "UpperLegR", "LowerLegR", "FootR"};
+const char* const kParts[] = {"Hips",      "Torso",     "Head",      "Antenna", "UpperArmL", "LowerArmL", "UpperArmR",
+                              "LowerArmR", "UpperLegL", "LowerLegL", "FootL",   "UpperLegR", "LowerLegR", "FootR"};
 
 TEST(GameData, ZeffikHasEveryPartWithItsMesh) {
     auto player = IDirect3DRMFrame::create(nullptr);

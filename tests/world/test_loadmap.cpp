@@ -33,9 +33,9 @@ std::string boxFile(double h) {
     const std::string p = std::to_string(h), m = std::to_string(-h);
     return "xof 0303txt 0032\n"
            "Mesh Box {\n 8;\n " +
-           m + ";" + m + ";" + m + ";, " + p + ";" + m + ";" + m + ";, " + p + ";" + p + ";" + m + ";, " + m + ";" +
-           p + ";" + m + ";,\n " + m + ";" + m + ";" + p + ";, " + p + ";" + m + ";" + p + ";, " + p + ";" + p + ";" +
-           p + ";, " + m + ";" + p + ";" + p + ";;\n" +
+           m + ";" + m + ";" + m + ";, " + p + ";" + m + ";" + m + ";, " + p + ";" + p + ";" + m + ";, " + m + ";" + p +
+           ";" + m + ";,\n " + m + ";" + m + ";" + p + ";, " + p + ";" + m + ";" + p + ";, " + p + ";" + p + ";" + p +
+           ";, " + m + ";" + p + ";" + p + ";;\n" +
            " 12;\n 3;0,3,2;, 3;0,2,1;, 3;4,5,6;, 3;4,6,7;, 3;0,4,7;, 3;0,7,3;,\n"
            " 3;1,2,6;, 3;1,6,5;, 3;3,7,6;, 3;3,6,2;, 3;0,1,5;, 3;0,5,4;;\n"
            " MeshMaterialList {\n  1;\n  12;\n  0,0,0,0,0,0,0,0,0,0,0,0;\n"
@@ -59,15 +59,19 @@ struct Block {
 };
 
 // The five-block example level, as loaded.
-const std::vector<Block> kExample = {
-    {1, 600, -60, 0}, {1, 900, 240, 0}, {2, 900, -60, 300}, {0, 1200, 240, 0}, {4, 1500, 540, 0}};
+const std::vector<Block> kExample = {{1, 600, -60, 0},
+                                     {1, 900, 240, 0},
+                                     {2, 900, -60, 300},
+                                     {0, 1200, 240, 0},
+                                     {4, 1500, 540, 0}};
 const char* const kExampleText = "Practice level\n1,2,0,0\n1,3,0,1\n2,3,1,0\n0,4,0,1\n4,5,0,2\n";
 
 class LoadmapTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
-        for (int type = 0; type <= kLastBlockType; ++type) writeFile(blockmeshfile(type), boxFile(halfSizeOfType(type)));
+        for (int type = 0; type <= kLastBlockType; ++type)
+            writeFile(blockmeshfile(type), boxFile(halfSizeOfType(type)));
         // Texture k is k pixels wide, so a texture tells its slot.
         for (int k = kFirstTexturedType; k <= kLastBlockType; ++k) {
             QImage image(k, 2, QImage::Format_RGB32);
@@ -78,7 +82,9 @@ protected:
         game.storeconstants();
         game.buildframes();
     }
-    std::string path(const std::string& name) const { return folder.filePath(QString::fromStdString(name)).toStdString(); }
+    std::string path(const std::string& name) const {
+        return folder.filePath(QString::fromStdString(name)).toStdString();
+    }
     std::string writeFile(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
         return path(name);
@@ -123,7 +129,8 @@ protected:
             ASSERT_EQ(frame->visuals().size(), 1u);
             const auto& mesh = *frame->visuals()[0];
             EXPECT_EQ(largestX(mesh), halfSizeOfType(b.type));
-            if (b.type == 0) EXPECT_EQ(mesh.texture(), nullptr);
+            if (b.type == 0)
+                EXPECT_EQ(mesh.texture(), nullptr);
             else {
                 ASSERT_NE(mesh.texture(), nullptr);
                 EXPECT_EQ(mesh.texture()->width(), b.type);
@@ -204,8 +211,7 @@ TEST_P(LoadmapLayout, LoadsTheExampleBlocks) {
 INSTANTIATE_TEST_SUITE_P(
     SameBlocks, LoadmapLayout,
     testing::Values(
-        Layout{"OneValuePerLine",
-               "Practice level\n1\n2\n0\n0\n1\n3\n0\n1\n2\n3\n1\n0\n0\n4\n0\n1\n4\n5\n0\n2\n"},
+        Layout{"OneValuePerLine", "Practice level\n1\n2\n0\n0\n1\n3\n0\n1\n2\n3\n1\n0\n0\n4\n0\n1\n4\n5\n0\n2\n"},
         Layout{"AllOnOneLine", "Practice level\n1,2,0,0,1,3,0,1,2,3,1,0,0,4,0,1,4,5,0,2"},
         Layout{"WindowsLineEnds", "Practice level\r\n1,2,0,0\r\n1,3,0,1\r\n2,3,1,0\r\n0,4,0,1\r\n4,5,0,2\r\n"},
         Layout{"BlanksAndEmptyLines",
@@ -330,9 +336,8 @@ TEST_F(LoadmapTest, TypeWithoutAMeshFileFailsInTheMeshLoad) {
         const auto error = load(file);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->kind(), ErrorKind::FileNotFound);
-        EXPECT_EQ(std::string(error->what()), "File not found: " + file + ": record 2, field type: block type " +
-                                                  type + " has no mesh (" + path(std::string("zefbox") + type + ".x") +
-                                                  ")");
+        EXPECT_EQ(std::string(error->what()), "File not found: " + file + ": record 2, field type: block type " + type +
+                                                  " has no mesh (" + path(std::string("zefbox") + type + ".x") + ")");
     }
 }
 
@@ -373,8 +378,8 @@ TEST_P(LoadmapTooFar, IsOverflowNamingTheField) {
     const auto error = load(file);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), ErrorKind::Overflow);
-    EXPECT_EQ(std::string(error->what()), "Overflow: " + file + ": record 2, field " + c.field +
-                                              ": the block lies too far out (" + c.detail + ")");
+    EXPECT_EQ(std::string(error->what()),
+              "Overflow: " + file + ": record 2, field " + c.field + ": the block lies too far out (" + c.detail + ")");
     EXPECT_EQ(game.blockcount, 1);
 }
 
@@ -384,16 +389,16 @@ const std::string kBeyondFloat = "-1" + std::string(37, '0');
 const char* const kNotFinite = "floating-point result is not finite";
 const char* const kNoFloat = "value does not fit a 32-bit float";
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, LoadmapTooFar,
-    testing::Values(TooFar{"XBeyondADouble", "1," + kBeyondDouble + ",0,0", "x", kNotFinite},
-                    TooFar{"XBeyondAFloat", "1," + kBeyondFloat + ",0,0", "x", kNoFloat},
-                    TooFar{"ZBeyondAFloat", "1,0," + kBeyondFloat + ",0", "z", kNoFloat},
-                    TooFar{"HeightBeyondAFloat", "1,0,0," + kBeyondFloat, "y", kNoFloat},
-                    // The double values are worked out before any is rounded.
-                    TooFar{"FloatXThenDoubleHeight", "1," + kBeyondFloat + ",0," + kBeyondDouble, "y", kNotFinite},
-                    TooFar{"DoubleZ", "1,0," + kBeyondDouble + ",0", "z", kNotFinite}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Fields, LoadmapTooFar,
+                         testing::Values(TooFar{"XBeyondADouble", "1," + kBeyondDouble + ",0,0", "x", kNotFinite},
+                                         TooFar{"XBeyondAFloat", "1," + kBeyondFloat + ",0,0", "x", kNoFloat},
+                                         TooFar{"ZBeyondAFloat", "1,0," + kBeyondFloat + ",0", "z", kNoFloat},
+                                         TooFar{"HeightBeyondAFloat", "1,0,0," + kBeyondFloat, "y", kNoFloat},
+                                         // The double values are worked out before any is rounded.
+                                         TooFar{"FloatXThenDoubleHeight", "1," + kBeyondFloat + ",0," + kBeyondDouble,
+                                                "y", kNotFinite},
+                                         TooFar{"DoubleZ", "1,0," + kBeyondDouble + ",0", "z", kNotFinite}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zk

@@ -127,8 +127,8 @@ TEST(MeshBuilder, AFileWithoutMeshesIsRefused) {
         "Frame Empty {\n"
         "  FrameTransformMatrix { 1.0,0.0,0.0,0.0, 0.0,1.0,0.0,0.0, 0.0,0.0,1.0,0.0, 0.0,0.0,0.0,1.0;; }\n"
         "}\n";
-    EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(text, "empty.x"); }, ErrorKind::PlatformFailure,
-                       {"empty.x", "no mesh"}));
+    EXPECT_TRUE(
+        raises([&] { mesh.LoadFromMemory(text, "empty.x"); }, ErrorKind::PlatformFailure, {"empty.x", "no mesh"}));
 }
 
 // A mesh outside any frame, no normals and no materials: it stands where the
@@ -150,7 +150,8 @@ TEST(MeshBuilder, ReadsAMeshOutsideAnyFrame) {
 
 // A triangle whose first corner stands at x, so a mesh tells which text it came from.
 std::string triangleAt(int x) {
-    return "xof 0303txt 0032\nMesh { 3; " + std::to_string(x) + ".0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }\n";
+    return "xof 0303txt 0032\nMesh { 3; " + std::to_string(x) +
+           ".0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }\n";
 }
 
 // Two builders of one renderer loading the same file, with what happens to
@@ -158,8 +159,8 @@ std::string triangleAt(int x) {
 struct SecondLoad {
     const char* what;
     unsigned options;
-    bool rewritten;    // written again with a new time and a triangle at 2
-    bool sharesData;   // the second builder has the first one's data
+    bool rewritten;   // written again with a new time and a triangle at 2
+    bool sharesData;  // the second builder has the first one's data
 };
 
 class MeshFiles : public ::testing::TestWithParam<SecondLoad> {};
@@ -189,13 +190,13 @@ TEST_P(MeshFiles, AreReadOnceForABuilderByReferenceUntilTheyChange) {
     EXPECT_EQ(second->revision(), revision);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loads, MeshFiles,
-    ::testing::Values(SecondLoad{"ByReference", D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE, false, true},
-                      SecondLoad{"ByReferenceAfterTheFileChanged",
-                                 D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE, true, false},
-                      SecondLoad{"FromTheFile", D3DRMLOAD_FROMFILE, false, false}),
-    [](const auto& info) { return std::string(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Loads, MeshFiles,
+                         ::testing::Values(SecondLoad{"ByReference", D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE,
+                                                      false, true},
+                                           SecondLoad{"ByReferenceAfterTheFileChanged",
+                                                      D3DRMLOAD_FROMFILE | D3DRMLOAD_INSTANCEBYREFERENCE, true, false},
+                                           SecondLoad{"FromTheFile", D3DRMLOAD_FROMFILE, false, false}),
+                         [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace
 }  // namespace zk::test

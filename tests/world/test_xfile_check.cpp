@@ -36,9 +36,10 @@ std::string namedFrame(std::size_t count) {
 
 // The triangle with a material whose texture file is named by count letters.
 std::string texturedTriangle(std::size_t count) {
-    return triangle("MeshMaterialList { 1; 1; 0;;\nMaterial { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;;\n"
-                    "TextureFilename { \"" +
-                    std::string(count, 't') + "\"; } } }\n");
+    return triangle(
+        "MeshMaterialList { 1; 1; 0;;\nMaterial { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;;\n"
+        "TextureFilename { \"" +
+        std::string(count, 't') + "\"; } } }\n");
 }
 
 struct Refusal {
@@ -85,10 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "uses normal 1 of 1"},
         Refusal{"NormalsForOtherFaces", triangle("MeshNormals { 1; 0.0;0.0;-1.0;; 2; 3;0,0,0;, 3;0,0,0;; }\n"),
                 "normals for 2 faces"},
-        Refusal{"TextureCoordinatesForOtherVertices",
-                triangle("MeshTextureCoords { 2; 0.0;0.0;, 1.0;1.0;; }\n"), "2 texture coordinates for 3"},
-        Refusal{"MaterialListWithoutMaterials", triangle("MeshMaterialList { 1; 1; 0;; }\n"),
-                "uses material 0 of 0"},
+        Refusal{"TextureCoordinatesForOtherVertices", triangle("MeshTextureCoords { 2; 0.0;0.0;, 1.0;1.0;; }\n"),
+                "2 texture coordinates for 3"},
+        Refusal{"MaterialListWithoutMaterials", triangle("MeshMaterialList { 1; 1; 0;; }\n"), "uses material 0 of 0"},
         Refusal{"FaceMaterialsWithoutFaces",
                 kHeader + "Mesh { 3; 0.0;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 0; MeshMaterialList { 1; 1; 0;; " +
                     kMaterial + " } }",
@@ -96,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"MaterialIndexPastTheList", triangle("MeshMaterialList { 1; 1; 1;; " + kMaterial + " }\n"),
                 "uses material 1 of 1"},
         Refusal{"TwoMaterialLists",
-                triangle("MeshMaterialList { 1; 1; 0;; " + kMaterial + " }\nMeshMaterialList { 1; 1; 0;; " +
-                         kMaterial + " }\n"),
+                triangle("MeshMaterialList { 1; 1; 0;; " + kMaterial + " }\nMeshMaterialList { 1; 1; 0;; " + kMaterial +
+                         " }\n"),
                 "two material lists"},
         Refusal{"MaterialReference",
                 kHeader + "Material White { 1.0;1.0;1.0;1.0;; 0.0; 0.0;0.0;0.0;; 0.0;0.0;0.0;; }\n" +
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"NotANumber", kHeader + "Mesh { 3; nan;0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; 3;0,1,2;; }",
                 "number expected"},
         Refusal{"FramesTooDeep", nestedFrames(65), "nested more than 64"},
-        Refusal{"UnknownKeyType", kHeader + "AnimationSet { Animation { AnimationKey { 7; 0; } } }",
-                "key type 7"},
+        Refusal{"UnknownKeyType", kHeader + "AnimationSet { Animation { AnimationKey { 7; 0; } } }", "key type 7"},
         Refusal{"QuaternionOfThreeValues",
                 kHeader + "AnimationSet { Animation { AnimationKey { 0; 1; 0;3;1.0,0.0,0.0;;; } } }", "needs 4"},
         Refusal{"EndsInsideAFrame", kHeader + "Frame Open {\n", "ends inside a frame"},
         Refusal{"ExponentOfManyDigits",
-                kHeader + "Mesh { 3; 1.5e-" + std::string(2000, '9') + ";0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; "
-                          "3;0,1,2;; }",
+                kHeader + "Mesh { 3; 1.5e-" + std::string(2000, '9') +
+                    ";0.0;0.0;, 0.0;1.0;0.0;, 1.0;0.0;0.0;; 1; "
+                    "3;0,1,2;; }",
                 "out of range"},
         // Assimp's reader overwrites its node past 1100 letters of a frame's name
         // and cuts or empties other names past 1023.
@@ -137,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "a name or word of 5000"},
         Refusal{"TemplateName", kHeader + "template " + std::string(256, 'T') + " { }", "a name or word of 256"},
         Refusal{"TextureFileName", texturedTriangle(256), "line 7: a quoted text of 256 characters; at most 255"},
-        Refusal{"TextureFileNameOverLines", texturedTriangle(0).insert(texturedTriangle(0).find("\"\"") + 1,
-                                                                       std::string(300, '\n')),
+        Refusal{"TextureFileNameOverLines",
+                texturedTriangle(0).insert(texturedTriangle(0).find("\"\"") + 1, std::string(300, '\n')),
                 "line 7: a quoted text of 300"},
         Refusal{"BoneName",
                 triangle("SkinWeights { \"" + std::string(1024, 'b') +
@@ -148,8 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(XFileCheck, NamesTheLineOfTheFault) {
     IDirect3DRMMeshBuilder mesh;
-    const std::string text = kHeader + "// line 2\n\nMesh {\n3;\n0.0;0.0;0.0;,\n0.0;1.0;0.0;,\n1.0;0.0;0.0;;\n"
-                                       "1;\n3;0,1,9;;\n}\n";
+    const std::string text = kHeader +
+                             "// line 2\n\nMesh {\n3;\n0.0;0.0;0.0;,\n0.0;1.0;0.0;,\n1.0;0.0;0.0;;\n"
+                             "1;\n3;0,1,9;;\n}\n";
     EXPECT_TRUE(raises([&] { mesh.LoadFromMemory(text, "bad.x"); }, ErrorKind::PlatformFailure,
                        {"bad.x: line 10: face 0 uses vertex 9 of 3"}));
 }

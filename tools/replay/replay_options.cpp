@@ -23,9 +23,9 @@ ReplayOptions readReplayCommandLine(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Plays Zeffik3D's rules headless from a script of commands, with a clock\n"
-        "the script sets, or plays a recorded run, and prints one line for every update."));
+    parser.setApplicationDescription(
+        QStringLiteral("Plays Zeffik3D's rules headless from a script of commands, with a clock\n"
+                       "the script sets, or plays a recorded run, and prints one line for every update."));
     // Not Qt's help option, whose --help-all would speak of options the tool has not.
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on commandline options."));

@@ -45,9 +45,10 @@ std::vector<Command> parseScript(const std::string& text) {
         const std::size_t args = words.size() - 1;
         auto expect = [&](std::size_t lo, std::size_t hi) {
             if (args < lo || args > hi)
-                throw ScriptError(line, verb + " takes " +
-                                            (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
-                                            " argument" + (hi == 1 ? "" : "s"));
+                throw ScriptError(
+                    line, verb + " takes " +
+                              (lo == hi ? std::to_string(lo) : std::to_string(lo) + " or " + std::to_string(hi)) +
+                              " argument" + (hi == 1 ? "" : "s"));
         };
         Command c{Op::Camera, line, {}, {}, 0};
         if (verb == "level") {

@@ -18,8 +18,8 @@
 namespace zk {
 
 enum DirAttributes : int {
-    vbNormal = 0,  // plain files only: no folders, no hidden files
-    vbHidden = 2,  // hidden files too
+    vbNormal = 0,      // plain files only: no folders, no hidden files
+    vbHidden = 2,      // hidden files too
     vbDirectory = 16,  // folders too
 };
 

@@ -95,9 +95,7 @@ void LevelReader::skipByteOrderMark() {
     if (hasByteAhead(2) && std::string_view(buffer_).substr(pos_, 3) == "\xEF\xBB\xBF") pos_ += 3;
 }
 
-bool LevelReader::atLineBreak() {
-    return hasByteAhead() && (buffer_[pos_] == '\r' || buffer_[pos_] == '\n');
-}
+bool LevelReader::atLineBreak() { return hasByteAhead() && (buffer_[pos_] == '\r' || buffer_[pos_] == '\n'); }
 
 // CR, LF and CRLF are one line break each.
 std::string_view LevelReader::skipLineBreak() {
@@ -113,16 +111,21 @@ std::string_view LevelReader::skipLineBreak() {
 
 void LevelReader::skipBlanksAndLineBreaks() {
     while (hasByteAhead()) {
-        if (isBlank(buffer_[pos_])) ++pos_;
-        else if (atLineBreak()) skipLineBreak();
-        else break;
+        if (isBlank(buffer_[pos_]))
+            ++pos_;
+        else if (atLineBreak())
+            skipLineBreak();
+        else
+            break;
     }
 }
 
 void LevelReader::skipSeparator() {
     if (!hasByteAhead()) return;
-    if (buffer_[pos_] == ',') ++pos_;
-    else if (atLineBreak()) skipLineBreak();
+    if (buffer_[pos_] == ',')
+        ++pos_;
+    else if (atLineBreak())
+        skipLineBreak();
 }
 
 bool LevelReader::atEnd() {
@@ -185,17 +188,16 @@ std::string LevelReader::readText(const ErrorText& field) {
 double LevelReader::readDouble(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
-    if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, notanumber(value));
+    if (!splitDecimal(value, parts)) failValue(ErrorKind::TypeMismatch, field, notanumber(value));
     // from_chars reads the same digits but knows no plus sign.
     const std::string_view digits = value.front() == '+' ? value.substr(1) : value;
     double number = 0.0;
-    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number,
-                                        std::chars_format::fixed);
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Out of range with a non-zero whole part means too large; else too small.
         if (!withoutLeadingZeros(parts.whole).empty())
-            failValue(ErrorKind::Overflow, field, ErrorText(errortext("errors", "%1 is too large"), {quotedForMessage(value)}));
+            failValue(ErrorKind::Overflow, field,
+                      ErrorText(errortext("errors", "%1 is too large"), {quotedForMessage(value)}));
         number = parts.negative ? -0.0 : 0.0;
     } else if (result.ec != std::errc() || result.ptr != digits.data() + digits.size()) {
         failValue(ErrorKind::TypeMismatch, field, notanumber(value));
@@ -206,15 +208,15 @@ double LevelReader::readDouble(const ErrorText& field) {
 int16_t LevelReader::readInt16(const ErrorText& field) {
     const std::string_view value = nextValue(field);
     DecimalParts parts;
-    if (!splitDecimal(value, parts))
-        failValue(ErrorKind::TypeMismatch, field, notanumber(value));
+    if (!splitDecimal(value, parts)) failValue(ErrorKind::TypeMismatch, field, notanumber(value));
     if (parts.fraction.find_first_not_of('0') != std::string_view::npos)
         failValue(ErrorKind::TypeMismatch, field,
                   ErrorText(errortext("errors", "%1 is not a whole number"), {quotedForMessage(value)}));
     const std::string_view whole = withoutLeadingZeros(parts.whole);
     // Six digits or more never fit; five fit a 32-bit value for the range check.
     int32_t magnitude = 0;
-    if (whole.size() > 5) magnitude = std::numeric_limits<int32_t>::max();
+    if (whole.size() > 5)
+        magnitude = std::numeric_limits<int32_t>::max();
     else
         for (char c : whole) magnitude = magnitude * 10 + (c - '0');
     const int32_t number = parts.negative ? -magnitude : magnitude;

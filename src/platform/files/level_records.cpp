@@ -2,11 +2,14 @@
 
 namespace zk {
 
-LevelRecords::LevelRecords(LevelReader& level) : level_(level), header_(level.readText(errortext("errors", "header"))) {}
+LevelRecords::LevelRecords(LevelReader& level)
+    : level_(level), header_(level.readText(errortext("errors", "header"))) {}
 
 bool LevelRecords::more() { return read_ == 0 || !level_.atEnd(); }
 
-ErrorText LevelRecords::name() const { return ErrorText(errortext("errors", "record %1"), {std::to_string(read_ + 1)}); }
+ErrorText LevelRecords::name() const {
+    return ErrorText(errortext("errors", "record %1"), {std::to_string(read_ + 1)});
+}
 
 void LevelRecords::read(int16_t& type, double& x, double& z, double& y) {
     // The fields keep the names the level files' guide gives them.

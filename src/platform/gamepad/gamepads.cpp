@@ -111,8 +111,7 @@ struct Gamepads::State {
                 it->second.buttons[event.cbutton.button] = event.cbutton.state == SDL_PRESSED;
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (auto it = pads.find(event.caxis.which);
-                it != pads.end() && event.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
+            if (auto it = pads.find(event.caxis.which); it != pads.end() && event.caxis.axis < SDL_CONTROLLER_AXIS_MAX)
                 it->second.axes[event.caxis.axis] = event.caxis.value;
             break;
         default: break;

@@ -26,9 +26,9 @@ struct FloorGrid {
     float cell = 0.0f;         // from one line to the next
     int cells = 0;             // the lines reach this many cells each way from crossing
     glm::vec3 eye{0.0f};
-    glm::vec4 area{0.0f};      // x0, z0, x1, z1: the lines fade out toward its rim
-    glm::vec2 pool{0.0f};      // x, z the pool of light is centred on
-    float poolReach = 0.0f;    // how far it lights the floor
+    glm::vec4 area{0.0f};    // x0, z0, x1, z1: the lines fade out toward its rim
+    glm::vec2 pool{0.0f};    // x, z the pool of light is centred on
+    float poolReach = 0.0f;  // how far it lights the floor
 };
 
 // The lines' ends, two points each, in cells from grid.crossing (x, z).

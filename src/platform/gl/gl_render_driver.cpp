@@ -18,12 +18,17 @@ namespace zk {
 
 std::unique_ptr<RenderDriver> GlWindowSurface::openDriver(int width, int height) {
     if (!window_) raise(ErrorKind::PlatformFailure, errortext("errors", "the clipper is bound to no window"));
-    if (capture_ == FrameCapture::on) return std::make_unique<CapturingGlRenderDriver>(window_, width, height, picture_);
+    if (capture_ == FrameCapture::on)
+        return std::make_unique<CapturingGlRenderDriver>(window_, width, height, picture_);
     return std::make_unique<GlRenderDriver>(window_, width, height, picture_);
 }
 
 GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height, QSize picture)
-    : window_(window), width_(width), height_(height), picture_(picture), pacer_(window->screen() ? window->screen()->refreshRate() : 0.0) {
+    : window_(window),
+      width_(width),
+      height_(height),
+      picture_(picture),
+      pacer_(window->screen() ? window->screen()->refreshRate() : 0.0) {
     if (!window->handle()) {
         window->setSurfaceType(QSurface::OpenGLSurface);
         window->setFormat(glSurfaceFormat());
@@ -39,7 +44,8 @@ GlRenderDriver::GlRenderDriver(QWindow* window, int width, int height, QSize pic
         !context_->makeCurrent(window))
         raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver"));
     // The scene is drawn with a depth test into the window's own buffers.
-    if (window->format().depthBufferSize() < 16) raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver"));
+    if (window->format().depthBufferSize() < 16)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "no usable render driver"));
     gl_ = context_->extraFunctions();
     pixelRatio_ = window->devicePixelRatio();
     GLint largest[2] = {0, 0};
@@ -67,7 +73,8 @@ PictureFit GlRenderDriver::fit() const { return fitPicture(picture_, window_->si
 void GlRenderDriver::makeCurrent() {
     if (!window_) raise(ErrorKind::PlatformFailure, errortext("errors", "the device's window is gone"));
     if (QOpenGLContext::currentContext() == context_.get() && context_->surface() == window_.data()) return;
-    if (!context_->makeCurrent(window_)) raise(ErrorKind::PlatformFailure, errortext("errors", "the device cannot draw on its window"));
+    if (!context_->makeCurrent(window_))
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the device cannot draw on its window"));
 }
 
 void GlRenderDriver::beginDrawing() {
@@ -121,8 +128,8 @@ void GlRenderDriver::clear(const ImageRect& rect, uint32_t colour) {
     gl.glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
-                            const glm::mat4& projection, const ImageRect& rect, bool depthTest) {
+void GlRenderDriver::render(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera, const glm::mat4& projection,
+                            const ImageRect& rect, bool depthTest) {
     setViewportAndScissor(rect);
     if (depthTest)
         gl_->glEnable(GL_DEPTH_TEST);

@@ -58,16 +58,15 @@ void topsunder(const std::vector<glm::vec4>& tops, const glm::vec3& centre, floa
 GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
     for (int program = 0; program < kPrograms; ++program) {
         const std::string fragment = std::string("#version 330 core\n#define PROGRAM ") + char('0' + program) +
-                                     "\n#define ON_SURFACE " + numberword(kOnSurface) +
-                                     "\n#define FADE_FROM " + numberword(kFloorNearFadeFrom) +
-                                     "\n#define FADE_TO " + numberword(kFloorNearFadeTo) +
-                                     "\n#define AREA_FADE_TO " + numberword(kFloorAreaFadeTo) + "\n" +
-                                     kOverlayFragmentShader;
+                                     "\n#define ON_SURFACE " + numberword(kOnSurface) + "\n#define FADE_FROM " +
+                                     numberword(kFloorNearFadeFrom) + "\n#define FADE_TO " +
+                                     numberword(kFloorNearFadeTo) + "\n#define AREA_FADE_TO " +
+                                     numberword(kFloorAreaFadeTo) + "\n" + kOverlayFragmentShader;
         const GLuint built = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
         const auto at = [&](const char* name) { return gl_.glGetUniformLocation(built, name); };
-        programs_[program] = {built,     at("viewProjection"), at("centre"), at("reach"),    at("shape"),
-                              at("eye"), at("darkness"),       at("area"),   at("areaFade"), at("light"),
-                              at("tops"), at("topCount"),      at("poolReach")};
+        programs_[program] = {built,      at("viewProjection"), at("centre"),   at("reach"),    at("shape"),
+                              at("eye"),  at("darkness"),       at("area"),     at("areaFade"), at("light"),
+                              at("tops"), at("topCount"),       at("poolReach")};
     }
 
     // The shadow's square, two triangles wound either way round: it is drawn
@@ -123,9 +122,9 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
         const float cell = overlay.floorCell, offset = overlay.floorOffset;
         const auto nearest = [&](float x) { return offset + std::round((x - offset) / cell) * cell; };
         const glm::vec2 crossing(nearest(eye.x), nearest(eye.z));
-        const std::vector<glm::vec2> ends = visiblefloorlines(
-            {crossing, cell, kFloorCells, eye, overlay.floorArea, glm::vec2(overlay.floorLight.x, overlay.floorLight.z),
-             kPoolRadius});
+        const std::vector<glm::vec2> ends =
+            visiblefloorlines({crossing, cell, kFloorCells, eye, overlay.floorArea,
+                               glm::vec2(overlay.floorLight.x, overlay.floorLight.z), kPoolRadius});
         if (!ends.empty()) {
             gl_.glUniform3fv(uniforms_.eye, 1, glm::value_ptr(eye));
             setShape(Shape::floorLines, glm::vec3(crossing.x, 0.0f, crossing.y), cell);

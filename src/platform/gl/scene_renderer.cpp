@@ -16,9 +16,8 @@ namespace zk {
 GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl), overlays_(gl) {
     program_ = buildGlProgram(gl_, kSceneVertexShader, kSceneFragmentShader);
     const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
-    uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),
-                 at("lightCount"),     at("towardLight"), at("lightColour"),   at("diffuse"),
-                 at("emissive"),       at("picture")};
+    uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),  at("lightCount"),
+                 at("towardLight"),    at("lightColour"), at("diffuse"),       at("emissive"), at("picture")};
     gl_.glUseProgram(program_);
     gl_.glUniform1i(uniforms_.picture, 0);
 
@@ -61,8 +60,7 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
     for (const auto& child : frame.children()) collect(*child, toWorld * child->transform());
 }
 
-void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera,
-                           const glm::mat4& projection) {
+void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera, const glm::mat4& projection) {
     const SceneOverlay& overlay = scene.overlay();
     const glm::mat4 cameraToWorld = shownpose(overlay, camera.worldTransform());
     eye_ = glm::vec3(cameraToWorld[3]);

@@ -47,8 +47,8 @@ private:
         float depth;  // along the camera's line of sight
     };
     struct Uniforms {
-        GLint viewProjection, model, normalToWorld, ambient, lightCount, towardLight, lightColour, diffuse,
-            emissive, picture;
+        GLint viewProjection, model, normalToWorld, ambient, lightCount, towardLight, lightColour, diffuse, emissive,
+            picture;
     };
 
     void collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld);

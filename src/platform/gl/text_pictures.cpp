@@ -122,8 +122,7 @@ QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio) {
         painter.drawText(QRectF(left + first + kPanelColumnGap, y, second, heights[i]), Qt::AlignLeft | Qt::AlignTop,
                          fromUtf8(row[1]));
         painter.setPen(Qt::white);
-        painter.drawText(QRectF(lastLeft, y, last, heights[i]), Qt::AlignLeft | Qt::AlignTop | kWrap,
-                         fromUtf8(row[2]));
+        painter.drawText(QRectF(lastLeft, y, last, heights[i]), Qt::AlignLeft | Qt::AlignTop | kWrap, fromUtf8(row[2]));
         y += heights[i] + rowGap;
     }
     return image;

@@ -147,8 +147,7 @@ void GlTextRenderer::draw(const ScreenText& text, QSize area, qreal pixelRatio) 
         const Picture& p = picture(key, [&] { return panelPicture(text.panel, room, pixelRatio); });
         // In the middle, but below the captions of the centre column.
         const int below = top[std::size_t(CaptionAlign::Centre)];
-        blit(p, (area.width() - p.pixels.width()) / 2, std::max((area.height() - p.pixels.height()) / 2, below),
-             1.0f);
+        blit(p, (area.width() - p.pixels.width()) / 2, std::max((area.height() - p.pixels.height()) / 2, below), 1.0f);
     }
 
     gl_.glBindTexture(GL_TEXTURE_2D, 0);

@@ -70,8 +70,7 @@ void QtNativeWindow::applyProperties() {
     if (w.BorderStyle == vbBSNone) {
         flags |= Qt::FramelessWindowHint;
     } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (w.BorderStyle != vbFixedDouble && w.MinButton) flags |= Qt::WindowMinimizeButtonHint;
         if (w.BorderStyle != vbFixedDouble && w.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
     }
@@ -208,7 +207,8 @@ void QtNativeWindow::exposed(QWindow* which) {
 void QtNativeWindow::queueResize() {
     if (resizeQueued_) return;
     resizeQueued_ = true;
-    QMetaObject::invokeMethod(this, [this] { deliverResize(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { deliverResize(); }, Qt::QueuedConnection);
 }
 
 // Runs from the event loop: Form_Resize of the game window never returns.
@@ -283,7 +283,9 @@ void QtNativeWindow::focusMoved(QWindow* focus) {
     if (focus == top || (focus && top->isAncestorOf(focus, QWindow::ExcludeTransients))) return;
     firstPresses_.releaseAll();
     for (const int code : heldKeys_.releaseAll())
-        runHandler(window_.toolkit(), [&] { deliverinput(window_, {WindowInput::KeyUp, static_cast<int16_t>(code), 0}); });
+        runHandler(window_.toolkit(), [&] {
+            deliverinput(window_, {WindowInput::KeyUp, static_cast<int16_t>(code), 0});
+        });
 }
 
 // As for the keyboard's keys (see eventFilter): without key preview the
@@ -382,9 +384,12 @@ bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* messag
 
 bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
-        if (event->type() == QEvent::Expose) exposed(surface_);
-        else if (isKey(event)) handleKey(static_cast<QKeyEvent*>(event));
-        else if (isMouse(event)) handleMouse(static_cast<QMouseEvent*>(event));
+        if (event->type() == QEvent::Expose)
+            exposed(surface_);
+        else if (isKey(event))
+            handleKey(static_cast<QKeyEvent*>(event));
+        else if (isMouse(event))
+            handleMouse(static_cast<QMouseEvent*>(event));
         return false;
     }
 
@@ -393,8 +398,7 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (resizeDelivered_ && widget_->size() != deliveredSize_) queueResize();
             return false;
-        case QEvent::Close:
-            window_.End(0);
+        case QEvent::Close: window_.End(0);
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* keyEvent = static_cast<QKeyEvent*>(event);
@@ -420,8 +424,10 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
 
     // The top-level QWindow: every key of the window passes it before any
     // control sees it.
-    if (event->type() == QEvent::Expose) exposed(static_cast<QWindow*>(watched));
-    else if (isKey(event) && window_.KeyPreview) handleKey(static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::Expose)
+        exposed(static_cast<QWindow*>(watched));
+    else if (isKey(event) && window_.KeyPreview)
+        handleKey(static_cast<QKeyEvent*>(event));
     return false;
 }
 

@@ -32,8 +32,8 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QWidget>

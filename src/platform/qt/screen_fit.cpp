@@ -11,7 +11,8 @@ QSize startingClientSize(QSize client, QRect available) {
     if (client.isEmpty() || roomWidth <= 0 || roomHeight <= 0) return client;
     if (client.width() <= roomWidth && client.height() <= roomHeight) return client;
     const double scale = std::min(double(roomWidth) / client.width(), double(roomHeight) / client.height());
-    return QSize(std::max(1, int(std::floor(client.width() * scale))), std::max(1, int(std::floor(client.height() * scale))));
+    return QSize(std::max(1, int(std::floor(client.width() * scale))),
+                 std::max(1, int(std::floor(client.height() * scale))));
 }
 
 }  // namespace zk

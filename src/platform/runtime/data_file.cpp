@@ -98,6 +98,8 @@ std::string readDataFile(const std::string& path, std::size_t limit) {
     });
 }
 
-void raiseOutOfMemory(const std::string& path) { raise(ErrorKind::OutOfMemory, errortext("errors", "not enough memory to load %1"), path); }
+void raiseOutOfMemory(const std::string& path) {
+    raise(ErrorKind::OutOfMemory, errortext("errors", "not enough memory to load %1"), path);
+}
 
 }  // namespace zk

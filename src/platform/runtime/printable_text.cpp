@@ -14,10 +14,14 @@ std::size_t printableSequence(const std::string& text, std::size_t i) {
     if (lead >= 0x20 && lead < 0x7f) return 1;
     std::size_t length = 0;
     char32_t code = 0;
-    if (lead >= 0xc2 && lead <= 0xdf) length = 2, code = lead & 0x1f;
-    else if (lead >= 0xe0 && lead <= 0xef) length = 3, code = lead & 0x0f;
-    else if (lead >= 0xf0 && lead <= 0xf4) length = 4, code = lead & 0x07;
-    else return 0;
+    if (lead >= 0xc2 && lead <= 0xdf)
+        length = 2, code = lead & 0x1f;
+    else if (lead >= 0xe0 && lead <= 0xef)
+        length = 3, code = lead & 0x0f;
+    else if (lead >= 0xf0 && lead <= 0xf4)
+        length = 4, code = lead & 0x07;
+    else
+        return 0;
     if (i + length > text.size()) return 0;
     for (std::size_t k = 1; k < length; ++k) {
         if ((byte(i + k) & 0xc0) != 0x80) return 0;

@@ -59,9 +59,7 @@ auto sample(const std::vector<Key>& keys, float time) {
 
 }  // namespace
 
-void IDirect3DRMAnimationSet::Load(const std::string& path, IDirect3DRMFrame* parent) {
-    load(readXFile(path), parent);
-}
+void IDirect3DRMAnimationSet::Load(const std::string& path, IDirect3DRMFrame* parent) { load(readXFile(path), parent); }
 
 void IDirect3DRMAnimationSet::LoadFromMemory(std::string_view bytes, const std::string& name,
                                              IDirect3DRMFrame* parent) {

@@ -44,9 +44,7 @@ private:
         glm::vec3 scale{1.0f};
         glm::vec3 position{0.0f};
 
-        bool keyed() const {
-            return !rotations.empty() || !scales.empty() || !positions.empty() || !matrices.empty();
-        }
+        bool keyed() const { return !rotations.empty() || !scales.empty() || !positions.empty() || !matrices.empty(); }
     };
 
     void load(const XModel& model, IDirect3DRMFrame* parent);

@@ -13,9 +13,9 @@ std::shared_ptr<IDirectDrawClipper> DirectDrawCreateClipper(unsigned flags) {
 
 void IDirectDrawClipper::SetHWnd(unsigned flags, Window& window) {
     NativeWindow* native = window.native();
-    std::shared_ptr<RenderSurface> surface =
-        native ? native->renderSurface() : std::make_shared<NullRenderSurface>();
-    if (!surface) raise(ErrorKind::PlatformFailure, errortext("errors", "the window has no client area on screen to draw on"));
+    std::shared_ptr<RenderSurface> surface = native ? native->renderSurface() : std::make_shared<NullRenderSurface>();
+    if (!surface)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the window has no client area on screen to draw on"));
     SetHWnd(flags, std::move(surface));
 }
 

@@ -38,7 +38,8 @@ void IDirect3DRMFrame::AddTranslation(D3DRMCOMBINETYPE how, float x, float y, fl
 
 void IDirect3DRMFrame::AddRotation(D3DRMCOMBINETYPE how, float x, float y, float z, float theta) {
     const glm::vec3 axis(x, y, z);
-    if (glm::dot(axis, axis) == 0.0f) raise(ErrorKind::PlatformFailure, errortext("errors", "rotation about a zero axis"));
+    if (glm::dot(axis, axis) == 0.0f)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "rotation about a zero axis"));
     combine(how, glm::rotate(glm::mat4(1.0f), theta, glm::normalize(axis)));
 }
 
@@ -68,8 +69,7 @@ void IDirect3DRMFrame::SetPosition(const IDirect3DRMFrame* reference, float x, f
 D3DVECTOR IDirect3DRMFrame::GetPosition(const IDirect3DRMFrame* reference) const {
     glm::vec4 p = transform_[3];
     if (reference != parent_) {
-        const glm::mat4 rootToReference =
-            reference ? glm::inverse(reference->worldTransform()) : glm::mat4(1.0f);
+        const glm::mat4 rootToReference = reference ? glm::inverse(reference->worldTransform()) : glm::mat4(1.0f);
         p = rootToReference * worldTransform()[3];
     }
     return {p.x, p.y, p.z};
@@ -80,7 +80,8 @@ void IDirect3DRMFrame::SetOrientation(const IDirect3DRMFrame* reference, float d
     const glm::vec3 direction(dx, dy, dz), up(ux, uy, uz);
     const glm::vec3 right = glm::cross(up, direction);
     if (glm::dot(direction, direction) == 0.0f || glm::dot(right, right) == 0.0f)
-        raise(ErrorKind::PlatformFailure, errortext("errors", "orientation needs a direction and an up vector that differ"));
+        raise(ErrorKind::PlatformFailure,
+              errortext("errors", "orientation needs a direction and an up vector that differ"));
     // Axes of the new orientation in the reference frame's coordinates.
     const glm::vec3 z = glm::normalize(direction);
     const glm::vec3 x = glm::normalize(right);
@@ -91,8 +92,7 @@ void IDirect3DRMFrame::SetOrientation(const IDirect3DRMFrame* reference, float d
     transform_[2] = glm::vec4(glm::normalize(toParent * z), 0.0f);
 }
 
-void IDirect3DRMFrame::GetOrientation(const IDirect3DRMFrame* reference, D3DVECTOR& direction,
-                                      D3DVECTOR& up) const {
+void IDirect3DRMFrame::GetOrientation(const IDirect3DRMFrame* reference, D3DVECTOR& direction, D3DVECTOR& up) const {
     const glm::mat4 rootToReference = reference ? glm::inverse(reference->worldTransform()) : glm::mat4(1.0f);
     const glm::mat3 toReference(rootToReference * worldTransform());
     const glm::vec3 z = glm::normalize(toReference[2]);
@@ -102,7 +102,8 @@ void IDirect3DRMFrame::GetOrientation(const IDirect3DRMFrame* reference, D3DVECT
 }
 
 void IDirect3DRMFrame::AddChild(const std::shared_ptr<IDirect3DRMFrame>& child) {
-    if (!child || child.get() == this) raise(ErrorKind::PlatformFailure, errortext("errors", "a frame cannot be its own child"));
+    if (!child || child.get() == this)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "a frame cannot be its own child"));
     if (IDirect3DRMFrame* old = child->parent_) {
         if (old == this) return;
         old->DeleteChild(child.get());

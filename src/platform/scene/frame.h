@@ -33,8 +33,7 @@ public:
     // Position and orientation relative to reference (nullptr: the scene root).
     void SetPosition(const IDirect3DRMFrame* reference, float x, float y, float z);
     D3DVECTOR GetPosition(const IDirect3DRMFrame* reference) const;
-    void SetOrientation(const IDirect3DRMFrame* reference, float dx, float dy, float dz, float ux, float uy,
-                        float uz);
+    void SetOrientation(const IDirect3DRMFrame* reference, float dx, float dy, float dz, float ux, float uy, float uz);
     // The frame's z (direction) and y (up) axes relative to reference.
     void GetOrientation(const IDirect3DRMFrame* reference, D3DVECTOR& direction, D3DVECTOR& up) const;
 

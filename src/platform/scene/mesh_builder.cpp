@@ -11,8 +11,10 @@ IDirect3DRMMeshBuilder::IDirect3DRMMeshBuilder(std::shared_ptr<MeshFileCache> fi
 
 // The object name chooses nothing here: every mesh of the file is read.
 void IDirect3DRMMeshBuilder::Load(const std::string& path, const char*, unsigned options) {
-    if (files_ && (options & D3DRMLOAD_INSTANCEBYREFERENCE)) setMesh(files_->meshesOf(path));
-    else setMesh(std::make_shared<const MeshData>(builderMeshes(readXFile(path))));
+    if (files_ && (options & D3DRMLOAD_INSTANCEBYREFERENCE))
+        setMesh(files_->meshesOf(path));
+    else
+        setMesh(std::make_shared<const MeshData>(builderMeshes(readXFile(path))));
 }
 
 void IDirect3DRMMeshBuilder::LoadFromMemory(std::string_view bytes, const std::string& name) {

@@ -13,8 +13,7 @@ namespace zk {
 class NullRenderDriver : public RenderDriver {
 public:
     void clear(const ImageRect&, uint32_t) override {}
-    void render(const IDirect3DRMFrame&, const IDirect3DRMFrame&, const glm::mat4&, const ImageRect&,
-                bool) override {}
+    void render(const IDirect3DRMFrame&, const IDirect3DRMFrame&, const glm::mat4&, const ImageRect&, bool) override {}
     void present() override {}
     Image image() override { return {}; }
     void setPaced(bool) override {}

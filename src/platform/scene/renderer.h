@@ -25,9 +25,9 @@ public:
     // A device drawing width x height pixels for the window the clipper is
     // bound to. There is one driver; guid must be nullptr.
     std::shared_ptr<IDirect3DRMDevice2> CreateDeviceFromClipper(IDirectDrawClipper* clipper, const void* guid,
-                                                               int width, int height);
-    std::shared_ptr<IDirect3DRMViewport> CreateViewport(IDirect3DRMDevice2* device, IDirect3DRMFrame* camera,
-                                                        int x, int y, int width, int height);
+                                                                int width, int height);
+    std::shared_ptr<IDirect3DRMViewport> CreateViewport(IDirect3DRMDevice2* device, IDirect3DRMFrame* camera, int x,
+                                                        int y, int width, int height);
 
 private:
     std::shared_ptr<MeshFileCache> meshFiles_;

@@ -7,17 +7,16 @@
 
 namespace zk {
 
-std::shared_ptr<IDirect3DRMViewport> IDirect3DRM2::CreateViewport(IDirect3DRMDevice2* device,
-                                                                  IDirect3DRMFrame* camera, int x, int y,
-                                                                  int width, int height) {
-    if (!device || !camera) raise(ErrorKind::PlatformFailure, errortext("errors", "CreateViewport needs a device and a camera"));
-    return std::make_shared<IDirect3DRMViewport>(device->shared_from_this(), camera->shared_from_this(), x, y,
-                                                 width, height);
+std::shared_ptr<IDirect3DRMViewport> IDirect3DRM2::CreateViewport(IDirect3DRMDevice2* device, IDirect3DRMFrame* camera,
+                                                                  int x, int y, int width, int height) {
+    if (!device || !camera)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "CreateViewport needs a device and a camera"));
+    return std::make_shared<IDirect3DRMViewport>(device->shared_from_this(), camera->shared_from_this(), x, y, width,
+                                                 height);
 }
 
 IDirect3DRMViewport::IDirect3DRMViewport(std::shared_ptr<IDirect3DRMDevice2> device,
-                                         std::shared_ptr<IDirect3DRMFrame> camera, int x, int y, int width,
-                                         int height)
+                                         std::shared_ptr<IDirect3DRMFrame> camera, int x, int y, int width, int height)
     : device_(std::move(device)), camera_(std::move(camera)) {
     Configure(x, y, width, height);
 }
@@ -37,7 +36,8 @@ void IDirect3DRMViewport::Configure(int x, int y, int width, int height) {
 }
 
 void IDirect3DRMViewport::SetBack(float back) {
-    if (!(back > front_)) raise(ErrorKind::PlatformFailure, errortext("errors", "the back plane must lie beyond the front plane"));
+    if (!(back > front_))
+        raise(ErrorKind::PlatformFailure, errortext("errors", "the back plane must lie beyond the front plane"));
     back_ = back;
 }
 

@@ -15,9 +15,9 @@ class Window;
 struct WindowInput {
     enum Kind { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp };
     Kind kind = KeyDown;
-    int16_t code = 0;   // keys: the key code; mouse: the button mask
-    int16_t shift = 0;  // the shift mask
-    float x = 0, y = 0; // mouse: the position, in the window's scale units
+    int16_t code = 0;    // keys: the key code; mouse: the button mask
+    int16_t shift = 0;   // the shift mask
+    float x = 0, y = 0;  // mouse: the position, in the window's scale units
 };
 
 // A tap: true lets the event through to the handler. An empty function lets

@@ -27,7 +27,8 @@ void ListBox::setListIndex(int index) {
 }
 
 std::string ListBox::List(int index) const {
-    if (index < 0 || index >= ListCount()) raise(ErrorKind::SubscriptOutOfRange, errortext("errors", "list entry %1"), std::to_string(index));
+    if (index < 0 || index >= ListCount())
+        raise(ErrorKind::SubscriptOutOfRange, errortext("errors", "list entry %1"), std::to_string(index));
     return items_[std::size_t(index)];
 }
 

@@ -50,8 +50,9 @@ void unhandledError(Toolkit& toolkit, const char* message) {
 }
 
 void unhandledError(Toolkit& toolkit, const RuntimeError& error) {
-    unhandledError(toolkit,
-                   error.text([&toolkit](const char* english) { return toolkit.translate(kErrorContext, english); }).c_str());
+    unhandledError(
+        toolkit,
+        error.text([&toolkit](const char* english) { return toolkit.translate(kErrorContext, english); }).c_str());
 }
 
 }  // namespace zk

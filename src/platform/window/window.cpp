@@ -20,7 +20,8 @@ Window::Window(Toolkit& toolkit) : toolkit_(&toolkit) {}
 Window::~Window() = default;
 
 void Window::showWith(Toolkit& toolkit) {
-    if (nativeMade_) raise(ErrorKind::PlatformFailure, errortext("errors", "a window already shown cannot change its toolkit"));
+    if (nativeMade_)
+        raise(ErrorKind::PlatformFailure, errortext("errors", "a window already shown cannot change its toolkit"));
     toolkit_ = &toolkit;
 }
 

@@ -27,7 +27,7 @@ enum BorderStyles : int16_t {
 enum StartUpPositions : int16_t {
     vbStartUpManual = 0,
     vbStartUpOwner = 1,
-    vbStartUpScreen = 2,  // centred on the screen
+    vbStartUpScreen = 2,          // centred on the screen
     vbStartUpWindowsDefault = 3,  // where the window system puts a new window
 };
 

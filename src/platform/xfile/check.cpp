@@ -192,7 +192,8 @@ private:
         const std::size_t intDigits = std::size_t(q - digits);
         // Assimp reads "1,5" as one number, one and a half.
         if (intDigits > 0 && q + 1 < end_ && q[0] == ',' && isDigit(q[1]))
-            fail("\"" + std::string(start, q + 2) + "\" is read as one number with a decimal comma; "
+            fail("\"" + std::string(start, q + 2) +
+                 "\" is read as one number with a decimal comma; "
                  "write every number with a decimal point");
         std::size_t fracDigits = 0;
         if (q < end_ && *q == '.') {
@@ -221,8 +222,7 @@ private:
         double value = 0.0;
         const char* first = *start == '+' ? start + 1 : start;
         const auto [end, error] = std::from_chars(first, q, value);
-        if (end != q || (error != std::errc() && error != std::errc::result_out_of_range))
-            fail("malformed number");
+        if (end != q || (error != std::errc() && error != std::errc::result_out_of_range)) fail("malformed number");
         if (error == std::errc() && !(std::abs(value) <= std::numeric_limits<float>::max()))
             fail("number out of range");
         p_ = q;
@@ -420,10 +420,10 @@ private:
 
     void material() {
         head();
-        vector(4);     // diffuse colour and alpha
-        readFloat();   // specular power
-        vector(3);     // specular colour
-        vector(3);     // emissive colour
+        vector(4);    // diffuse colour and alpha
+        readFloat();  // specular power
+        vector(3);    // specular colour
+        vector(3);    // emissive colour
         for (;;) {
             const std::string_view t = tokenInside("a material");
             if (t == "}") return;

@@ -179,8 +179,7 @@ XAnimation readAnimation(const aiNodeAnim& channel, bool matrixKeys) {
     for (unsigned k = 0; k < channel.mNumScalingKeys; ++k)
         animation.scales.push_back({float(channel.mScalingKeys[k].mTime), toVec3(channel.mScalingKeys[k].mValue)});
     for (unsigned k = 0; k < channel.mNumPositionKeys; ++k)
-        animation.positions.push_back(
-            {float(channel.mPositionKeys[k].mTime), toVec3(channel.mPositionKeys[k].mValue)});
+        animation.positions.push_back({float(channel.mPositionKeys[k].mTime), toVec3(channel.mPositionKeys[k].mValue)});
     sortByTime(animation.rotations);
     sortByTime(animation.scales);
     sortByTime(animation.positions);
@@ -196,7 +195,8 @@ void readAnimations(XModel& model, const aiScene& scene, const std::vector<bool>
         return;
     }
     const aiAnimation& set = *scene.mAnimations[0];
-    for (unsigned c = 0; c < set.mNumChannels; ++c) model.animations.push_back(readAnimation(*set.mChannels[c], matrixKeyed[c]));
+    for (unsigned c = 0; c < set.mNumChannels; ++c)
+        model.animations.push_back(readAnimation(*set.mChannels[c], matrixKeyed[c]));
 }
 
 XModel readXText(std::string_view bytes, const std::string& name) {

@@ -58,7 +58,9 @@ void appendTree(const XModel& model, const XFrame& frame, const glm::mat4& paren
 
 // The checker's own words stay as written: they speak of the .x format, for
 // whoever makes the model.
-void XModel::fail(const std::string& what) const { raise(ErrorKind::PlatformFailure, errortext("errors", "%1: %2"), name, what); }
+void XModel::fail(const std::string& what) const {
+    raise(ErrorKind::PlatformFailure, errortext("errors", "%1: %2"), name, what);
+}
 
 MeshData allMeshes(const XModel& model) {
     MeshData meshes;

@@ -3,7 +3,8 @@
 namespace zk {
 
 GameContext::GameContext(const Window& launcher, GameFiles& files, const MakeWindow& make)
-    : files(files), window_(make ? make(launcher, *this) : std::make_unique<frmZeffik>(launcher, files, this)),
+    : files(files),
+      window_(make ? make(launcher, *this) : std::make_unique<frmZeffik>(launcher, files, this)),
       game(*window_) {}
 
 GameContext::~GameContext() {

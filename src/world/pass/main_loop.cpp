@@ -22,7 +22,11 @@ namespace zk {
 // A loop made while another of the same game runs stands in for it until it
 // ends.
 MainLoop::MainLoop(GameContext& context)
-    : context_(context), game_(context.game), outer_(context.loop), overlays_(context.game), words_(context.game),
+    : context_(context),
+      game_(context.game),
+      outer_(context.loop),
+      overlays_(context.game),
+      words_(context.game),
       seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))) {
     context_.loop = this;
 }

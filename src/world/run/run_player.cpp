@@ -45,8 +45,8 @@ uint32_t RunPlayer::readclock(bool rules) {
     // A recording cut off ends where it stops, within a pass or not.
     if (run_.cut && next_ >= run_.events.size()) return lastreading_;
     if (mismatch_.empty())
-        mismatch_ = "the game read its clock where the recording has no reading (record " +
-                    std::to_string(next_ + 1) + ")";
+        mismatch_ =
+            "the game read its clock where the recording has no reading (record " + std::to_string(next_ + 1) + ")";
     return lastreading_;
 }
 

@@ -59,9 +59,9 @@ private:
     frmZeffik& game_;
     RunFile run_;
     RunRecorder* recorder_;
-    std::size_t next_ = 0;    // the next event of run_ to play
+    std::size_t next_ = 0;  // the next event of run_ to play
     uint32_t lastreading_ = 0;
-    std::string mismatch_;    // what went wrong, the first time
+    std::string mismatch_;  // what went wrong, the first time
 };
 
 // The bytes of the file at path, read as a recording is: raises RunMismatch,

@@ -63,8 +63,7 @@ std::string lastrun(const Folders& folders, int n) {
 // A name that is safe as part of a file name.
 std::string filepart(const std::string& name) {
     std::string out;
-    for (const char c : name)
-        out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') ? c : '_';
+    for (const char c : name) out += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.') ? c : '_';
     return out.substr(0, 80);
 }
 
@@ -99,7 +98,8 @@ void note(RunRecorder::Recording& now, const RunEvent& e) {
 void keepasnewest(const Folders& folders, const std::string& from) {
     const PlayerFileLock lock(lastrun(folders, 0));
     for (int n = kKeptRuns - 1; n >= 1; --n)
-        if (std::filesystem::exists(lastrun(folders, n))) renameplayerfile(lastrun(folders, n), lastrun(folders, n + 1));
+        if (std::filesystem::exists(lastrun(folders, n)))
+            renameplayerfile(lastrun(folders, n), lastrun(folders, n + 1));
     std::error_code ignored;
     std::filesystem::remove(lastrun(folders, kKeptRuns + 1), ignored);
     renameplayerfile(from, lastrun(folders, 1));
@@ -180,7 +180,9 @@ void RunRecorder::notemessage() {
     auto& now = now_;
     if (!now) return;
     RunEvent e{RunEvent::Box};
-    e.code = outcome == Outcome::won ? RunEvent::Win : outcome == Outcome::lost ? RunEvent::Lose : RunEvent::OtherMessage;
+    e.code = outcome == Outcome::won    ? RunEvent::Win
+             : outcome == Outcome::lost ? RunEvent::Lose
+                                        : RunEvent::OtherMessage;
     note(*now, e);
     const bool done = now->wonin || now->lostin;
     // From "You Lose" the run is lost: its time stops, and no win counts.
@@ -204,7 +206,9 @@ void RunRecorder::watch(Toolkit& toolkit) {
     if (watched_ == &toolkit) return;
     unwatch();
     watched_ = &toolkit;
-    toolkit.inputtap() = [this](Window& window, const WindowInput& input) { return noteinput(now_.get(), window, input); };
+    toolkit.inputtap() = [this](Window& window, const WindowInput& input) {
+        return noteinput(now_.get(), window, input);
+    };
     toolkit.watcher().messagebox = [this](const std::string&) { notemessage(); };
     hooks_.stepped = [this](const StepEvents& events) { outcome_ = events.outcome; };
     toolkit.watcher().ending = [this](int status) { endrun(endingof(status)); };

@@ -73,8 +73,8 @@ void UpdateTrace::write(const std::string& line) {
     if (lost_) return;
     if (std::fputs(line.c_str(), file_) >= 0 && std::fflush(file_) == 0) return;
     lost_ = true;
-    std::fprintf(stderr, "Zeffik3D: cannot write the update trace %s: %s; it stops there\n",
-                 path_.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "Zeffik3D: cannot write the update trace %s: %s; it stops there\n", path_.c_str(),
+                 std::strerror(errno));
 }
 
 }  // namespace zk

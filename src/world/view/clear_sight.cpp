@@ -40,7 +40,8 @@ float clearshare(const frmZeffik& game, const glm::vec3& target, const glm::vec3
         share = std::min(share, (target.y - kEyeClearance) / (target.y - eye.y));
     for (int16_t i = 0; i < game.blockcount; ++i) {
         const glm::vec3 centre(float(game.blockx[i]), 0.0f, float(game.blockz[i]));
-        const glm::vec3 low = centre + glm::vec3(-kDrawnHalfWidth, float(game.blocky[i]) + kDrawnBottom, -kDrawnHalfWidth);
+        const glm::vec3 low =
+            centre + glm::vec3(-kDrawnHalfWidth, float(game.blocky[i]) + kDrawnBottom, -kDrawnHalfWidth);
         const glm::vec3 high = centre + glm::vec3(kDrawnHalfWidth, float(blocktop(game.blocky[i])), kDrawnHalfWidth);
         const glm::vec3 clearance(kEyeClearance);
         // Kept at a distance from the faces, unless he himself is that near

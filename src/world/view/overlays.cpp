@@ -44,18 +44,16 @@ View viewof(const SceneOverlay& overlay) {
 
 const char* viewcaption(View view) {
     switch (view) {
-    case View::following:
-        return translatable("captions", "View following Zeffik");
-    case View::behind:
-        return translatable("captions", "View from behind");
-    default:
-        return translatable("captions", "Written camera");
+    case View::following: return translatable("captions", "View following Zeffik");
+    case View::behind: return translatable("captions", "View from behind");
+    default: return translatable("captions", "Written camera");
     }
 }
 
 Overlays::Overlays(const frmZeffik& game) {
     const KeyPresses& presses = game.toolkit().presses();
-    seen_ = {presses.of(keyfor(KeyAction::shadow)), presses.of(keyfor(KeyAction::floorGrid)), presses.of(keyfor(KeyAction::view)), presses.of(keyfor(KeyAction::jumpMarker))};
+    seen_ = {presses.of(keyfor(KeyAction::shadow)), presses.of(keyfor(KeyAction::floorGrid)),
+             presses.of(keyfor(KeyAction::view)), presses.of(keyfor(KeyAction::jumpMarker))};
 }
 
 bool Overlays::switched(const KeyPresses& presses, int16_t code, uint32_t& seen) {
@@ -74,7 +72,8 @@ bool insight(const frmZeffik& game, const glm::mat4& pose, const glm::vec3& at) 
     float field = 0.5f, aspect = 4.0f / 3.0f;
     if (game.viewport) {
         field = game.viewport->GetField();
-        if (game.viewport->GetHeight() > 0) aspect = float(game.viewport->GetWidth()) / float(game.viewport->GetHeight());
+        if (game.viewport->GetHeight() > 0)
+            aspect = float(game.viewport->GetWidth()) / float(game.viewport->GetHeight());
     }
     const float inside = 0.8f;
     return std::abs(seen.x / seen.z) < field * aspect * inside && std::abs(seen.y / seen.z) < field * inside;
@@ -101,8 +100,10 @@ void Overlays::update(frmZeffik& game) {
     SceneOverlay& overlay = game.scene->overlay();
     const KeyPresses& presses = game.toolkit().presses();
     KeptSettings& kept = game.files().settings();
-    if (switched(presses, keyfor(KeyAction::shadow), seen_[0])) kept.keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
-    if (switched(presses, keyfor(KeyAction::floorGrid), seen_[1])) kept.keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
+    if (switched(presses, keyfor(KeyAction::shadow), seen_[0]))
+        kept.keepSwitch(kKeptShadow, overlay.shadow = !overlay.shadow);
+    if (switched(presses, keyfor(KeyAction::floorGrid), seen_[1]))
+        kept.keepSwitch(kKeptFloor, overlay.floor = !overlay.floor);
     // Each press goes on to the next view: written, following, from behind,
     // written again.
     const uint32_t views = presses.of(keyfor(KeyAction::view)) - seen_[2];
@@ -112,7 +113,8 @@ void Overlays::update(frmZeffik& game) {
         kept.keepSwitch(kKeptFollow, overlay.follow = next == View::following);
         kept.keepSwitch(kKeptBehind, overlay.behind = next == View::behind);
     }
-    if (switched(presses, keyfor(KeyAction::jumpMarker), seen_[3])) kept.keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
+    if (switched(presses, keyfor(KeyAction::jumpMarker), seen_[3]))
+        kept.keepSwitch(kKeptAim, overlay.aim = !overlay.aim);
 
     const D3DVECTOR feet = game.player->GetPosition(game.world.get());
     const glm::vec3 at(feet.x, feet.y, feet.z);
@@ -137,8 +139,10 @@ void Overlays::update(frmZeffik& game) {
     follow(game, at, dt);
     const bool starting = view == View::behind && view_ != View::behind;
     view_ = view;
-    if (view == View::behind) lookfrombehind(game, dt, starting);
-    else if (view == View::written) overlay.posed = false;
+    if (view == View::behind)
+        lookfrombehind(game, dt, starting);
+    else if (view == View::written)
+        overlay.posed = false;
 }
 
 void Overlays::follow(frmZeffik& game, const glm::vec3& at, float dt) {

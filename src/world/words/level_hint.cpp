@@ -22,10 +22,14 @@ std::size_t utf8length(const std::string& text, std::size_t i) {
     if (lead < 0x80) return 1;
     std::size_t n = 0;
     unsigned least = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) n = 2, least = 0x80;
-    else if (lead >= 0xE0 && lead <= 0xEF) n = 3, least = 0x800;
-    else if (lead >= 0xF0 && lead <= 0xF4) n = 4, least = 0x10000;
-    else return 0;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        n = 2, least = 0x80;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        n = 3, least = 0x800;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        n = 4, least = 0x10000;
+    else
+        return 0;
     if (i + n > text.size()) return 0;
     unsigned code = lead & (0x7F >> n);
     for (std::size_t k = 1; k < n; ++k) {
@@ -84,8 +88,7 @@ std::string tidy(const std::string& text) {
 std::string levelhint(const std::string& file) {
     try {
         DataFile levelFile(file, kMaxLevelFileBytes);
-        LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); },
-                          file);
+        LevelReader level([&levelFile](char* buffer, std::size_t size) { return levelFile.read(buffer, size); }, file);
         std::string header = LevelRecords(level).header();
         if (!isutf8(header)) header = latin1toutf8(header);
         return tidy(header);

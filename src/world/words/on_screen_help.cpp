@@ -13,11 +13,12 @@ void fillhelppanel(const Toolkit& toolkit, ScreenPanel& panel) {
     panel.title = toolkit.translate("keys", "Keys and pad buttons (F1 hides this)");
     panel.rows.clear();
     for (const KeyRow& key : kKeyTable)
-        panel.rows.push_back(
-            {toolkit.translate("keys", key.keys), toolkit.translate("keys", key.pad), toolkit.translate("keys", key.does)});
+        panel.rows.push_back({toolkit.translate("keys", key.keys), toolkit.translate("keys", key.pad),
+                              toolkit.translate("keys", key.does)});
 }
 
-OnScreenHelp::OnScreenHelp(const frmZeffik& game) : seenF1_(game.toolkit().presses().of(keyfor(KeyAction::help))), timer_(game) {}
+OnScreenHelp::OnScreenHelp(const frmZeffik& game)
+    : seenF1_(game.toolkit().presses().of(keyfor(KeyAction::help))), timer_(game) {}
 
 void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;

@@ -22,7 +22,8 @@ std::string timertext(uint32_t ms, bool won) {
 }
 
 RunTimer::RunTimer(const frmZeffik& game)
-    : seenT_(game.toolkit().presses().of(keyfor(KeyAction::runTime))), shown_(game.files().settings().keptSwitch(kKeptTimer, true)) {}
+    : seenT_(game.toolkit().presses().of(keyfor(KeyAction::runTime))),
+      shown_(game.files().settings().keptSwitch(kKeptTimer, true)) {}
 
 void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     if (!game.scene) return;
@@ -33,7 +34,7 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
         game.files().settings().keepSwitch(kKeptTimer, shown_);
         showcaption(game.clock, overlay, kSwitchRow,
                     game.translate("captions", shown_ ? translatable("captions", "Timer on")
-                                                 : translatable("captions", "Timer off")));
+                                                      : translatable("captions", "Timer off")));
         said_.clear();
     }
     seenT_ = presses;
@@ -45,8 +46,9 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
         if (const auto best = recorder.recordingbest(); best && shown_)
-            showcaption(game.clock, overlay, kBestRow, withargument(game.translate("captions", "Best %1"), showtime(*best)),
-                        kHintCaptionMs, CaptionAlign::Right, kCaptionFadeMs, true);
+            showcaption(game.clock, overlay, kBestRow,
+                        withargument(game.translate("captions", "Best %1"), showtime(*best)), kHintCaptionMs,
+                        CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
     const auto time = recorder.recordingtime();
@@ -63,14 +65,14 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     }
     if (time->lost && !wonsaid_) {
         wonsaid_ = true;
-        showcaption(game.clock, overlay, kBestRow, game.translate("captions", kRunLost), kCaptionStays, CaptionAlign::Right,
-                    kCaptionFadeMs, true);
+        showcaption(game.clock, overlay, kBestRow, game.translate("captions", kRunLost), kCaptionStays,
+                    CaptionAlign::Right, kCaptionFadeMs, true);
     }
     if (time->won && !wonsaid_) {
         wonsaid_ = true;
         if (time->newbest)
-            showcaption(game.clock, overlay, kBestRow, game.translate("captions", "New best"), kHintCaptionMs, CaptionAlign::Right,
-                        kCaptionFadeMs, true);
+            showcaption(game.clock, overlay, kBestRow, game.translate("captions", "New best"), kHintCaptionMs,
+                        CaptionAlign::Right, kCaptionFadeMs, true);
     }
 }
 

@@ -43,9 +43,9 @@ public:
 private:
     uint32_t seenT_;
     bool shown_;
-    uint64_t run_ = 0;           // the number of the run whose start was shown (world/run/run_recorder.h)
-    std::string said_;           // the time as shown now
-    bool wonsaid_ = false;       // the win's or the loss's words were shown
+    uint64_t run_ = 0;      // the number of the run whose start was shown (world/run/run_recorder.h)
+    std::string said_;      // the time as shown now
+    bool wonsaid_ = false;  // the win's or the loss's words were shown
 };
 
 }  // namespace zk

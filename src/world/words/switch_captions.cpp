@@ -8,8 +8,10 @@ namespace zk {
 
 const char* switchwords(Switch which, const SceneOverlay& o) {
     switch (which) {
-    case Switch::shadow: return o.shadow ? translatable("captions", "Shadow on") : translatable("captions", "Shadow off");
-    case Switch::floorGrid: return o.floor ? translatable("captions", "Floor on") : translatable("captions", "Floor off");
+    case Switch::shadow:
+        return o.shadow ? translatable("captions", "Shadow on") : translatable("captions", "Shadow off");
+    case Switch::floorGrid:
+        return o.floor ? translatable("captions", "Floor on") : translatable("captions", "Floor off");
     case Switch::view: return viewcaption(viewof(o));
     case Switch::aim:
         return o.aim ? translatable("captions", "Jump marker on") : translatable("captions", "Jump marker off");
@@ -19,7 +21,8 @@ const char* switchwords(Switch which, const SceneOverlay& o) {
 
 void SwitchCaptions::update(const Clock& clock, const Toolkit& toolkit, SceneOverlay& overlay) {
     if (said_.empty()) {
-        for (const Switch which : kSwitches) said_.push_back(toolkit.translate("captions", switchwords(which, overlay)));
+        for (const Switch which : kSwitches)
+            said_.push_back(toolkit.translate("captions", switchwords(which, overlay)));
         return;
     }
     for (std::size_t i = 0; i < said_.size(); ++i) {
