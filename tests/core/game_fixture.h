@@ -30,6 +30,10 @@ public:
     std::vector<std::string> events;
 };
 
+// The outcome boxes as the recording toolkit notes them.
+inline const std::string kWin = "msg You landed on the win Block!\rYou Win";
+inline const std::string kLose = "msg Radioactive Block\rYou Lose";
+
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -9,9 +9,6 @@
 namespace zk::test {
 namespace {
 
-const std::string kWin = "msg You landed on the win Block!\rYou Win";
-const std::string kLose = "msg Radioactive Block\rYou Lose";
-
 // A block of a row's own, after the three every row has: type, grid x, grid z,
 // height level.
 struct ExtraBlock {

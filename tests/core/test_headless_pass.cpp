@@ -48,7 +48,7 @@ TEST_F(HeadlessPass, DrawsNothingAndPlaysTheRules) {
     }
     EXPECT_TRUE(won);
     EXPECT_EQ(game.playerstate, landing);
-    EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", "msg You landed on the win Block!\rYou Win"}));
+    EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", kWin}));
 }
 
 }  // namespace

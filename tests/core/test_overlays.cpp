@@ -314,7 +314,7 @@ TEST_F(OverlaysTest, TheRingLiesWhereHeLandsAndTheLookAheadChangesNothing) {
     // The real landing alone wins, and a recorder sees that one alone.
     toolkit.watcher().messagebox = {};
     EXPECT_EQ(watched, 1);
-    EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", "msg You landed on the win Block!\rYou Win"}));
+    EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", kWin}));
 }
 
 // A recorder of the game's clock sees only the overlays' own reading, not

@@ -11,9 +11,6 @@
 namespace zk::test {
 namespace {
 
-const std::string kWin = "msg You landed on the win Block!\rYou Win";
-const std::string kLose = "msg Radioactive Block\rYou Lose";
-
 // A block as the level stores it: type, grid x, grid z, height level.
 struct Block {
     int16_t type;

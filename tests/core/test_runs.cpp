@@ -263,8 +263,7 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     build(game);
     recorder.startrun(game, level_);
     playToTheWin(game, 40);
-    ASSERT_NE(std::find(toolkit.events.begin(), toolkit.events.end(), "msg You landed on the win Block!\rYou Win"),
-              toolkit.events.end());
+    ASSERT_NE(std::find(toolkit.events.begin(), toolkit.events.end(), kWin), toolkit.events.end());
     const auto time = recorder.recordingtime();
     ASSERT_TRUE(time && time->won);
     const RunFile recorded = *recorder.recordingrun();
