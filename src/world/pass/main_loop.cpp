@@ -34,7 +34,6 @@ MainLoop::MainLoop(GameContext& context)
 MainLoop::~MainLoop() { context_.loop = outer_; }
 
 void MainLoop::makerendertarget() {
-    step_ = PassStep::RenderTarget;
     frmZeffik& form = game_;
     form.clipper = DirectDrawCreateClipper(0);
     form.clipper->SetHWnd(0, form);
@@ -49,11 +48,9 @@ void MainLoop::makerendertarget() {
                              centreoffset(form.deviceheight, form.viewportheight), form.viewportwidth,
                              form.viewportheight);
     form.DoEvents();
-    step_ = PassStep::Between;
 }
 
 void MainLoop::restartlevel() {
-    step_ = PassStep::Restart;
     game_.restartlevel();
     overlays_ = Overlays(game_);
     words_ = OnScreenHelp(game_);
@@ -78,22 +75,18 @@ void MainLoop::runpass() {
         newtarget_ = false;
         makerendertarget();
     }
-    step_ = PassStep::Update;
     events_ = playstep(form, hooks);
     if (const auto& hook = hooks.updatedone) hook(form, passes_);
-    step_ = PassStep::Drawing;
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { words_.update(form, context_.recorder); });
     resumeNext([&] { form.scene->Move(1.0f); });
     resumeNext([&] { form.viewport->Clear(); });
     resumeNext([&] { form.viewport->Render(form.scene.get()); });
     resumeNext([&] { form.device->Update(); });
-    step_ = PassStep::Messages;
     resumeNext([&] {
         form.DoEvents();
         if (const auto& hook = hooks.messagesdone) hook(form);
     });
-    step_ = PassStep::Between;
 }
 
 int32_t centreoffset(int16_t devicesize, int16_t viewportsize) {

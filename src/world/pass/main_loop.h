@@ -32,16 +32,6 @@
 
 namespace zk {
 
-// Which step of a pass a loop is in.
-enum class PassStep {
-    Between,       // not in a pass: before the first, or between two
-    Restart,       // the level starting again: the record set back, the load handler
-    RenderTarget,  // making a new render target, and its message step
-    Update,        // doanimation, with its message boxes
-    Drawing,       // the overlays, the scene step, clear, render, present
-    Messages,      // the pass's message step (DoEvents)
-};
-
 class MainLoop {
 public:
     // The running loop of the game of context until it is destroyed: a
@@ -77,7 +67,6 @@ public:
     // What the rules step of the running or the last pass did.
     const StepEvents& events() const { return events_; }
     GameContext& context() const { return context_; }
-    PassStep step() const { return step_; }
 
 private:
     GameContext& context_;
@@ -89,7 +78,6 @@ private:
     bool newtarget_ = false;
     uint64_t passes_ = 0;
     StepEvents events_;
-    PassStep step_ = PassStep::Between;
 };
 
 // Where a viewport of viewportsize starts so that it sits centred on a device
