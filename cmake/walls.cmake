@@ -6,7 +6,7 @@
 # column (check_walls_map.cmake) are all made from it. src/main.cpp, which
 # puts the game together, stands outside the rooms.
 
-set(walls_rooms keys runtime files xfile window scene gl gamepad qt startup game input level view run words pass make launcher)
+set(walls_rooms keys runtime files xfile window scene gl gamepad qt startup game input level view run words pass solve make launcher)
 
 # walls_<room>: the rooms its files may include besides its own.
 set(walls_keys "")
@@ -26,6 +26,7 @@ set(walls_view runtime keys scene window game)
 set(walls_run runtime keys files scene window game)
 set(walls_words runtime keys files scene window game view run)
 set(walls_pass runtime keys scene window game view run words)
+set(walls_solve runtime keys files scene window game level view)
 set(walls_make runtime keys files scene window game level view run words pass)
 set(walls_launcher runtime keys files window game pass make)
 

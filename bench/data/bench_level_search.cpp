@@ -14,7 +14,7 @@
 
 #include "headless_game.h"
 #include "level_skills.h"
-#include "winning_keys.h"
+#include "solve/solver.h"
 
 namespace {
 
@@ -28,14 +28,15 @@ void searchTheLevel(benchmark::State& state, const fs::path& level, int frameMs)
     int places = 0;
     for (auto _ : state) {
         places = 0;
-        const WinSearch won = searchForAWin(level, frameMs);
-        if (!won.keys) state.SkipWithError("no win found");
+        const zk::Solution won = zk::solve(level, playedAt(frameMs));
+        if (won.verdict != zk::Verdict::won) state.SkipWithError("no win found");
         places += won.places;
         for (const Asks& asks : asked) {
             if (asks.skill == Skill::AvoidingRed) continue;  // the search above shows it
-            const WinSearch none = searchForAWin(level, frameMs, forbidding(asks));
-            const WinSearch some = searchForAWin(level, frameMs, allowing(asks));
-            if (none.keys || !none.exhausted || !some.keys) state.SkipWithError(("not shown: " + nameOf(asks)).c_str());
+            const zk::Solution none = zk::solve(level, forbidding(asks));
+            const zk::Solution some = zk::solve(level, allowing(asks));
+            if (none.verdict != zk::Verdict::cannotwin || some.verdict != zk::Verdict::won)
+                state.SkipWithError(("not shown: " + nameOf(asks)).c_str());
             places += none.places + some.places;
         }
     }

@@ -36,22 +36,29 @@ std::string nameOf(const Asks& asks) {
            std::to_string(asks.frameMs) + "ms";
 }
 
-SearchLimits forbidding(const Asks& asks) {
-    SearchLimits limits;
-    if (asks.skill == Skill::Turning) limits.turns = false;
-    if (asks.skill == Skill::EdgeTakeOff) limits.edgeTakeOffs = false;
-    if (asks.skill == Skill::Climbing) limits.jumps = asks.jumps - 1;
-    limits.places = 6000;
-    // It must try every place it can reach.
-    limits.fewestJumpsFirst = true;
-    return limits;
+SolveOptions playedAt(int frameMs) {
+    SolveOptions options;
+    options.frameMs = frameMs;
+    options.gameFolder = ZEFFIK_GAME_DIR;
+    return options;
 }
 
-SearchLimits allowing(const Asks& asks) {
-    SearchLimits enough;
-    if (asks.skill == Skill::Climbing) enough.jumps = asks.jumps;
-    enough.places = 6000;
-    return enough;
+SolveOptions forbidding(const Asks& asks) {
+    SolveOptions options = playedAt(asks.frameMs);
+    if (asks.skill == Skill::Turning) options.kinds.turns = false;
+    if (asks.skill == Skill::EdgeTakeOff) options.kinds.edgeTakeOffs = false;
+    if (asks.skill == Skill::Climbing) options.kinds.jumps = asks.jumps - 1;
+    options.places = 6000;
+    // It must try every place it can reach.
+    options.fewestJumpsFirst = true;
+    return options;
+}
+
+SolveOptions allowing(const Asks& asks) {
+    SolveOptions options = playedAt(asks.frameMs);
+    if (asks.skill == Skill::Climbing) options.kinds.jumps = asks.jumps;
+    options.places = 6000;
+    return options;
 }
 
 }  // namespace zk::test

@@ -1,14 +1,15 @@
 #pragma once
-// What each shipped level asks of a player, and the searches that show it:
-// no play within a limit wins, the search tried every place it found, and the
-// search that may do what the limit forbids wins. The level tests prove it;
-// the level search's benchmark times the same searches.
+// What each shipped level asks of a player, and the game's solver's searches
+// that show it (solve/solver.h): no play within a limit wins, the search
+// tried every place it found, and the search that may do what the limit
+// forbids wins. The level tests prove it; the level search's benchmark times
+// the same searches.
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "winning_keys.h"
+#include "solve/solver.h"
 
 namespace zk::test {
 
@@ -40,9 +41,13 @@ std::string nameOf(const Asks& asks);
 // ground into a straight drop; at 33 ms the jump is 33 units lower.
 constexpr int kFramePeriods[] = {10, 16, 33};
 
+// The solver's options for a level of the game folder played at frameMs,
+// with every kind of play.
+SolveOptions playedAt(int frameMs);
+
 // For the skills that a limit shows: the search that must find no win, and
 // the one that may do it and must.
-SearchLimits forbidding(const Asks& asks);
-SearchLimits allowing(const Asks& asks);
+SolveOptions forbidding(const Asks& asks);
+SolveOptions allowing(const Asks& asks);
 
 }  // namespace zk::test

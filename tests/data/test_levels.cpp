@@ -6,13 +6,11 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "game/block_types.h"
 #include "headless_game.h"
@@ -21,7 +19,7 @@
 #include "platform/files/level_reader.h"
 #include "platform/files/level_records.h"
 #include "platform/runtime/data_file.h"
-#include "winning_keys.h"
+#include "solve/solver.h"
 
 namespace zk::test {
 namespace {
@@ -86,9 +84,9 @@ std::vector<Played> everyLevelAtEveryPeriod() {
 class Winnable : public testing::TestWithParam<Played> {};
 
 TEST_P(Winnable, ByPlayingItWithTheGamesOwnUpdate) {
-    const WinSearch search = searchForAWin(GetParam().level, GetParam().frameMs);
-    ASSERT_TRUE(search.keys) << "no play from " << search.places << " places reaches the WIN block";
-    RecordProperty("keys", *search.keys);
+    const Solution search = solve(GetParam().level, playedAt(GetParam().frameMs));
+    ASSERT_EQ(search.verdict, Verdict::won) << "no play from " << search.places << " places reaches the WIN block";
+    RecordProperty("keys", search.keys);
     RecordProperty("places", search.places);
 }
 
@@ -129,21 +127,19 @@ class LevelAsks : public testing::TestWithParam<Asks> {};
 
 TEST_P(LevelAsks, ForItsSkill) {
     const fs::path level = fs::path(ZEFFIK_GAME_DIR) / GetParam().level;
-    const int frameMs = GetParam().frameMs;
     switch (GetParam().skill) {
     case Skill::Turning:
     case Skill::EdgeTakeOff:
     case Skill::Climbing: {
-        const WinSearch search = searchForAWin(level, frameMs, forbidding(GetParam()));
-        EXPECT_FALSE(search.keys) << *search.keys;
-        EXPECT_TRUE(search.exhausted) << "gave up after " << search.places << " places";
+        const Solution search = solve(level, forbidding(GetParam()));
+        EXPECT_EQ(search.verdict, Verdict::cannotwin) << search.keys << " after " << search.places << " places";
         // The search that may do it wins.
-        EXPECT_TRUE(searchForAWin(level, frameMs, allowing(GetParam())).keys);
+        EXPECT_EQ(solve(level, allowing(GetParam())).verdict, Verdict::won);
         break;
     }
     case Skill::AvoidingRed: {
-        const WinSearch search = searchForAWin(level, frameMs);
-        EXPECT_TRUE(search.keys);
+        const Solution search = solve(level, playedAt(GetParam().frameMs));
+        EXPECT_EQ(search.verdict, Verdict::won);
         EXPECT_GT(search.losses, 0);
         break;
     }
@@ -152,37 +148,6 @@ TEST_P(LevelAsks, ForItsSkill) {
 
 INSTANTIATE_TEST_SUITE_P(GameFolder, LevelAsks, testing::ValuesIn(whatTheLevelsAsk()),
                          [](const auto& info) { return nameOf(info.param); });
-
-// The search itself, on small levels whose answer is plain: records of type,
-// grid x, grid z and height level.
-struct SmallLevel {
-    const char* name;
-    const char* records;
-    bool winnable;
-};
-
-void PrintTo(const SmallLevel& l, std::ostream* out) { *out << l.name; }
-
-class WinSearchOn : public testing::TestWithParam<SmallLevel> {};
-
-TEST_P(WinSearchOn, FindsAWinExactlyWhenThereIsOne) {
-    const fs::path file = fs::temp_directory_path() / ("zeffik-level-" + std::to_string(getpid()) + ".txt");
-    std::ofstream(file) << "A small level\n" << GetParam().records;
-    const WinSearch search = searchForAWin(file, 16);
-    fs::remove(file);
-    EXPECT_EQ(search.keys.has_value(), GetParam().winnable)
-        << search.keys.value_or("no win") << " (played from " << search.places << " places)";
-}
-
-INSTANTIATE_TEST_SUITE_P(SmallLevels, WinSearchOn,
-                         testing::Values(SmallLevel{"WinBlockOnTheGround", "4,0,3,0\n", true},
-                                         SmallLevel{"WinBlockTwoLevelsUp", "4,0,3,1\n", false},
-                                         SmallLevel{"OneStepThenTheWinBlock", "1,0,3,0\n4,0,4,1\n", true},
-                                         SmallLevel{"OnlyStepIsRadioactive", "2,0,3,0\n4,0,4,1\n", false},
-                                         SmallLevel{"HopAcrossAGapAtTheSameHeight", "1,0,3,0\n1,0,4,1\n4,0,7,1\n",
-                                                    true},
-                                         SmallLevel{"WinBlockBuriedBelowTheGround", "4,0,3,-1\n", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test
