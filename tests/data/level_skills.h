@@ -21,9 +21,9 @@ enum class Skill {
 };
 
 struct Asks {
-    const char* level;  // its file name in the game folder
-    Skill skill;
-    int frameMs;
+    const char* level = nullptr;  // its file name in the game folder
+    Skill skill = Skill::Turning;
+    int frameMs = 16;
     // For Climbing: the fewest jumps that win.
     int jumps = 0;
 };
