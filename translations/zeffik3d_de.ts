@@ -704,4 +704,43 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>Level spielen</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>Drehen in acht Richtungen</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>geradeaus</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>Gehen</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>Springen</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>höchstens %1 Sprünge</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>auch von der äußersten Kante</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>aber nicht vom letzten Stück vor einer Kante</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>kein Spiel der versuchten Arten gewinnt (%1)</translation>
+    </message>
+</context>
 </TS>

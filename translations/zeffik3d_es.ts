@@ -704,4 +704,43 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>Jugar nivel</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>girar hacia ocho direcciones</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>seguir recto</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>caminar</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>detenerse</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>saltar</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>saltar como mucho %1 veces</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>también desde el mismo borde</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>pero no desde el último tramo antes de un borde</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>ninguna jugada de los tipos probados gana (%1)</translation>
+    </message>
+</context>
 </TS>

@@ -704,4 +704,43 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>Jouer le niveau</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>tourner vers huit directions</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>aller tout droit</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>marcher</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>s&apos;arrêter</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>sauter</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>sauter au plus %1 fois</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>aussi depuis le bord même</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>mais pas depuis le dernier bout avant un bord</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>aucun jeu des sortes essayées ne gagne (%1)</translation>
+    </message>
+</context>
 </TS>

@@ -704,4 +704,43 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>Gioca livello</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>girare in otto direzioni</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>andare dritto</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>camminare</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>fermarsi</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>saltare</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>saltare al massimo %1 volte</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>anche dal bordo estremo</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>ma non dall&apos;ultimo tratto prima di un bordo</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>nessuna giocata dei tipi provati vince (%1)</translation>
+    </message>
+</context>
 </TS>

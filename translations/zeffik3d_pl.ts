@@ -704,4 +704,43 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>Graj poziom</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>obracanie w ośmiu kierunkach</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>prosto przed siebie</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>chodzenie</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>zatrzymywanie się</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>skakanie</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>najwyżej %1 skoków</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>także z samej krawędzi</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>ale nie z ostatniego odcinka przed krawędzią</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>żadna gra z wypróbowanych rodzajów nie wygrywa (%1)</translation>
+    </message>
+</context>
 </TS>

@@ -704,4 +704,43 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>Jogar fase</translation>
     </message>
 </context>
+<context>
+    <name>solver</name>
+    <message>
+        <source>turning to eight headings</source>
+        <translation>virar para oito direções</translation>
+    </message>
+    <message>
+        <source>heading straight on</source>
+        <translation>seguir em frente</translation>
+    </message>
+    <message>
+        <source>walking</source>
+        <translation>andar</translation>
+    </message>
+    <message>
+        <source>stopping</source>
+        <translation>parar</translation>
+    </message>
+    <message>
+        <source>jumping</source>
+        <translation>pular</translation>
+    </message>
+    <message>
+        <source>jumping at most %1 times</source>
+        <translation>pular no máximo %1 vezes</translation>
+    </message>
+    <message>
+        <source>from the very edge too</source>
+        <translation>também da beirada</translation>
+    </message>
+    <message>
+        <source>but not from the last stretch before an edge</source>
+        <translation>mas não do último trecho antes de uma beirada</translation>
+    </message>
+    <message>
+        <source>no play of the kinds tried wins (%1)</source>
+        <translation>nenhuma jogada dos tipos tentados vence (%1)</translation>
+    </message>
+</context>
 </TS>
