@@ -688,6 +688,22 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <source>Quit the game</source>
         <translation>Spiel beenden</translation>
     </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Mausrad</translation>
+    </message>
+    <message>
+        <source>Following and from behind: camera nearer, farther</source>
+        <translation>Folgend und von hinten: Kamera näher, weiter weg</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Bild auf, Bild ab</translation>
+    </message>
+    <message>
+        <source>Following and from behind: look down less, further</source>
+        <translation>Folgend und von hinten: weniger, weiter nach unten sehen</translation>
+    </message>
 </context>
 <context>
     <name>launcher</name>

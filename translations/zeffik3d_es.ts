@@ -688,6 +688,22 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <source>Quit the game</source>
         <translation>Salir del juego</translation>
     </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Rueda del ratón</translation>
+    </message>
+    <message>
+        <source>Following and from behind: camera nearer, farther</source>
+        <translation>Siguiendo y desde atrás: cámara más cerca, más lejos</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Re Pág, Av Pág</translation>
+    </message>
+    <message>
+        <source>Following and from behind: look down less, further</source>
+        <translation>Siguiendo y desde atrás: mirar menos, más hacia abajo</translation>
+    </message>
 </context>
 <context>
     <name>launcher</name>

@@ -688,6 +688,22 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <source>Quit the game</source>
         <translation>Zakończ grę</translation>
     </message>
+    <message>
+        <source>Mouse wheel</source>
+        <translation>Kółko myszy</translation>
+    </message>
+    <message>
+        <source>Following and from behind: camera nearer, farther</source>
+        <translation>Podążanie i zza pleców: kamera bliżej, dalej</translation>
+    </message>
+    <message>
+        <source>Page Up, Page Down</source>
+        <translation>Page Up, Page Down</translation>
+    </message>
+    <message>
+        <source>Following and from behind: look down less, further</source>
+        <translation>Podążanie i zza pleców: patrzeć mniej, bardziej w dół</translation>
+    </message>
 </context>
 <context>
     <name>launcher</name>

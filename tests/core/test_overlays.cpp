@@ -8,6 +8,7 @@
 #include "game_fixture.h"
 #include "platform/runtime/clock.h"
 #include "platform/window/key_presses.h"
+#include "platform/window/wheel_turns.h"
 #include "world/view/overlays.h"
 
 #include <cmath>
@@ -239,33 +240,133 @@ TEST_F(OverlaysTest, TheViewFromBehindLooksWhereHeFacesAndTakesTheDrags) {
     EXPECT_NE(game.camera->worldTransform(), camera);
 }
 
-// A wall right behind him: the view pulls in along the line to him, never
-// standing in the block, and moves back out once he walks away from it.
-TEST_F(OverlaysTest, TheViewFromBehindPullsInFromAWall) {
+// A wall right behind him: the view stays where it stands, behind the wall,
+// and the wall's blocks are drawn see-through, faded in smoothly; once he
+// walks away they are solid again, and the view never jumped.
+TEST_F(OverlaysTest, TheViewFromBehindSeesThroughAWall) {
     addBlock(1, 0, -2, 0);  // behind him, 0 to 300 high, z -750 to -450
     addBlock(1, 0, -2, 1);  // and above it, to 600
     addBlock(1, 0, -2, 2);  // and to 900
+    addBlock(1, 3, 3, 0);   // and one far off to the side
+    // Frames of their own, as the loader gives them, for the fades to name.
+    for (int16_t i = 0; i < game.blockcount; ++i) game.blockframes[i] = IDirect3DRMFrame::create(game.world.get());
     place(0, 0, -300);
     step(0);
     toolkit.presses().count(vbKeyF4);
     toolkit.presses().count(vbKeyF4);
     step(16);
+    const auto fadeof = [&](int16_t block) {
+        for (const FadedFrame& faded : overlay().faded)
+            if (faded.frame == game.blockframes[block].get()) return faded.opacity;
+        return 1.0f;
+    };
     glm::vec3 eye(overlay().pose[3]);
-    EXPECT_GT(eye.z, -450.0f + 1);
-    for (int i = 0; i < 120; ++i) step(16);
-    eye = glm::vec3(overlay().pose[3]);
-    EXPECT_GT(eye.z, -450.0f);
-    // He walks away: the view goes back out behind him, smoothly.
+    float last = eye.z;
+    const float wanted = -300.0f - kViewDistance * std::cos(kBehindPitch);
+    EXPECT_NEAR(eye.z, wanted, 1.0f);
+    EXPECT_LT(fadeof(1), 1.0f);
+    EXPECT_GT(fadeof(1), 0.5f);  // fading in, not at once
+    for (int i = 0; i < 60; ++i) step(16);
+    EXPECT_NEAR(glm::vec3(overlay().pose[3]).z, wanted, 1.0f);
+    // The blocks the line to him passes are faded, the one far off is not.
+    EXPECT_NEAR(fadeof(1), kFadedOpacity, 0.01f);
+    EXPECT_EQ(fadeof(3), 1.0f);
+    // He walks away: the view follows smoothly and the wall is solid again.
     place(0, 0, 2000);
     step(16);
-    float last = overlay().pose[3].z;
+    last = overlay().pose[3].z;
     for (int i = 0; i < 300; ++i) {
         step(16);
         eye = glm::vec3(overlay().pose[3]);
         EXPECT_LT(std::abs(eye.z - last), 60.0f);
         last = eye.z;
     }
-    EXPECT_NEAR(eye.z, 2000.0f - kBehindDistance * std::cos(kBehindPitch), 5.0f);
+    EXPECT_NEAR(eye.z, 2000.0f - kViewDistance * std::cos(kBehindPitch), 5.0f);
+    EXPECT_TRUE(overlay().faded.empty());
+    // The written camera's view fades nothing.
+    place(0, 0, -300);
+    for (int i = 0; i < 30; ++i) step(16);
+    EXPECT_FALSE(overlay().faded.empty());
+    toolkit.presses().count(vbKeyF4);
+    step(16);
+    EXPECT_TRUE(overlay().faded.empty());
+}
+
+// The wheel brings the view from behind nearer and farther, Page Down held
+// tilts it to look further down and Page Up back; both move it smoothly and
+// are kept once they settle. In the written camera's view neither does
+// anything.
+TEST_F(OverlaysTest, TheWheelAndPageDownBringTheViewNearerAndTiltItAndAreKept) {
+    KeptInMemory kept;
+    files.keepSettingsIn(&kept);
+    Overlays fresh(game);
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            ticks += 16;
+            fresh.update(game);
+        }
+    };
+    run(1);
+    toolkit.wheel().turn(2 * WheelTurns::kPerNotch);  // in the written view
+    run(40);
+    EXPECT_TRUE(kept.values.empty());
+    toolkit.presses().count(vbKeyF4);
+    toolkit.presses().count(vbKeyF4);
+    run(40);
+    const glm::vec3 middle(0, kZeffikMiddle, 0);
+    const float before = glm::distance(glm::vec3(overlay().pose[3]), middle);
+    const float pitchBefore = -overlay().pose[2].y;
+
+    toolkit.wheel().turn(2 * WheelTurns::kPerNotch);  // two notches away: nearer
+    run(1);
+    const float first = glm::distance(glm::vec3(overlay().pose[3]), middle);
+    EXPECT_LT(first, before);
+    EXPECT_GT(first, before * kNotchShare * kNotchShare + 50.0f);  // on its way, not there at once
+    run(60);
+    const float nearer = kViewDistance * kNotchShare * kNotchShare;
+    EXPECT_NEAR(glm::distance(glm::vec3(overlay().pose[3]), middle) / before, nearer / kViewDistance, 0.02f);
+    EXPECT_EQ(kept.values[kKeptDistance], std::to_string(int(std::lround(nearer))));
+
+    game.Form_KeyDown(vbKeyPageDown, 0);
+    run(20);  // 320 ms
+    game.Form_KeyUp(vbKeyPageDown, 0);
+    run(60);
+    EXPECT_GT(-overlay().pose[2].y, pitchBefore + 0.2f);  // looking further down
+    EXPECT_EQ(kept.values[kKeptTilt], std::to_string(int(std::lround(320 * kTiltRate * 180 / 3.14159265f))));
+    // Page Up all the way back and beyond: no flatter than the least tilt.
+    game.Form_KeyDown(vbKeyPageUp, 0);
+    run(200);
+    game.Form_KeyUp(vbKeyPageUp, 0);
+    run(60);
+    EXPECT_EQ(kept.values[kKeptTilt], std::to_string(int(std::lround(kLeastTilt * 180 / 3.14159265f))));
+}
+
+// A game starts the views as they were kept; a value it cannot take is the
+// usual one, and is not written back.
+TEST_F(OverlaysTest, TheViewsStartAtTheKeptDistanceAndTilt) {
+    const struct {
+        const char* distance;
+        const char* tilt;
+        float shownDistance, shownTilt;  // in world units and degrees
+    } cases[] = {
+        {"2000", "20", 2000, 20},        {"", "", kViewDistance, 0}, {"banana", "12.5", kViewDistance, 0},
+        {"100", "90", kViewDistance, 0},  // out of reach
+        {"300", "-20", 300, -20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.distance) + " " + c.tilt);
+        KeptInMemory kept;
+        files.keepSettingsIn(&kept);
+        if (*c.distance) kept.values[kKeptDistance] = c.distance;
+        if (*c.tilt) kept.values[kKeptTilt] = c.tilt;
+        const auto before = kept.values;
+        ViewReach reach(game);
+        EXPECT_EQ(reach.distance(), c.shownDistance);
+        EXPECT_NEAR(reach.tilt() * 180 / 3.14159265f, c.shownTilt, 1e-3f);
+        SceneOverlay& shown = game.scene->overlay();
+        for (int i = 0; i < 10; ++i) reach.update(game, shown, 16, true);
+        EXPECT_EQ(kept.values, before);
+    }
 }
 
 // The ring lies where the game's own update lands him, and the look-ahead

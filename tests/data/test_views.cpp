@@ -2,8 +2,9 @@
 // game's own update at 16 ms frames with keys a fixed pseudo-random player
 // presses (turning, walking into walls, off edges and falling, jumping): the
 // landing ring shown at take-off lies where he lands, the fainter ring shown
-// before a jump lies where that jump lands, and the view from behind him never
-// stands in a block nor behind one from him.
+// before a jump lies where that jump lands, and the view from behind him
+// never jumps and sees him: every block on its line to him, or holding its
+// eye, is drawn see-through.
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@
 #include "world/view/behind_view.h"
 #include "world/view/clear_sight.h"
 #include "world/view/landing_marker.h"
+#include "world/view/view_reach.h"
 
 namespace zk::test {
 namespace {
@@ -69,13 +71,6 @@ int blockat(const frmZeffik& game, const glm::vec3& p) {
     return -1;
 }
 
-// Whether point is inside a block as drawn, or below the ground.
-bool inablock(const frmZeffik& game, const glm::vec3& p) {
-    if (p.y < 0) return true;
-    return blockat(game, p) >= 0;
-}
-
-
 // Whether another block stands on block n's top.
 bool covered(const frmZeffik& game, int16_t n) {
     for (int16_t i = 0; i < game.blockcount; ++i)
@@ -95,7 +90,11 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
     LandingMarker marker;
     BehindView behind;
     behind.start(record);
+    SeeThrough seethrough;
     SceneOverlay overlay;
+    glm::vec3 lastEye(0.0f);
+    bool eyeShown = false;
+    float fastest = 0;
     RandomPlayer player;
 
     int jumps = 0, aimed = 0, takeoffsMissed = 0;
@@ -122,6 +121,7 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
             shownAtTakeoff.reset();
             aim.reset();
             behind.start(record);
+            eyeShown = false;
         }
         const int16_t key = player.next();
         if (key != held) {
@@ -161,22 +161,35 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
         }
         before = state;
 
-        const glm::mat4 pose = behind.update(record, overlay, float(kPeriod));
+        const glm::mat4 pose = behind.update(record, overlay, float(kPeriod), kViewDistance, 0.0f);
         const glm::vec3 eye(pose[3]);
+        seethrough.update(record, eye, float(kPeriod), overlay);
+        // Smoothly: it never jumps to a close-up.
+        if (eyeShown) fastest = std::max(fastest, glm::distance(lastEye, eye));
+        lastEye = eye;
+        eyeShown = true;
         const glm::vec3 middle = vec(game.position()) + glm::vec3(0, kZeffikMiddle, 0);
+        const auto faded = [&](int16_t block) {
+            return std::any_of(overlay.faded.begin(), overlay.faded.end(), [&](const FadedFrame& f) {
+                return f.frame == record.blockframes[block].get() && f.opacity < 1.0f;
+            });
+        };
         // The rules can leave him inside a block: a move into a wall is undone
         // sideways only, which can put him below the top he was falling onto.
-        // No view sees him there.
-        if (blockat(record, middle) >= 0) {
+        // That block is see-through too.
+        if (const int16_t holding = int16_t(blockat(record, middle)); holding >= 0) {
             ++buried;
+            ASSERT_TRUE(faded(holding)) << "frame " << frame << ": the block he is in";
             continue;
         }
+        ASSERT_GT(eye.y, 0.0f) << "frame " << frame;
         for (int k = 0; k <= 100; ++k) {
             const glm::vec3 p = eye + (middle - eye) * (float(k) / 100.0f);
-            ASSERT_FALSE(inablock(record, p))
+            const int16_t block = int16_t(blockat(record, p));
+            ASSERT_TRUE(block < 0 || faded(block))
                 << "frame " << frame << ": the view's line to him at " << k << "%"
                 << " eye " << eye.x << "," << eye.y << "," << eye.z << " him " << middle.x << "," << middle.y << ","
-                << middle.z << " state " << record.playerstate << " block " << blockat(record, p);
+                << middle.z << " state " << record.playerstate << " block " << block << " solid";
         }
         // It looks toward him: he is in front of the eye, inside its field.
         const glm::vec3 toward = glm::normalize(middle - eye), along(pose[2]);
@@ -189,10 +202,11 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
     EXPECT_GT(ontops, 3);
     EXPECT_EQ(worstAim, 0.0f) << "over " << aimed << " aimed jumps";
     EXPECT_LT(buried, kFrames / 20);
+    EXPECT_LT(fastest, 100.0f) << "the eye moved that far in one frame";
     std::printf(
         "%d frames inside a block; %d on block tops; %d jumps and falls: the ring at take-off at most %g off; %d "
-        "aimed: at most %g off\n",
-        buried, ontops, jumps, double(worst), aimed, double(worstAim));
+        "aimed: at most %g off; the eye moved at most %g in a frame\n",
+        buried, ontops, jumps, double(worst), aimed, double(worstAim), double(fastest));
 }
 
 INSTANTIATE_TEST_SUITE_P(GameFolder, EveryLevel, testing::ValuesIn(levelFiles()),

@@ -350,6 +350,53 @@ TEST(PlayOverlaysDeathTest, FromBehindTheRingShowsWhereHeLands) {
                 ExitedWithCode(0), kSessionDone);
 }
 
+// From behind him with a stone wall between the view and him: the wall is
+// drawn see-through and he shows through it in his own colours, where a
+// solid grey wall would show none; the wall itself still shows, fainter.
+bool isZeffiksColour(QColor c) { return c.hsvSaturationF() > 0.45 && c.valueF() > 0.25; }
+
+void seeThroughTheWall(PlaySession& s) {
+    s.waitForFirstFrames();
+    s.switchOff(Qt::Key_F5);
+    s.then("F4", [&s] { s.tap(Qt::Key_F4); });
+    s.waitUntil("the following view", [&s] { return s.game().scene->overlay().follow; });
+    s.then("F4 again", [&s] { s.tap(Qt::Key_F4); });
+    s.waitUntil("the view from behind", [&s] { return s.game().scene->overlay().behind; });
+    s.waitUntil("the wall faded out", [&s] {
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        return !overlay.faded.empty() &&
+               std::all_of(overlay.faded.begin(), overlay.faded.end(),
+                           [](const FadedFrame& f) { return f.opacity < kFadedOpacity + 0.02f; });
+    });
+    waitForAFrame(s, "a frame drawn so");
+    s.then("Zeffik through the wall", [&s] {
+        const QImage shown = s.shown();
+        saveShot(shown, "play_behind_through_a_wall");
+        const SceneOverlay& overlay = s.game().scene->overlay();
+        const glm::vec3 eye(overlay.pose[3]), feet = vec(s.playerPosition());
+        // The wall stands between: the eye behind it, he in front of it.
+        EXPECT_LT(eye.z, -750.0f);
+        EXPECT_GT(feet.z, -450.0f);
+        const QPointF middle = s.onScreen(feet + glm::vec3(0, kZeffikMiddle, 0));
+        const QRect him(middle.toPoint() - QPoint(25, 40), QSize(50, 80));
+        EXPECT_GT(shareOf(shown, him, isZeffiksColour), 0.05) << "Zeffik does not show through the wall";
+        // Beside him, the faded wall: grey, and fainter than a solid one.
+        const QPointF wall = s.onScreen({-300, 700, -450});
+        const QColor c = meanColour(shown, QRect(wall.toPoint() - QPoint(10, 10), QSize(20, 20)));
+        EXPECT_GT(c.value(), 10);
+        EXPECT_LT(c.hsvSaturationF(), 0.3);
+    });
+}
+
+TEST(PlayOverlaysDeathTest, FromBehindAWallBetweenIsSeeThrough) {
+    ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
+    // A stone wall three blocks high right behind him, three wide.
+    EXPECT_EXIT(playLevel("Wall\n3,-1,-2,0\n3,0,-2,0\n3,1,-2,0\n3,-1,-2,1\n3,0,-2,1\n3,1,-2,1\n3,-1,-2,2\n3,0,-2,"
+                          "2\n3,1,-2,2\n",
+                          seeThroughTheWall),
+                ExitedWithCode(0), kSessionDone);
+}
+
 class FollowingDeathTest : public ::testing::TestWithParam<Following> {};
 
 TEST_P(FollowingDeathTest, ALongWalkToTheRight) {

@@ -16,10 +16,12 @@ namespace zk {
 GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl), overlays_(gl) {
     program_ = buildGlProgram(gl_, kSceneVertexShader, kSceneFragmentShader);
     const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
-    uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),  at("lightCount"),
-                 at("towardLight"),    at("lightColour"), at("diffuse"),       at("emissive"), at("picture")};
+    uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),
+                 at("lightCount"),     at("towardLight"), at("lightColour"),   at("diffuse"),
+                 at("emissive"),       at("picture"),     at("opacity")};
     gl_.glUseProgram(program_);
     gl_.glUniform1i(uniforms_.picture, 0);
+    gl_.glUniform1f(uniforms_.opacity, 1.0f);
 
     // The model files wind front faces clockwise. The projection maps the
     // left-handed camera space (+x right, +y up, +z into the screen) onto
@@ -34,7 +36,18 @@ GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(g
     translucent_.reserve(16);
 }
 
-void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld) {
+namespace {
+
+// How opaque overlay draws frame: 1 unless it fades it.
+float opacityof(const SceneOverlay& overlay, const IDirect3DRMFrame& frame) {
+    for (const FadedFrame& faded : overlay.faded)
+        if (faded.frame == &frame) return std::clamp(faded.opacity, 0.0f, 1.0f);
+    return 1.0f;
+}
+
+}  // namespace
+
+void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay) {
     for (const auto& light : frame.lights()) {
         const glm::vec3 colour(light->red(), light->green(), light->blue());
         if (light->type() == D3DRMLIGHT_AMBIENT) {
@@ -50,14 +63,16 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
     if (!frame.visuals().empty()) {
         const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
         const float depth = glm::dot(glm::vec3(toWorld[3]) - eye_, lineOfSight_);
+        const float opacity = opacityof(overlay, frame);
         for (const auto& visual : frame.visuals()) {
             const GlMesh& mesh = meshes_.mesh(visual);
-            const DrawItem item{&mesh, toWorld, normalToWorld, depth};
-            if (mesh.hasOpaque) opaque_.push_back(item);
-            if (mesh.hasTranslucent) translucent_.push_back(item);
+            const DrawItem item{&mesh, toWorld, normalToWorld, depth, opacity};
+            // A faded frame is see-through as a whole, its solid parts too.
+            if (mesh.hasOpaque && opacity >= 1.0f) opaque_.push_back(item);
+            if (mesh.hasTranslucent || opacity < 1.0f) translucent_.push_back(item);
         }
     }
-    for (const auto& child : frame.children()) collect(*child, toWorld * child->transform());
+    for (const auto& child : frame.children()) collect(*child, toWorld * child->transform(), overlay);
 }
 
 void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera, const glm::mat4& projection) {
@@ -70,7 +85,7 @@ void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame
     translucent_.clear();
     ambient_ = glm::vec3(0.0f);
     lightCount_ = 0;
-    collect(scene, scene.worldTransform());
+    collect(scene, scene.worldTransform(), overlay);
 
     gl_.glUseProgram(program_);
     const glm::mat4 viewProjection = projection * glm::inverse(cameraToWorld);
@@ -97,6 +112,7 @@ void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame
         gl_.glEnable(GL_BLEND);
         gl_.glDepthMask(GL_FALSE);
         for (const DrawItem& item : translucent_) drawItem(item, true);
+        gl_.glUniform1f(uniforms_.opacity, 1.0f);
         gl_.glDepthMask(GL_TRUE);
         gl_.glDisable(GL_BLEND);
     }
@@ -111,9 +127,12 @@ void GlSceneRenderer::drawItem(const DrawItem& item, bool translucent) {
         gl_.glBindTexture(GL_TEXTURE_2D, mesh.texture);
         boundTexture_ = mesh.texture;
     }
+    if (translucent) gl_.glUniform1f(uniforms_.opacity, item.opacity);
     gl_.glBindVertexArray(mesh.vertexArray);
+    // A faded item draws all its parts in the see-through pass.
+    const bool faded = item.opacity < 1.0f;
     for (const GlMeshPart& part : mesh.parts) {
-        if (part.translucent != translucent) continue;
+        if (part.translucent != translucent && !faded) continue;
         gl_.glUniform4fv(uniforms_.diffuse, 1, glm::value_ptr(part.material.diffuse));
         gl_.glUniform3fv(uniforms_.emissive, 1, glm::value_ptr(part.material.emissive));
         gl_.glDrawElements(GL_TRIANGLES, part.indexCount, GL_UNSIGNED_INT,

@@ -2,7 +2,8 @@
 // Draws a frame hierarchy with OpenGL: every mesh visual of the scene root and
 // of the frames beneath it, lit by the ambient and directional lights found
 // among them, seen from a camera frame moved by the scene's view shift, with
-// the scene's overlay (floor, shadow) over its solid meshes. The draw lists
+// the scene's overlay (floor, shadow) over its solid meshes, and the frames
+// the overlay fades drawn see-through over everything behind them. The draw lists
 // are kept between frames so that a frame allocates nothing; meshes and
 // textures are uploaded once (GlMeshCache). The device's context must be
 // current.
@@ -44,14 +45,15 @@ private:
         const GlMesh* mesh;
         glm::mat4 model;
         glm::mat3 normalToWorld;
-        float depth;  // along the camera's line of sight
+        float depth;    // along the camera's line of sight
+        float opacity;  // 1, or the overlay's fade of its frame
     };
     struct Uniforms {
         GLint viewProjection, model, normalToWorld, ambient, lightCount, towardLight, lightColour, diffuse, emissive,
-            picture;
+            picture, opacity;
     };
 
-    void collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld);
+    void collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay);
     void drawItem(const DrawItem& item, bool translucent);
 
     QOpenGLExtraFunctions& gl_;

@@ -3,7 +3,7 @@
 // worked out per vertex in world space, from the scene's ambient light and its
 // directional lights on the material's diffuse colour, plus the material's
 // emissive colour; the texture (white for untextured meshes) modulates the
-// interpolated colour.
+// interpolated colour, and a frame drawn see-through takes its opacity on top.
 
 namespace zk {
 
@@ -43,10 +43,12 @@ inline constexpr const char* kSceneFragmentShader = R"(#version 330 core
 in vec4 colour;
 in vec2 texel;
 uniform sampler2D picture;
+uniform float opacity;
 out vec4 fragment;
 
 void main() {
     fragment = colour * texture(picture, texel);
+    fragment.a *= opacity;
 }
 )";
 

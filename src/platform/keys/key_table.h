@@ -35,6 +35,11 @@ enum class KeyAction : uint8_t {
     // Mouse drags that move the camera (or the view from behind).
     slideCamera,
     orbitCamera,
+    // The following view's and the view from behind's distance (the mouse
+    // wheel) and tilt (held keys), which the overlays read.
+    viewDistance,
+    tiltUp,
+    tiltDown,
     // Presses counted between two frames.
     restart,
     help,
@@ -102,6 +107,8 @@ constexpr KeyBinding key(KeyAction action, int16_t code, PadInput pad = PadInput
 constexpr KeyBinding drag(KeyAction action, int16_t button, PadInput pad) {
     return {action, kNoKey, button, {pad, PadInput::none}};
 }
+// The mouse wheel: neither a key nor a button.
+constexpr KeyBinding wheel(KeyAction action) { return {action, kNoKey, 0, {PadInput::none, PadInput::none}}; }
 }  // namespace keyrows
 
 // The panel lists the rows in this order.
@@ -123,6 +130,12 @@ inline constexpr KeyRow kKeyTable[] = {
     keyrows::row(keytext("keys", "Right drag"), keytext("keys", "Right stick left, right"),
                  keytext("keys", "Camera round the world; from behind, round Zeffik"),
                  keyrows::drag(KeyAction::orbitCamera, vbRightButton, PadInput::rightStickSideways)),
+    keyrows::row(keytext("keys", "Mouse wheel"), "",
+                 keytext("keys", "Following and from behind: camera nearer, farther"),
+                 keyrows::wheel(KeyAction::viewDistance)),
+    keyrows::row(keytext("keys", "Page Up, Page Down"), "",
+                 keytext("keys", "Following and from behind: look down less, further"),
+                 keyrows::key(KeyAction::tiltUp, vbKeyPageUp), keyrows::key(KeyAction::tiltDown, vbKeyPageDown)),
     keyrows::row("R", "Start", keytext("keys", "Start the level again"),
                  keyrows::key(KeyAction::restart, vbKeyR, PadInput::start)),
     keyrows::row("F1", "", keytext("keys", "These keys, shown and hidden"), keyrows::key(KeyAction::help, vbKeyF1)),

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include "platform/gl/gl_render_driver.h"
 #include "platform/gl/picture_fit.h"
@@ -390,6 +391,8 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
             handleKey(static_cast<QKeyEvent*>(event));
         else if (isMouse(event))
             handleMouse(static_cast<QMouseEvent*>(event));
+        else if (event->type() == QEvent::Wheel)
+            window_.toolkit().wheel().turn(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return false;
     }
 
@@ -418,6 +421,9 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
             if (!surface_ && !widget_->childAt(mouseEvent->position().toPoint())) handleMouse(mouseEvent);
             return false;
         }
+        case QEvent::Wheel:
+            if (!surface_) window_.toolkit().wheel().turn(static_cast<QWheelEvent*>(event)->angleDelta().y());
+            return false;
         default: return false;
         }
     }

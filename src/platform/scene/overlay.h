@@ -13,9 +13,17 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/scene/d3drm_types.h"
 #include "platform/scene/screen_text.h"
 
 namespace zk {
+
+// A frame whose meshes are drawn see-through, at opacity (0 to 1), blended
+// over whatever lies behind them.
+struct FadedFrame {
+    const IDirect3DRMFrame* frame = nullptr;
+    float opacity = 1.0f;
+};
 
 struct SceneOverlay {
     // Which parts are on.
@@ -62,6 +70,10 @@ struct SceneOverlay {
     // root's) instead.
     bool posed = false;
     glm::mat4 pose{1.0f};
+
+    // Frames drawn see-through (a block between the view and Zeffik); the
+    // others are drawn as their materials say.
+    std::vector<FadedFrame> faded;
 
     // Mouse drags made while the view from behind is on, in points, not yet
     // taken: x and y of the right button's, and of the left button's.

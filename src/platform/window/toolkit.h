@@ -17,6 +17,7 @@
 #include "platform/runtime/stop_signals.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
+#include "platform/window/wheel_turns.h"
 
 namespace zk {
 
@@ -106,11 +107,15 @@ public:
     // The first presses its windows received (window/key_presses.h).
     KeyPresses& presses() { return presses_; }
     const KeyPresses& presses() const { return presses_; }
+    // The mouse wheel's turns over its windows (window/wheel_turns.h).
+    WheelTurns& wheel() { return wheel_; }
+    const WheelTurns& wheel() const { return wheel_; }
 
 private:
     ToolkitWatcher watcher_;
     InputTap tap_;
     KeyPresses presses_;
+    WheelTurns wheel_;
 };
 
 // Without windows: message boxes go to standard error, End exits the process.

@@ -52,17 +52,12 @@ void BehindView::start(const frmZeffik& game) {
     height_ = feetof(game).y;
     risespeed_ = 0.0f;
     orbit_ = 0.0f;
-    distance_ = kBehindDistance;
-    reach_ = 1.0f;
 }
 
-glm::mat4 BehindView::update(const frmZeffik& game, SceneOverlay& overlay, float dt) {
-    // A right drag orbits as it orbits the written camera, a left drag moves
-    // in and out as far as it moves that one.
+glm::mat4 BehindView::update(const frmZeffik& game, SceneOverlay& overlay, float dt, float distance, float tilt) {
+    // A right drag orbits as it orbits the written camera.
     orbit_ -= overlay.orbitDrag.x / float(kPointsPerRadian);
-    distance_ = std::clamp(distance_ - overlay.moveDrag.y * float(kAdvancePerPoint), kBehindNearest, kBehindFarthest);
     overlay.orbitDrag = glm::vec2(0.0f);
-    overlay.moveDrag = glm::vec2(0.0f);
 
     const glm::vec3 feet = feetof(game);
     springstep(heading_, turnspeed_, anglebetween(heading_, headingof(game)), kBehindTurnRate, dt);
@@ -70,20 +65,15 @@ glm::mat4 BehindView::update(const frmZeffik& game, SceneOverlay& overlay, float
     springstep(height_, risespeed_, height_ - feet.y, kBehindRiseRate, dt);
 
     const float yaw = heading_ + orbit_;
+    const float pitch = std::clamp(kBehindPitch + tilt, kFlattestPitch, kSteepestPitch);
     const glm::vec3 ahead(std::sin(yaw), 0.0f, std::cos(yaw));
     const glm::vec3 focus(feet.x, height_, feet.z);
-    const glm::vec3 wanted = focus - ahead * (distance_ * std::cos(kBehindPitch)) +
-                             glm::vec3(0.0f, kBehindLookHeight + distance_ * std::sin(kBehindPitch), 0.0f);
+    const glm::vec3 wanted = focus - ahead * (distance * std::cos(pitch)) +
+                             glm::vec3(0.0f, kBehindLookHeight + distance * std::sin(pitch), 0.0f);
     const glm::vec3 at = focus + ahead * kBehindLookAhead + glm::vec3(0.0f, kBehindLookHeight, 0.0f);
-
-    // Pulled in at once where a block comes between, out again gently.
-    const glm::vec3 middle = feet + glm::vec3(0.0f, kZeffikMiddle, 0.0f);
-    const float clear = clearshare(game, middle, wanted);
-    reach_ = clear < reach_ ? clear : reach_ + (clear - reach_) * (1.0f - std::exp(-kBehindOutRate * dt));
-    const glm::vec3 eye = middle + (wanted - middle) * reach_;
-    // Pulled in close, it looks at him rather than past him.
-    const glm::vec3 look = middle + (at - middle) * reach_;
-    return lookpose(eye, glm::distance(look, eye) > 1.0f ? look : eye + ahead);
+    // Blocks in the way are drawn see-through; only the ground keeps it up.
+    const glm::vec3 eye = aboveground(wanted);
+    return lookpose(eye, glm::distance(at, eye) > 1.0f ? at : eye + ahead);
 }
 
 }  // namespace zk

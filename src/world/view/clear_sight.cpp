@@ -3,54 +3,71 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/vector_relational.hpp>
+
 #include "game/blockbox.h"
+#include "platform/scene/frame.h"
 
 namespace zk {
 
 namespace {
 
-// Where the line target + t * along (0 <= t <= 1) enters the box low..high,
-// or 1 when it does not; 1 too when target is inside it already.
-float entry(const glm::vec3& target, const glm::vec3& along, const glm::vec3& low, const glm::vec3& high) {
+// Whether the line from + t * along (0 <= t <= 1) meets the box low..high.
+bool meets(const glm::vec3& from, const glm::vec3& along, const glm::vec3& low, const glm::vec3& high) {
     float enter = 0.0f, leave = 1.0f;
-    bool inside = true;
     for (int axis = 0; axis < 3; ++axis) {
-        const float from = target[axis], step = along[axis];
-        if (from < low[axis] || from > high[axis]) inside = false;
+        const float start = from[axis], step = along[axis];
         if (std::abs(step) < 1e-6f) {
-            if (from < low[axis] || from > high[axis]) return 1.0f;
+            if (start < low[axis] || start > high[axis]) return false;
             continue;
         }
-        float near = (low[axis] - from) / step, far = (high[axis] - from) / step;
+        float near = (low[axis] - start) / step, far = (high[axis] - start) / step;
         if (near > far) std::swap(near, far);
         enter = std::max(enter, near);
         leave = std::min(leave, far);
-        if (enter > leave) return 1.0f;
+        if (enter > leave) return false;
     }
-    return inside ? 1.0f : enter;
+    return true;
 }
 
 }  // namespace
 
-float clearshare(const frmZeffik& game, const glm::vec3& target, const glm::vec3& eye) {
-    const glm::vec3 along = eye - target;
-    float share = 1.0f;
-    // The ground: the eye stays above it.
-    if (eye.y < kEyeClearance && target.y > kEyeClearance)
-        share = std::min(share, (target.y - kEyeClearance) / (target.y - eye.y));
+bool standsbetween(const frmZeffik& game, int16_t i, const glm::vec3& target, const glm::vec3& eye) {
+    const glm::vec3 centre(float(game.blockx[i]), 0.0f, float(game.blockz[i]));
+    const glm::vec3 low = centre + glm::vec3(-kDrawnHalfWidth, float(game.blocky[i]) + kDrawnBottom, -kDrawnHalfWidth);
+    const glm::vec3 high = centre + glm::vec3(kDrawnHalfWidth, float(blocktop(game.blocky[i])), kDrawnHalfWidth);
+    // The eye keeps its distance from the faces (the picture's front plane
+    // would cut into them); the line to him is the block as drawn.
+    const glm::vec3 clearance(kEyeClearance);
+    if (glm::all(glm::greaterThan(eye, low - clearance)) && glm::all(glm::lessThan(eye, high + clearance))) return true;
+    return meets(target, eye - target, low, high);
+}
+
+glm::vec3 aboveground(glm::vec3 eye) {
+    eye.y = std::max(eye.y, kEyeClearance);
+    return eye;
+}
+
+void SeeThrough::update(const frmZeffik& game, const glm::vec3& eye, float dt, SceneOverlay& overlay) {
+    if (!started_) opacity_.fill(1.0f);
+    started_ = true;
+    const D3DVECTOR feet = game.player->GetPosition(game.world.get());
+    const float step = 1.0f - std::exp(-kFadeRate * std::max(dt, 0.0f));
+    overlay.faded.clear();
     for (int16_t i = 0; i < game.blockcount; ++i) {
-        const glm::vec3 centre(float(game.blockx[i]), 0.0f, float(game.blockz[i]));
-        const glm::vec3 low =
-            centre + glm::vec3(-kDrawnHalfWidth, float(game.blocky[i]) + kDrawnBottom, -kDrawnHalfWidth);
-        const glm::vec3 high = centre + glm::vec3(kDrawnHalfWidth, float(blocktop(game.blocky[i])), kDrawnHalfWidth);
-        const glm::vec3 clearance(kEyeClearance);
-        // Kept at a distance from the faces, unless he himself is that near
-        // them: then at least out of the block.
-        float enters = entry(target, along, low - clearance, high + clearance);
-        if (enters >= 1.0f) enters = entry(target, along, low, high);
-        share = std::min(share, enters);
+        bool between = false;
+        for (const float height : kSightHeights)
+            between = between || standsbetween(game, i, glm::vec3(feet.x, feet.y + height, feet.z), eye);
+        float& opacity = opacity_[size_t(i)];
+        opacity += ((between ? kFadedOpacity : 1.0f) - opacity) * step;
+        if (opacity > 0.995f) opacity = 1.0f;
+        if (opacity < 1.0f && game.blockframes[i]) overlay.faded.push_back({game.blockframes[i].get(), opacity});
     }
-    return std::max(share, 0.0f);
+}
+
+void SeeThrough::clear(SceneOverlay& overlay) {
+    opacity_.fill(1.0f);
+    overlay.faded.clear();
 }
 
 }  // namespace zk

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/matrix.hpp>
 
 #include "game/blockbox.h"
@@ -50,7 +51,7 @@ const char* viewcaption(View view) {
     }
 }
 
-Overlays::Overlays(const frmZeffik& game) {
+Overlays::Overlays(const frmZeffik& game) : reach_(game) {
     const KeyPresses& presses = game.toolkit().presses();
     seen_ = {presses.of(keyfor(KeyAction::shadow)), presses.of(keyfor(KeyAction::floorGrid)),
              presses.of(keyfor(KeyAction::view)), presses.of(keyfor(KeyAction::jumpMarker))};
@@ -95,6 +96,24 @@ void placesurfaces(const frmZeffik& game, SceneOverlay& overlay, const glm::vec3
 
 }  // namespace
 
+glm::mat4 reached(glm::mat4 pose, const glm::vec3& middle, float distance, float tilt) {
+    glm::vec3 offset = glm::vec3(pose[3]) - middle;
+    const float length = glm::length(offset);
+    if (length < 1.0f) return pose;
+    offset *= distance / kViewDistance;
+    // Turned up (or down) round him, never over his head nor under his feet.
+    const glm::vec3 side = glm::cross(offset, glm::vec3(0.0f, 1.0f, 0.0f));
+    if (glm::length(side) > 1e-3f * length) {
+        const float elevation = std::asin(std::clamp(offset.y / glm::length(offset), -1.0f, 1.0f));
+        const float turn = std::clamp(tilt, -kSteepestElevation - elevation, kSteepestElevation - elevation);
+        const glm::mat4 turning = glm::rotate(glm::mat4(1.0f), turn, glm::normalize(side));
+        for (int axis = 0; axis < 3; ++axis) pose[axis] = turning * pose[axis];
+        offset = glm::vec3(turning * glm::vec4(offset, 0.0f));
+    }
+    pose[3] = glm::vec4(aboveground(middle + offset), 1.0f);
+    return pose;
+}
+
 void Overlays::update(frmZeffik& game) {
     if (!game.scene || !game.player || !game.world) return;
     SceneOverlay& overlay = game.scene->overlay();
@@ -136,13 +155,17 @@ void Overlays::update(frmZeffik& game) {
     mark(game, period_);
 
     const View view = viewof(overlay);
+    reach_.update(game, overlay, dt, view != View::written);
     follow(game, at, dt);
     const bool starting = view == View::behind && view_ != View::behind;
     view_ = view;
-    if (view == View::behind)
+    if (view == View::behind) {
         lookfrombehind(game, dt, starting);
-    else if (view == View::written)
+    } else if (view == View::written) {
         overlay.posed = false;
+        seethrough_.clear(overlay);
+    }
+    if (overlay.posed) seethrough_.update(game, glm::vec3(overlay.pose[3]), dt, overlay);
 }
 
 void Overlays::follow(frmZeffik& game, const glm::vec3& at, float dt) {
@@ -168,20 +191,16 @@ void Overlays::follow(frmZeffik& game, const glm::vec3& at, float dt) {
     // the other.
     springstep(shift_, speed_, shift_ - (at - anchor_), kFollowRate, dt);
     overlay.viewShift = shift_;
-    // Never in a block nor behind one: pulled in along the line to him.
     overlay.posed = false;
-    glm::mat4 pose = shownpose(overlay, camera);
-    const glm::vec3 middle = at + glm::vec3(0.0f, kZeffikMiddle, 0.0f);
-    const glm::vec3 eye(pose[3]);
-    pose[3] = glm::vec4(middle + (eye - middle) * clearshare(game, middle, eye), 1.0f);
-    overlay.pose = pose;
+    overlay.pose = reached(shownpose(overlay, camera), at + glm::vec3(0.0f, kZeffikMiddle, 0.0f), reach_.distance(),
+                           reach_.tilt());
     overlay.posed = true;
 }
 
 void Overlays::lookfrombehind(frmZeffik& game, float dt, bool starting) {
     SceneOverlay& overlay = game.scene->overlay();
     if (starting) behind_.start(game);
-    overlay.pose = behind_.update(game, overlay, dt);
+    overlay.pose = behind_.update(game, overlay, dt, reach_.distance(), reach_.tilt());
     overlay.posed = true;
 }
 

@@ -8,8 +8,10 @@
 // on the surface the rules would put him on, the rings where the game's own
 // update lands him (world/view/landing_marker.h); following moves the view by a
 // smoothed copy of his displacement since it began. Whichever view comes on
-// starts with him in sight, and no view but the written one stands in a block
-// or behind one from him (world/view/clear_sight.h).
+// starts with him in sight; in the views other than the written one a block
+// between the eye and him is drawn see-through (world/view/clear_sight.h),
+// and the wheel and Page Up / Page Down bring them nearer or farther and
+// tilt them (world/view/view_reach.h).
 //
 // Everything here lives in the scene's overlay (platform/scene/overlay.h) and
 // in this object: no field of the game window, no rule and no camera move
@@ -22,7 +24,9 @@
 
 #include "game/frmZeffik.h"
 #include "world/view/behind_view.h"
+#include "world/view/clear_sight.h"
 #include "world/view/landing_marker.h"
+#include "world/view/view_reach.h"
 
 namespace zk {
 
@@ -62,6 +66,12 @@ float shadowdarkness(float height);
 // within about a third of a second.
 constexpr float kFollowRate = 0.018f;  // per millisecond
 
+// The following view's pose, brought distance / kViewDistance as far from
+// his middle and turned round it by tilt (radians, positive looks further
+// down), never steeper than kSteepestElevation over him or under him.
+constexpr float kSteepestElevation = 1.4f;
+glm::mat4 reached(glm::mat4 pose, const glm::vec3& middle, float distance, float tilt);
+
 // The names the switches are kept under for the next run (platform/runtime/
 // kept_settings.h): the view is following or from behind, or else the
 // written camera's.
@@ -96,6 +106,8 @@ private:
     std::array<uint32_t, 4> seen_{};
     View view_ = View::written;
     BehindView behind_;
+    ViewReach reach_;
+    SeeThrough seethrough_;
     LandingMarker marker_;
     bool following_ = false;
     bool ticking_ = false;
