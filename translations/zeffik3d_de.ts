@@ -689,20 +689,12 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>Spiel beenden</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Mausrad</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Mausrad, Bild auf/ab</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>Folgend und von hinten: Kamera näher, weiter weg</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Bild auf, Bild ab</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>Folgend und von hinten: weniger, weiter nach unten sehen</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Ansicht näher, weiter; neigen</translation>
     </message>
 </context>
 <context>

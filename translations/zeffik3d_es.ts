@@ -689,20 +689,12 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>Salir del juego</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Rueda del ratón</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Rueda, Re Pág/Av Pág</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>Siguiendo y desde atrás: cámara más cerca, más lejos</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Re Pág, Av Pág</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>Siguiendo y desde atrás: mirar menos, más hacia abajo</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Vista más cerca, más lejos; inclinar</translation>
     </message>
 </context>
 <context>

@@ -689,20 +689,12 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>Quitter le jeu</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Molette de la souris</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Molette, Page préc./suiv.</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>En suivant et de derrière : caméra plus près, plus loin</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Page préc., Page suiv.</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>En suivant et de derrière : regarder moins, plus vers le bas</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Vue plus près, plus loin ; incliner</translation>
     </message>
 </context>
 <context>

@@ -689,20 +689,12 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>Esci dal gioco</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Rotellina del mouse</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Rotellina, Pag su/giù</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>Al seguito e da dietro: telecamera più vicina, più lontana</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Pag su, Pag giù</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>Al seguito e da dietro: guardare meno, più in basso</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Vista più vicina, più lontana; inclinare</translation>
     </message>
 </context>
 <context>

@@ -689,20 +689,12 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>Zakończ grę</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Kółko myszy</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Kółko, Page Up/Down</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>Podążanie i zza pleców: kamera bliżej, dalej</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Page Up, Page Down</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>Podążanie i zza pleców: patrzeć mniej, bardziej w dół</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Widok bliżej, dalej; pochylenie</translation>
     </message>
 </context>
 <context>

@@ -689,20 +689,12 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>Sair do jogo</translation>
     </message>
     <message>
-        <source>Mouse wheel</source>
-        <translation>Roda do mouse</translation>
+        <source>Wheel, Page Up/Down</source>
+        <translation>Roda, Page Up/Down</translation>
     </message>
     <message>
-        <source>Following and from behind: camera nearer, farther</source>
-        <translation>Seguindo e por trás: câmera mais perto, mais longe</translation>
-    </message>
-    <message>
-        <source>Page Up, Page Down</source>
-        <translation>Page Up, Page Down</translation>
-    </message>
-    <message>
-        <source>Following and from behind: look down less, further</source>
-        <translation>Seguindo e por trás: olhar menos, mais para baixo</translation>
+        <source>View nearer, farther; tilt</source>
+        <translation>Vista mais perto, mais longe; inclinar</translation>
     </message>
 </context>
 <context>

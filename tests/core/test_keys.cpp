@@ -27,7 +27,6 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
         {KeyAction::slideCamera, kNoKey, 1},
         {KeyAction::orbitCamera, kNoKey, 2},
         {KeyAction::restart, 'R', 0},
-        {KeyAction::viewDistance, kNoKey, 0},
         {KeyAction::tiltUp, vbKeyPageUp, 0},
         {KeyAction::tiltDown, vbKeyPageDown, 0},
         {KeyAction::help, 112, 0},

@@ -68,39 +68,65 @@ QImage captionPicture(const std::string& text, int maxWidth, qreal ratio) {
     return image;
 }
 
-QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio) {
-    const QFont font = textFont(kPanelFontPixels);
-    const QFont bold = textFont(kPanelFontPixels, true);
-    const QFont titleFont = textFont(kPanelTitlePixels, true);
-    const QFontMetricsF metrics(font);
+namespace {
+
+// The panel laid out in a font of pixels logical pixels.
+struct PanelLayout {
+    QFont font, bold, titleFont;
+    qreal first = 0, second = 0, lastLeft = 0, last = 0;
+    std::vector<qreal> heights;
+    QSizeF titleSize;
+    qreal width = 0, height = 0, rowGap = 0;
+};
+
+PanelLayout layoutpanel(const ScreenPanel& panel, QSize room, int pixels) {
+    PanelLayout l;
+    l.font = textFont(pixels);
+    l.bold = textFont(pixels, true);
+    l.titleFont = textFont(pixels + kPanelTitlePixels - kPanelFontPixels, true);
+    const QFontMetricsF metrics(l.font);
 
     // The first two columns as wide as their widest entry (the first in
     // bold), the last one the room that is left, wrapped.
-    qreal first = 0, second = 0;
     for (const auto& row : panel.rows) {
-        first = std::max(first, QFontMetricsF(bold).horizontalAdvance(fromUtf8(row[0])));
-        second = std::max(second, metrics.horizontalAdvance(fromUtf8(row[1])));
+        l.first = std::max(l.first, QFontMetricsF(l.bold).horizontalAdvance(fromUtf8(row[0])));
+        l.second = std::max(l.second, metrics.horizontalAdvance(fromUtf8(row[1])));
     }
-    first = std::ceil(first) + 1;
-    second = std::ceil(second) + 1;
-    const qreal lastLeft = kTextPadding * 2 + first + kPanelColumnGap + second + kPanelColumnGap;
-    const qreal lastRoom = std::max<qreal>(room.width() - lastLeft - kTextPadding * 2, 8 * kPanelFontPixels);
+    l.first = std::ceil(l.first) + 1;
+    l.second = std::ceil(l.second) + 1;
+    l.lastLeft = kTextPadding * 2 + l.first + kPanelColumnGap + l.second + kPanelColumnGap;
+    const qreal lastRoom = std::max<qreal>(room.width() - l.lastLeft - kTextPadding * 2, 8 * pixels);
 
-    qreal last = 0;
-    std::vector<qreal> heights;
     for (const auto& row : panel.rows) {
-        const QSizeF size = wrapped(font, fromUtf8(row[2]), lastRoom, Qt::AlignLeft);
-        last = std::max(last, size.width());
-        heights.push_back(std::max(size.height(), std::ceil(metrics.height()) + 1));
+        const QSizeF size = wrapped(l.font, fromUtf8(row[2]), lastRoom, Qt::AlignLeft);
+        l.last = std::max(l.last, size.width());
+        l.heights.push_back(std::max(size.height(), std::ceil(metrics.height()) + 1));
     }
     const QString title = fromUtf8(panel.title);
-    const qreal contentWidth = lastLeft - kTextPadding * 2 + last;
-    const QSizeF titleSize = wrapped(titleFont, title, std::max(contentWidth, lastRoom), Qt::AlignHCenter);
-    const qreal width = std::max(contentWidth, titleSize.width()) + kTextPadding * 4;
-    const qreal rowGap = std::round(kPanelFontPixels * 0.3);
-    qreal height = kTextPadding * 2 + titleSize.height() + kTextPadding;
-    for (const qreal h : heights) height += h + rowGap;
-    height += kTextPadding;
+    const qreal contentWidth = l.lastLeft - kTextPadding * 2 + l.last;
+    l.titleSize = wrapped(l.titleFont, title, std::max(contentWidth, lastRoom), Qt::AlignHCenter);
+    l.width = std::max(contentWidth, l.titleSize.width()) + kTextPadding * 4;
+    l.rowGap = std::round(pixels * 0.3);
+    l.height = kTextPadding * 2 + l.titleSize.height() + kTextPadding;
+    for (const qreal h : l.heights) l.height += h + l.rowGap;
+    l.height += kTextPadding;
+    return l;
+}
+
+}  // namespace
+
+QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio) {
+    // In the usual font where it fits the room, else in the largest smaller
+    // one that does (down to the smallest still read with ease).
+    PanelLayout l = layoutpanel(panel, room, kPanelFontPixels);
+    for (int pixels = kPanelFontPixels - 1; l.height > room.height() && pixels >= kPanelSmallestPixels; --pixels)
+        l = layoutpanel(panel, room, pixels);
+    const QFont &font = l.font, &bold = l.bold, &titleFont = l.titleFont;
+    const qreal first = l.first, second = l.second, lastLeft = l.lastLeft, last = l.last;
+    const std::vector<qreal>& heights = l.heights;
+    const QSizeF titleSize = l.titleSize;
+    const qreal width = l.width, height = l.height, rowGap = l.rowGap;
+    const QString title = fromUtf8(panel.title);
 
     QImage image = blank(QSizeF(width, height), ratio);
     QPainter painter(&image);

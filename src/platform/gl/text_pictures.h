@@ -18,6 +18,7 @@ namespace zk {
 // The look, in logical pixels.
 constexpr int kCaptionFontPixels = 16;
 constexpr int kPanelFontPixels = 14;
+constexpr int kPanelSmallestPixels = 11;  // where the panel would not fit in the usual size
 constexpr int kPanelTitlePixels = 17;
 constexpr int kTextPadding = 8;  // between a box's edge and its text
 constexpr int kPanelColumnGap = 16;
@@ -30,8 +31,8 @@ QFont textFont(int pixels, bool bold = false);
 // text (UTF-8), wrapped at word boundaries to lines of at most maxWidth
 // logical pixels, box included.
 QImage captionPicture(const std::string& text, int maxWidth, qreal ratio);
-// The panel's title over its rows, the last column wrapped so that the whole
-// fits room where it can.
+// The panel's title over its rows, the last column wrapped and, where that is
+// not enough, the font made smaller so that the whole fits room where it can.
 QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio);
 
 }  // namespace zk

@@ -140,7 +140,9 @@ void GlTextRenderer::draw(const ScreenText& text, QSize area, qreal pixelRatio) 
         if ((*c)->bottom) place(*c);
 
     if (text.panel.shown) {
-        const QSize room(logicalWidth - 2 * kCaptionMargin, logicalHeight - 2 * kCaptionMargin);
+        // The room below the captions of the centre column.
+        const int captions = int(std::floor(top[std::size_t(CaptionAlign::Centre)] / pixelRatio));
+        const QSize room(logicalWidth - 2 * kCaptionMargin, logicalHeight - kCaptionMargin - captions);
         std::string key = keyOf('p', room.width(), room.height(), pixelRatio) + text.panel.title;
         for (const auto& row : text.panel.rows)
             for (const std::string& cell : row) key += '\x1f' + cell;

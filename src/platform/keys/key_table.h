@@ -35,9 +35,9 @@ enum class KeyAction : uint8_t {
     // Mouse drags that move the camera (or the view from behind).
     slideCamera,
     orbitCamera,
-    // The following view's and the view from behind's distance (the mouse
-    // wheel) and tilt (held keys), which the overlays read.
-    viewDistance,
+    // The following view's and the view from behind's tilt, held keys the
+    // overlays read (the mouse wheel beside them brings those views nearer
+    // and farther: platform/window/wheel_turns.h).
     tiltUp,
     tiltDown,
     // Presses counted between two frames.
@@ -107,8 +107,6 @@ constexpr KeyBinding key(KeyAction action, int16_t code, PadInput pad = PadInput
 constexpr KeyBinding drag(KeyAction action, int16_t button, PadInput pad) {
     return {action, kNoKey, button, {pad, PadInput::none}};
 }
-// The mouse wheel: neither a key nor a button.
-constexpr KeyBinding wheel(KeyAction action) { return {action, kNoKey, 0, {PadInput::none, PadInput::none}}; }
 }  // namespace keyrows
 
 // The panel lists the rows in this order.
@@ -130,11 +128,7 @@ inline constexpr KeyRow kKeyTable[] = {
     keyrows::row(keytext("keys", "Right drag"), keytext("keys", "Right stick left, right"),
                  keytext("keys", "Camera round the world; from behind, round Zeffik"),
                  keyrows::drag(KeyAction::orbitCamera, vbRightButton, PadInput::rightStickSideways)),
-    keyrows::row(keytext("keys", "Mouse wheel"), "",
-                 keytext("keys", "Following and from behind: camera nearer, farther"),
-                 keyrows::wheel(KeyAction::viewDistance)),
-    keyrows::row(keytext("keys", "Page Up, Page Down"), "",
-                 keytext("keys", "Following and from behind: look down less, further"),
+    keyrows::row(keytext("keys", "Wheel, Page Up/Down"), "", keytext("keys", "View nearer, farther; tilt"),
                  keyrows::key(KeyAction::tiltUp, vbKeyPageUp), keyrows::key(KeyAction::tiltDown, vbKeyPageDown)),
     keyrows::row("R", "Start", keytext("keys", "Start the level again"),
                  keyrows::key(KeyAction::restart, vbKeyR, PadInput::start)),
