@@ -26,6 +26,7 @@
 #include "startup/command_line.h"
 #include "startup/desktop_identity.h"
 #include "startup/display_check.h"
+#include "startup/level_check.h"
 #include "startup/player_files.h"
 #include "startup/scale_factor.h"
 #include "startup/translations.h"
@@ -77,6 +78,8 @@ int main(int argc, char** argv) {
     const std::string translations = zk::translationsFolder();
     zk::GameFiles files;
     if (!options.dataFolder.empty()) files.folders.program = options.dataFolder;
+    // --check plays the levels headless: no display, no window.
+    if (options.checking) return zk::checklevels(options.check, options.frameMs, files.folders.program);
     auto display = zk::endUnlessADisplayAnswers(options.qtPlatform, options.qtDisplay);
 
     // Mesa's software rasterizer (llvmpipe) starts a thread per core. The

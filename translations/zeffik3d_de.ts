@@ -119,6 +119,57 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1: in %n Zug zu gewinnen (%2)</numerusform>
+            <numerusform>%1: in %n Zügen zu gewinnen (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; auch bei %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; zu gewinnen bei %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1: bei %2 nicht zu gewinnen (%n Ort versucht%3): %4</numerusform>
+            <numerusform>%1: bei %2 nicht zu gewinnen (%n Orte versucht%3): %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1: unentschieden nach %n Ort</numerusform>
+            <numerusform>%1: unentschieden nach %n Orten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n Fallenort (der erste bei x %1, z %2, Höhe %3)</numerusform>
+            <numerusform>, %n Fallenorte (der erste bei x %1, z %2, Höhe %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +292,30 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>a level or a replay, not both</source>
         <translation>ein Level oder eine Wiedergabe, nicht beides</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Sagt zu jedem angegebenen Level, ob es zu gewinnen ist, eine Zeile je Level, ohne Fenster. Endstatus 0, wenn jedes bei 16 ms je Bild zu gewinnen ist, 1, wenn eines nicht zu gewinnen ist oder nicht lädt, 3, wenn eines unentschieden bleibt.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Mit --check: nur bei &lt;ms&gt; Millisekunden je Bild prüfen.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms gehört zu --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms braucht eine ganze Zahl Millisekunden von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check braucht ein Level</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,57 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1: se puede ganar en %n movimiento (%2)</numerusform>
+            <numerusform>%1: se puede ganar en %n movimientos (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; tampoco a %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; se puede ganar a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1: no se puede ganar a %2 (%n lugar probado%3): %4</numerusform>
+            <numerusform>%1: no se puede ganar a %2 (%n lugares probados%3): %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1: sin decidir tras %n lugar</numerusform>
+            <numerusform>%1: sin decidir tras %n lugares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n lugar trampa (el primero en x %1, z %2, altura %3)</numerusform>
+            <numerusform>, %n lugares trampa (el primero en x %1, z %2, altura %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +292,30 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>a level or a replay, not both</source>
         <translation>un nivel o una repetición, no ambos</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Dice de cada nivel dado si se puede ganar, una línea por nivel, sin ventana. Estado de salida 0 si todos se pueden ganar a 16 ms por imagen, 1 si alguno no se puede ganar o no carga, 3 si alguno queda sin decidir.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Con --check: comprobar solo a &lt;ms&gt; milisegundos por imagen.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms va con --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms necesita un número entero de milisegundos de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check necesita un nivel</translation>
     </message>
 </context>
 <context>

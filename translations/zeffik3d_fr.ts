@@ -119,6 +119,57 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1 : peut être gagné en %n coup (%2)</numerusform>
+            <numerusform>%1 : peut être gagné en %n coups (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; ni à %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; gagnable à %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1 : ne peut pas être gagné à %2 (%n endroit essayé%3) : %4</numerusform>
+            <numerusform>%1 : ne peut pas être gagné à %2 (%n endroits essayés%3) : %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1 : indécis après %n endroit</numerusform>
+            <numerusform>%1 : indécis après %n endroits</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n endroit piège (le premier en x %1, z %2, hauteur %3)</numerusform>
+            <numerusform>, %n endroits pièges (le premier en x %1, z %2, hauteur %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +292,30 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>a level or a replay, not both</source>
         <translation>un niveau ou une relecture, pas les deux</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Dit de chaque niveau donné s&apos;il peut être gagné, une ligne par niveau, sans fenêtre. Code de sortie 0 si tous peuvent être gagnés à 16 ms par image, 1 si l&apos;un ne le peut pas ou ne se charge pas, 3 si l&apos;un reste indécis.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Avec --check : vérifier seulement à &lt;ms&gt; millisecondes par image.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms va avec --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms demande un nombre entier de millisecondes de 1 à %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check demande un niveau</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,57 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1: si può vincere in %n mossa (%2)</numerusform>
+            <numerusform>%1: si può vincere in %n mosse (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; nemmeno a %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; vincibile a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1: non si può vincere a %2 (%n posto provato%3): %4</numerusform>
+            <numerusform>%1: non si può vincere a %2 (%n posti provati%3): %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1: indeciso dopo %n posto</numerusform>
+            <numerusform>%1: indeciso dopo %n posti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n posto trappola (il primo a x %1, z %2, altezza %3)</numerusform>
+            <numerusform>, %n posti trappola (il primo a x %1, z %2, altezza %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +292,30 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>a level or a replay, not both</source>
         <translation>un livello o una riproduzione, non entrambi</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Dice di ogni livello dato se si può vincere, una riga per livello, senza finestra. Stato d&apos;uscita 0 se ognuno si può vincere a 16 ms per fotogramma, 1 se uno non si può vincere o non si carica, 3 se uno resta indeciso.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Con --check: verificare solo a &lt;ms&gt; millisecondi per fotogramma.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms va con --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms richiede un numero intero di millisecondi da 1 a %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check richiede un livello</translation>
     </message>
 </context>
 <context>

@@ -119,6 +119,61 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1: da się wygrać w %n ruchu (%2)</numerusform>
+            <numerusform>%1: da się wygrać w %n ruchach (%2)</numerusform>
+            <numerusform>%1: da się wygrać w %n ruchach (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; także przy %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; do wygrania przy %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1: nie da się wygrać przy %2 (%n miejsce sprawdzone%3): %4</numerusform>
+            <numerusform>%1: nie da się wygrać przy %2 (%n miejsca sprawdzone%3): %4</numerusform>
+            <numerusform>%1: nie da się wygrać przy %2 (%n miejsc sprawdzonych%3): %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1: nierozstrzygnięty po %n miejscu</numerusform>
+            <numerusform>%1: nierozstrzygnięty po %n miejscach</numerusform>
+            <numerusform>%1: nierozstrzygnięty po %n miejscach</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n miejsce pułapka (pierwsze na x %1, z %2, wysokość %3)</numerusform>
+            <numerusform>, %n miejsca pułapki (pierwsze na x %1, z %2, wysokość %3)</numerusform>
+            <numerusform>, %n miejsc pułapek (pierwsze na x %1, z %2, wysokość %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +296,30 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>a level or a replay, not both</source>
         <translation>poziom albo odtworzenie, nie oba naraz</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Mówi o każdym podanym poziomie, czy da się go wygrać, jeden wiersz na poziom, bez okna. Kod wyjścia 0, gdy każdy da się wygrać przy 16 ms na klatkę, 1, gdy któregoś nie da się wygrać lub się nie wczytuje, 3, gdy któryś pozostaje nierozstrzygnięty.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Z --check: sprawdza tylko przy &lt;ms&gt; milisekundach na klatkę.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms idzie z --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms wymaga całkowitej liczby milisekund od 1 do %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check wymaga poziomu</translation>
     </message>
 </context>
 <context>

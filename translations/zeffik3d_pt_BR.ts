@@ -119,6 +119,57 @@
     </message>
 </context>
 <context>
+    <name>check</name>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: can be won in %n move(s) (%2)</source>
+        <translation>
+            <numerusform>%1: pode ser vencido em %n movimento (%2)</numerusform>
+            <numerusform>%1: pode ser vencido em %n movimentos (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; also at %1</source>
+        <translation>; nem a %1</translation>
+    </message>
+    <message>
+        <source>; can be won at %1</source>
+        <translation>; pode ser vencido a %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: cannot be won at %2 (%n place(s) tried%3): %4</source>
+        <translation>
+            <numerusform>%1: não pode ser vencido a %2 (%n lugar tentado%3): %4</numerusform>
+            <numerusform>%1: não pode ser vencido a %2 (%n lugares tentados%3): %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: undecided after %n place(s)</source>
+        <translation>
+            <numerusform>%1: indeciso após %n lugar</numerusform>
+            <numerusform>%1: indeciso após %n lugares</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n trap place(s) (the first at x %1, z %2, height level %3)</source>
+        <translation>
+            <numerusform>, %n lugar armadilha (o primeiro em x %1, z %2, altura %3)</numerusform>
+            <numerusform>, %n lugares armadilha (o primeiro em x %1, z %2, altura %3)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>command line</name>
     <message>
         <source>Qt&apos;s platform plugin: xcb (X11), wayland, offscreen, ...</source>
@@ -241,6 +292,30 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>a level or a replay, not both</source>
         <translation>um nível ou uma reprodução, não os dois</translation>
+    </message>
+    <message>
+        <source>Say of each level given whether it can be won, one line a level, with no window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one cannot or does not load, 3 when one is undecided.</source>
+        <translation>Diz de cada nível dado se pode ser vencido, uma linha por nível, sem janela. Código de saída 0 quando todos podem ser vencidos a 16 ms por quadro, 1 quando algum não pode ou não carrega, 3 quando algum fica indeciso.</translation>
+    </message>
+    <message>
+        <source>With --check: check at &lt;ms&gt; milliseconds a frame only.</source>
+        <translation>Com --check: verificar só a &lt;ms&gt; milissegundos por quadro.</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>--frame-ms goes with --check</source>
+        <translation>--frame-ms vai com --check</translation>
+    </message>
+    <message>
+        <source>--frame-ms needs a whole number of milliseconds from 1 to %1</source>
+        <translation>--frame-ms precisa de um número inteiro de milissegundos de 1 a %1</translation>
+    </message>
+    <message>
+        <source>--check needs a level</source>
+        <translation>--check precisa de um nível</translation>
     </message>
 </context>
 <context>

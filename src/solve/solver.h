@@ -83,6 +83,13 @@ struct SolveOptions {
     const std::atomic<bool>* cancel = nullptr;
 };
 
+// The frame times a level is judged at: 16 ms, a frame of a 60 Hz screen,
+// first; at 10 ms the upward speed passes exactly through 0 at the top of a
+// jump, which turns a jump over open ground into a straight drop; at 33 ms
+// the jump is 33 units lower.
+constexpr int kFirstFrameMs = 16;
+constexpr int kJudgedFrameMs[] = {10, 16, 33};
+
 enum class Verdict : uint8_t { won, cannotwin, undecided };
 
 // One stretch of a play: key (a key code of platform/keys/keys.h, 0 for

@@ -20,6 +20,9 @@ namespace zk {
 
 namespace {
 
+// The longest frame --frame-ms takes: a second.
+constexpr int kLongestFrameMs = 1000;
+
 // The arguments are read as Latin-1, one character for each byte: the
 // options' names are ASCII, and every value turns back into the bytes it was
 // given as (a file name need not be UTF-8). So does a message that repeats
@@ -36,22 +39,6 @@ std::string absolutePath(const QString& given) {
     if (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
 }
-
-// The game's words in the player's language before the game's application
-// exists: Qt's translators need an application, whose first argument the
-// usage names.
-class InThePlayersLanguage {
-public:
-    InThePlayersLanguage()
-        : application_(count_, arguments_), translator_(useThePlayersLanguage(translationsFolder())) {}
-
-private:
-    char name_[9] = "zeffik3d";
-    char* arguments_[2] = {name_, nullptr};
-    int count_ = 1;
-    QCoreApplication application_;
-    std::unique_ptr<QTranslator> translator_;
-};
 
 // A usage error, said in the player's language: message makes it from the
 // arguments, decoded as it is given them. Arguments that are UTF-8, as a
@@ -133,6 +120,19 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
                                                                "line each, as zeffik-replay prints them."),
                                    QCoreApplication::translate("command line", "file"));
     parser.addOption(trace);
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QCoreApplication::translate("command line",
+                                    "Say of each level given whether it can be won, one line a level, with no "
+                                    "window. Exit status 0 when every one can be won at 16 ms a frame, 1 when one "
+                                    "cannot or does not load, 3 when one is undecided."));
+    parser.addOption(check);
+    const QCommandLineOption frameMs(QStringLiteral("frame-ms"),
+                                     QCoreApplication::translate("command line",
+                                                                 "With --check: check at <ms> milliseconds a frame "
+                                                                 "only."),
+                                     QCoreApplication::translate("command line", "ms"));
+    parser.addOption(frameMs);
     parser.addPositionalArgument(
         QCoreApplication::translate("command line", "level"),
         QCoreApplication::translate("command line", "A level file to play at once, without the launcher."),
@@ -203,13 +203,36 @@ StartOptions readCommandLine(int argc, char** argv) {
         std::exit(0);
     }
     const QStringList levels = parser.positionalArguments();
-    if (levels.size() > 1)
+    StartOptions options;
+    if (parser.isSet(QStringLiteral("frame-ms"))) {
+        bool number = false;
+        const int ms = parser.value(QStringLiteral("frame-ms")).toInt(&number);
+        if (!parser.isSet(QStringLiteral("check")))
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "--frame-ms goes with --check");
+            });
+        if (!number || ms < 1 || ms > kLongestFrameMs)
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line",
+                                                   "--frame-ms needs a whole number of "
+                                                   "milliseconds from 1 to %1")
+                    .arg(kLongestFrameMs);
+            });
+        options.frameMs = ms;
+    }
+    if (parser.isSet(QStringLiteral("check"))) {
+        if (levels.isEmpty())
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "--check needs a level");
+            });
+        options.checking = true;
+        for (const QString& level : levels) options.check.push_back(bytesOf(level));
+    } else if (levels.size() > 1)
         refuse([&](const QStringList&) {
             return QCoreApplication::translate("command line", "one level at a time, not %1").arg(levels.size());
         });
 
-    StartOptions options;
-    if (!levels.isEmpty()) options.level = absolutePath(levels.front());
+    if (!levels.isEmpty() && !options.checking) options.level = absolutePath(levels.front());
     if (parser.isSet(QStringLiteral("data"))) {
         const QString folder = parser.value(QStringLiteral("data"));
         if (folder.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line, read before any window system is opened:
 //   zeffik3d [--data DIR] [--replay RUN] [--trace FILE] [QT OPTIONS] [LEVEL]
+//   zeffik3d [--data DIR] --check [--frame-ms MS] LEVEL...
 // --help, --help-all (Qt's options too) and --version print and end the
 // program with status 0; an option neither it nor Qt knows, a missing value
 // or a second level end it with a one-line error on standard error and status
@@ -8,6 +9,7 @@
 // the command line for QApplication, which reads them itself.
 
 #include <string>
+#include <vector>
 
 namespace zk {
 
@@ -25,6 +27,11 @@ struct StartOptions {
     // the check for a display must know; empty when not.
     std::string qtPlatform;
     std::string qtDisplay;
+    // --check: the levels to say of whether they can be won, as given, and
+    // the one frame time of --frame-ms (0 for the game's three).
+    bool checking = false;
+    std::vector<std::string> check;
+    int frameMs = 0;
 };
 
 StartOptions readCommandLine(int argc, char** argv);

@@ -10,7 +10,8 @@
 #include <memory>
 #include <string>
 
-class QTranslator;
+#include <QCoreApplication>
+#include <QTranslator>
 
 namespace zk {
 
@@ -22,5 +23,21 @@ std::string translationsFolder();
 // returned translator must outlive every text shown. Call once a
 // QCoreApplication exists.
 std::unique_ptr<QTranslator> useThePlayersLanguage(const std::string& folder);
+
+// The game's words in the player's language before the game's application
+// exists (--help, a usage error, --check): Qt's translators need an
+// application, whose first argument the usage names. One at a time.
+class InThePlayersLanguage {
+public:
+    InThePlayersLanguage()
+        : application_(count_, arguments_), translator_(useThePlayersLanguage(translationsFolder())) {}
+
+private:
+    char name_[9] = "zeffik3d";
+    char* arguments_[2] = {name_, nullptr};
+    int count_ = 1;
+    QCoreApplication application_;
+    std::unique_ptr<QTranslator> translator_;
+};
 
 }  // namespace zk

@@ -13,6 +13,12 @@ check 0 "Zeffik3D $version" -- --version
 check 2 "zeffik3d: Unknown option 'frobnicate'. (see zeffik3d --help)" -- --frobnicate
 check 2 "zeffik3d: Missing value after '--data'. (see zeffik3d --help)" -- --data
 check 2 "zeffik3d: one level at a time, not 2 (see zeffik3d --help)" -- one.txt two.txt
+# --check needs no display; the levels lie beside the game.
+check 0 "01-first-steps.txt: can be won in 2 moves (16 ms)" -- --check --frame-ms 16 "$(dirname "$program")/01-first-steps.txt"
+check 2 "zeffik3d: --check needs a level (see zeffik3d --help)" -- --check
+check 2 "zeffik3d: --frame-ms goes with --check (see zeffik3d --help)" -- --frame-ms 16 one.txt
+check 2 "zeffik3d: --frame-ms needs a whole number of milliseconds from 1 to 1000 (see zeffik3d --help)" -- \
+  --check --frame-ms 0 one.txt
 # In the player's language, the argument's bytes as given.
 check 2 "zeffik3d: Unbekannte Option „frobnicate“. (siehe zeffik3d --help)" LANGUAGE=de -- --frobnicate
 check 2 "zeffik3d: Nach „--data“ fehlt ein Wert. (siehe zeffik3d --help)" LANGUAGE=de -- --data
