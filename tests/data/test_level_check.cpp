@@ -26,7 +26,7 @@ const fs::path kGameFolder = ZEFFIK_GAME_DIR;
 // A small level written for the test: no play wins (the win block stands
 // two levels up, with no step to it).
 fs::path unwinnable() {
-    const fs::path file = fs::temp_directory_path() / ("zeffik-check-" + std::to_string(getpid()) + "-high.txt");
+    fs::path file = fs::temp_directory_path() / ("zeffik-check-" + std::to_string(getpid()) + "-high.txt");
     std::ofstream(file) << "Out of reach\n4,0,3,1\n";
     return file;
 }
