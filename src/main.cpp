@@ -1,6 +1,6 @@
 // Zeffik3D: the launcher opens, or with a level file on the command line that
 // level at once; choosing a level starts the game window, whose main loop runs
-// until Escape ends the program.
+// until Escape ends the program, which then takes its status from the loop.
 //
 // Qt picks the desktop's own window system: a native Wayland client under a
 // Wayland desktop, X11 otherwise. QT_QPA_PLATFORM=xcb asks for X11 through
@@ -58,16 +58,6 @@ private:
     zk::UpdateTrace& trace_;
 };
 
-// The Qt toolkit, whose end has status 1 once the update trace lost a line.
-class TracedToolkit : public zk::QtToolkit {
-public:
-    TracedToolkit(zk::KeptSettings& kept, const zk::UpdateTrace& trace) : zk::QtToolkit(kept), trace_(trace) {}
-    [[noreturn]] void End(int status) override { zk::QtToolkit::End(trace_.endstatus(status)); }
-
-private:
-    const zk::UpdateTrace& trace_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,7 +111,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    TracedToolkit toolkit(files.settings(), trace);
+    zk::QtToolkit toolkit(files.settings());
 
     std::unique_ptr<zk::Form1> launcher;
     zk::runHandler(toolkit, [&] {
@@ -132,5 +122,16 @@ int main(int argc, char** argv) {
         else
             launcher->play(level);
     });
-    return trace.endstatus(QApplication::exec());
+    // Until Escape, an error, a closed window or a stop signal ends the game.
+    const int status = toolkit.exec();
+    // The game and its windows go before the toolkit they are shown with.
+    launcher.reset();
+    // A stop signal ends the program by the signal itself, as it would have
+    // without the handler, once the run it ended is kept.
+    if (const int signal = zk::caughtstopsignal()) {
+        std::fflush(nullptr);
+        zk::dieofsignal(signal);
+    }
+    // Status 1 once the update trace lost a line.
+    return trace.endstatus(status);
 }

@@ -14,7 +14,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -224,7 +223,6 @@ int main(int argc, char** argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    std::fflush(nullptr);
-    // The windows and the GL context go with the process.
-    std::_Exit(0);
+    // The game, its windows and its GL context go in order, as the game's do.
+    return 0;
 }

@@ -1,5 +1,6 @@
 // Keyboard and mouse of the game window. Keys only mark the table of held keys,
-// which the next update reads; Escape ends the game. Mouse drags move the
+// which the next update reads; Escape ends the game: the handler asks the
+// program to end and goes back, and the main loop returns at its next step. Mouse drags move the
 // camera: the left button slides it in its own axes, the right button orbits it
 // about the world's vertical axis. While the view from behind Zeffik is on,
 // the drags turn and move that view instead, and the camera frame stays.
@@ -31,6 +32,7 @@ void frmZeffik::Form_KeyDown(int16_t KeyCode, int16_t /*Shift*/) {
         resumeNext([&] { renderer = nullptr; });
         resumeNext([&] { clipper = nullptr; });
         End(0);
+        return;
     }
     // Codes outside the table are skipped; auto-repeat stores -1 again.
     resumeNext([&] { keystate[KeyCode] = kTrue; });

@@ -18,15 +18,10 @@
 
 namespace zk::test {
 
-struct ProgramEnded {
-    int status;
-};
-
 class RecordingToolkit : public HeadlessToolkit {
 public:
     void MsgBox(const std::string& text) override { events.push_back("msg " + text); }
     void Beep() override { events.push_back("beep"); }
-    [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
     std::vector<std::string> events;
 };
 

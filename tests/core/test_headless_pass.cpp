@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +52,69 @@ TEST_F(HeadlessPass, DrawsNothingAndPlaysTheRules) {
     EXPECT_EQ(game.playerstate, landing);
     EXPECT_EQ(toolkit.events, (std::vector<std::string>{"beep", kWin}));
 }
+
+// The game window's own resize handler runs its loop until the program is
+// asked to end, and then returns: at the message step where the end came, no
+// frame after it. Each way the game ends says so with its status.
+struct Ending {
+    const char* name;
+    std::function<void(frmZeffik&)> inmessagestep;
+    int status;
+    std::vector<std::string> shown;
+};
+
+void PrintTo(const Ending& e, std::ostream* out) { *out << e.name; }
+
+class HeadlessEnd : public ::testing::TestWithParam<Ending> {};
+
+// The messages of the window: at step 3, what the case does, through the
+// toolkit's handler as a window's event is delivered.
+class SteppedToolkit : public RecordingToolkit {
+public:
+    void doEvents() override {
+        if (++steps == 3) runHandler(*this, [this] { inmessagestep(); });
+    }
+    std::function<void()> inmessagestep;
+    int steps = 0;
+};
+
+TEST_P(HeadlessEnd, TheLoopReturnsWithTheStatus) {
+    const Ending& ending = GetParam();
+    SteppedToolkit toolkit;
+    GameFiles files;
+    Window launcher(toolkit);
+    GameContext context(launcher, files);
+    frmZeffik& game = context.game;
+    uint32_t ticks = 1000;
+    game.clock.setSource([&ticks] { return ticks += 16; });
+    game.storeconstants();
+    game.buildframes();
+    toolkit.inmessagestep = [&] { ending.inmessagestep(game); };
+    int updates = 0;
+    context.hooks.updatedone = [&](const frmZeffik&, uint64_t) { ++updates; };
+
+    game.Form_Resize();
+    EXPECT_EQ(toolkit.quitstatus(), ending.status);
+    EXPECT_EQ(toolkit.steps, 3) << "message steps after the end";
+    EXPECT_EQ(updates, 2) << "updates after the end";
+    EXPECT_EQ(context.loop, nullptr);
+    EXPECT_EQ(toolkit.events, ending.shown);
+    // Once ending, the toolkit runs no handler and shows no box.
+    bool ran = false;
+    runHandler(toolkit, [&] { ran = true; });
+    EXPECT_FALSE(ran);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, HeadlessEnd,
+    ::testing::Values(Ending{"escape", [](frmZeffik& game) { game.Form_KeyDown(vbKeyEscape, 0); }, 0, {}},
+                      // A key released outside the table is an error nothing handles.
+                      Ending{"error",
+                             [](frmZeffik& game) { game.Form_KeyUp(1001, 0); },
+                             1,
+                             {"msg Subscript out of range: index 1001 outside 0..1000"}},
+                      Ending{"closed", [](frmZeffik& game) { game.End(0); }, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

@@ -68,12 +68,8 @@ TEST_F(Input, EscapeReleasesTheSceneAndEnds) {
     std::weak_ptr<IDirectDrawClipper> clipper = game.clipper;
     std::weak_ptr<IDirect3DRMDevice2> device = game.device;
     std::weak_ptr<IDirect3DRMViewport> viewport = game.viewport;
-    try {
-        hold(vbKeyEscape);
-        FAIL() << "Escape did not end the game";
-    } catch (const ProgramEnded& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    hold(vbKeyEscape);
+    EXPECT_EQ(toolkit.quitstatus(), 0) << "Escape did not end the game";
     EXPECT_EQ(game.world, nullptr);
     EXPECT_EQ(game.scene, nullptr);
     EXPECT_EQ(game.camera, nullptr);

@@ -25,9 +25,10 @@
 
 namespace zk::test {
 
-// One folder per test run holds every program folder, also those of death
-// tests' children, which end at once and skip destructors: the children find it
-// through the environment, and the run that made it removes it at the end.
+// One folder per test run holds every program folder, also those of the
+// children of death tests and of the game's own program, which may end
+// without their destructors: the children find it through the environment,
+// and the run that made it removes it at the end.
 const std::filesystem::path& runFolder() {
     static const std::filesystem::path folder = [] {
         if (const char* inherited = std::getenv("ZEFFIK_GUI_TEST_FOLDER")) return std::filesystem::path(inherited);
@@ -147,7 +148,14 @@ void settle() {
     QCoreApplication::processEvents();
 }
 
-void runUntilTheProgramEnds(int timeoutMs) { QTest::qWait(timeoutMs); }
+ProgramEnd::ProgramEnd() { EXPECT_FALSE(screenToolkit().quitting()) << "a test before this one ended the program"; }
+
+ProgramEnd::~ProgramEnd() { screenToolkit().forgetquit(); }
+
+std::optional<int> ProgramEnd::status(int timeoutMs) const {
+    waitUntil([] { return screenToolkit().quitting(); }, "the program is asked to end", timeoutMs);
+    return screenToolkit().quitstatus();
+}
 
 uint32_t playedMs(const std::filesystem::path& recording) {
     std::stringstream text;

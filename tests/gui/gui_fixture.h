@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,9 +99,19 @@ bool activate(QWidget* widget);
 // something does not come.
 void settle();
 
-// Handles events until the program ends, as a death test's child does whose
-// window is to end it; returns when it has not within timeoutMs.
-void runUntilTheProgramEnds(int timeoutMs = kWaitMs);
+// The end of the program that a test brings about on the screen toolkit
+// (Escape, a closed window, an error nothing handles): the status it asks
+// for, and, once it goes, the toolkit taken back for the tests after it.
+class ProgramEnd {
+public:
+    ProgramEnd();
+    ~ProgramEnd();
+    ProgramEnd(const ProgramEnd&) = delete;
+    ProgramEnd& operator=(const ProgramEnd&) = delete;
+    // Handles events until the program is asked to end, for up to
+    // timeoutMs; then the status it ends with, or nothing.
+    std::optional<int> status(int timeoutMs = kWaitMs) const;
+};
 
 // Milliseconds of the rules' clock a run's recording holds so far, 0 for a
 // file that is not there (yet) or holds no reading of the clock.

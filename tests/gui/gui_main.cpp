@@ -1,7 +1,8 @@
 // The window tests run real Qt windows on a real display (Xvfb in CI), with
 // the game's Qt toolkit installed; their render drivers keep their frames for
-// the tests to look at. Death tests run in a fresh copy of this program,
-// which opens its own display connection.
+// the tests to look at. A game these tests play ends as the game's own does
+// (Escape): its loop returns to the test, and the next test takes the
+// toolkit back (play_session.h, ProgramEnd in gui_fixture.h).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,8 +18,7 @@ int main(int argc, char** argv) {
     zk::NothingKept kept;
     zk::QtToolkit toolkit(kept, zk::FrameCapture::on);
     zk::test::showWindowsWith(toolkit);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    zk::test::runFolder();  // before any death test starts a child
+    zk::test::runFolder();  // before any program the tests start
     // The games these tests start keep their settings and look for the
     // player's levels here, never in the home of whoever runs the tests.
     qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((zk::test::runFolder() / "player-config").string()));

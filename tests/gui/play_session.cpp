@@ -6,8 +6,6 @@
 
 #include <unistd.h>
 
-#include <gtest/gtest-spi.h>
-
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -28,30 +26,6 @@ namespace zk::test {
 
 namespace fs = std::filesystem;
 
-// The checks of a session run in a process of their own, whose test results
-// go nowhere: each failure is written to standard error at once, where the
-// test that started the process shows it, with the step it came from.
-class PlaySession::FailureReporter : public ::testing::ScopedFakeTestPartResultReporter {
-public:
-    explicit FailureReporter(const PlaySession& session)
-        : ScopedFakeTestPartResultReporter(INTERCEPT_ALL_THREADS, &unused_), session_(session) {}
-    void ReportTestPartResult(const ::testing::TestPartResult& result) override {
-        if (!result.failed()) return;
-        ++failures;
-        const std::string step = session_.started_ && session_.current_ < session_.steps_.size()
-                                     ? session_.steps_[session_.current_].what
-                                     : "opening the launcher";
-        std::fprintf(stderr, "%s:%d: failure in step \"%s\":\n%s\n", result.file_name() ? result.file_name() : "?",
-                     result.line_number(), step.c_str(), result.message());
-        std::fflush(stderr);
-    }
-    int failures = 0;
-
-private:
-    ::testing::TestPartResultArray unused_;
-    const PlaySession& session_;
-};
-
 void copyGameData(const fs::path& to) {
     std::vector<std::string> names = {"zeffik.x", "title.jpg"};
     for (int type = 0; type <= kLastBlockType; ++type) names.push_back(blockmeshfile(type));
@@ -60,7 +34,8 @@ void copyGameData(const fs::path& to) {
         fs::copy_file(fs::path(ZEFFIK3D_DIR) / name, to / name, fs::copy_options::overwrite_existing);
 }
 
-PlaySession::PlaySession(const std::vector<LevelFile>& levels) : reporter_(std::make_unique<FailureReporter>(*this)) {
+PlaySession::PlaySession(const std::vector<LevelFile>& levels) {
+    EXPECT_FALSE(screenToolkit().quitting()) << "a game before this one did not end";
     copyGameData(folder_.path());
     for (const LevelFile& level : levels) folder_.write(level.name, level.text);
     launcher_ = std::make_unique<Form1>(screenToolkit(), folder_.files);
@@ -71,7 +46,13 @@ PlaySession::PlaySession(const std::vector<LevelFile>& levels) : reporter_(std::
     QObject::connect(&timer_, &QTimer::timeout, [this] { runNextPoll(); });
 }
 
-PlaySession::~PlaySession() = default;
+// The game and its windows go first, then the files they read; the toolkit
+// plays the next session's game.
+PlaySession::~PlaySession() {
+    timer_.stop();
+    launcher_.reset();
+    screenToolkit().forgetquit();
+}
 
 // Keys go to the launcher's window, and from there to the control with the
 // focus. Delivering them handles pending events too, so the game's loop may
@@ -83,6 +64,7 @@ void PlaySession::chooseWithKeyboard(const std::string& level) {
     if (index < 0) {
         ADD_FAILURE() << level << " is not in the launcher's list";
         finish(false);
+        return;
     }
     QWindow* window = static_cast<QWindow*>(launcher_->native()->nativeHandle());
     for (int i = 0; i <= index; ++i) QTest::keyClick(window, Qt::Key_Down);
@@ -93,8 +75,10 @@ void PlaySession::chooseWithKeyboard(const std::string& level) {
 frmZeffik& PlaySession::game() const {
     auto* game = dynamic_cast<frmZeffik*>(launcher_->game());
     if (!game) {
-        ADD_FAILURE() << "the launcher started no game window";
-        finish(false);
+        // No test can go on without it.
+        std::fprintf(stderr, "the launcher started no game window\n");
+        std::fflush(stderr);
+        std::abort();
     }
     return *game;
 }
@@ -127,14 +111,21 @@ void PlaySession::play(const std::string& level) {
     for (const Step& step : steps_) total += step.timeoutMs;
     alarm(unsigned(total / 1000 + 30));
     if (!steps_.empty()) deadline_ = QDeadlineTimer(steps_.front().timeoutMs);
-    started_ = true;
     timer_.start();
     chooseWithKeyboard(level);
-    // Once the game window is up this never comes back: the game's loop
-    // handles the window messages, the timer's among them.
-    QTest::qWait(total);
-    ADD_FAILURE() << "the script did not finish";
-    finish(false);
+    // Once the game window is up, its loop runs inside this wait and handles
+    // the window messages, the timer's among them, until the game ends.
+    const bool ended = QTest::qWaitFor([] { return screenToolkit().quitting(); }, total);
+    alarm(0);
+    timer_.stop();
+    if (!ended) {
+        ADD_FAILURE() << "the game did not end";
+    } else if (!finished_) {
+        ADD_FAILURE() << "the game ended with status " << *screenToolkit().quitstatus() << " in step \""
+                      << (current_ < steps_.size() ? steps_[current_].what : std::string("(none)")) << "\"";
+    } else if (!::testing::Test::HasFailure()) {
+        EXPECT_EQ(screenToolkit().quitstatus(), 0) << "Escape ends the game with status 0";
+    }
 }
 
 void PlaySession::stepTheClock(uint32_t stepMs) {
@@ -144,40 +135,44 @@ void PlaySession::stepTheClock(uint32_t stepMs) {
 }
 
 void PlaySession::runNextPoll() {
-    if (polling_) return;
+    if (polling_ || finished_) return;
     polling_ = true;
     ticks_ += clockStep_;
-    if (current_ == steps_.size()) finish(true);
-    Step& step = steps_[current_];
-    if (step.poll()) {
-        if (++current_ == steps_.size()) finish(true);
-        deadline_ = QDeadlineTimer(steps_[current_].timeoutMs);
-    } else if (deadline_.hasExpired()) {
-        ADD_FAILURE() << "timed out waiting until " << step.what;
-        finish(false);
+    if (current_ == steps_.size()) {
+        finish(true);
+    } else {
+        const Step& step = steps_[current_];
+        SCOPED_TRACE("in step \"" + step.what + "\"");
+        if (step.poll()) {
+            if (++current_ == steps_.size())
+                finish(true);
+            else
+                deadline_ = QDeadlineTimer(steps_[current_].timeoutMs);
+        } else if (deadline_.hasExpired()) {
+            ADD_FAILURE() << "timed out waiting until " << step.what;
+            finish(false);
+        }
     }
     polling_ = false;
 }
 
-// The process ends without running destructors, so the program folder goes
-// first.
-void PlaySession::finish(bool passed) const {
-    if (passed && reporter_->failures == 0) pressEscape();
-    std::error_code ec;
-    fs::remove_all(folder_.path(), ec);
-    std::fflush(nullptr);
-    std::_Exit(1);
+// A session that failed ends the game as an error would, with status 1: its
+// message boxes close and its loop returns.
+void PlaySession::finish(bool passed) {
+    if (finished_) return;
+    if (passed && !::testing::Test::HasFailure()) return pressEscape();
+    finished_ = true;
+    timer_.stop();
+    End(screenToolkit(), 1);
 }
 
-void PlaySession::pressEscape() const {
-    std::error_code ec;
-    fs::remove_all(folder_.path(), ec);
-    std::fprintf(stderr, "%s\n", kSessionDone);
-    std::fflush(stderr);
+void PlaySession::pressEscape() {
+    finished_ = true;
+    timer_.stop();
     QTest::keyPress(surface(), Qt::Key_Escape);
-    std::fprintf(stderr, "Escape did not end the game\n");
-    std::fflush(nullptr);
-    std::_Exit(3);
+    if (screenToolkit().quitting()) return;
+    ADD_FAILURE() << "Escape did not end the game";
+    End(screenToolkit(), 3);
 }
 
 void PlaySession::press(Qt::Key key) { QTest::keyPress(surface(), key); }

@@ -4,12 +4,11 @@
 // launcher and game window on the Qt toolkit, and a script of steps that a
 // timer runs while the game's main loop handles its window messages.
 //
-// The main loop never returns, so a session ends the process: once every step
-// is done it writes kSessionDone to standard error and presses Escape, which
-// ends the game with status 0; a failed check or a step that times out ends it
-// with status 1 and the failures on standard error. Status 0 alone is also
-// what a game that quit early returns, so run a session inside
-// EXPECT_EXIT(..., ExitedWithCode(0), kSessionDone).
+// Once every step is done the session presses Escape, and the game's loop
+// returns: play() checks that the game ended with status 0 (and not before
+// the script was done) and goes back to the test. A failed check fails the
+// test with the step it came from; a step that times out ends the game with
+// status 1. The game and its windows go when the session does.
 
 #include <filesystem>
 #include <functional>
@@ -30,9 +29,6 @@
 #include "launcher/Form1.h"
 
 namespace zk::test {
-
-// Written just before the session's final Escape.
-inline constexpr char kSessionDone[] = "play session done, pressing Escape";
 
 struct LevelFile {
     std::string name;
@@ -66,13 +62,13 @@ public:
     // Starts the script, chooses the level in the launcher as a player does
     // (Down from the top of the list until it is selected, then Enter) and
     // runs the event loop, which is the game's main loop once the game window
-    // is up. Ends the process; a session that hangs is ended by SIGALRM.
-    [[noreturn]] void play(const std::string& level);
+    // is up, until the game ends. A session that hangs is ended by SIGALRM.
+    void play(const std::string& level);
 
-    // Writes kSessionDone and presses Escape on the game window, which ends
-    // the game at once with status 0; a game still running after it ends
-    // with status 3.
-    [[noreturn]] void pressEscape() const;
+    // Presses Escape on the game window, which ends the game with status 0,
+    // and ends the script there; a game still running after it fails the
+    // test and is ended with status 3.
+    void pressEscape();
 
     // Keys and the mouse on the game window's client area.
     void press(Qt::Key key);
@@ -118,18 +114,17 @@ private:
     };
     void chooseWithKeyboard(const std::string& level);
     void runNextPoll();
-    [[noreturn]] void finish(bool passed) const;
+    // Ends the script and the game: with Escape when passed.
+    void finish(bool passed);
 
-    class FailureReporter;
-    std::unique_ptr<FailureReporter> reporter_;
     ProgramFolder folder_;
     std::unique_ptr<Form1> launcher_;
     std::vector<Step> steps_;
     std::size_t current_ = 0;
     QDeadlineTimer deadline_;
     QTimer timer_;
-    bool started_ = false;
     bool polling_ = false;
+    bool finished_ = false;
     uint32_t clockStep_ = 0;
     uint32_t ticks_ = 0;
 };

@@ -102,34 +102,29 @@ TEST_F(GameWindow, TheMouseDragStartsAtThePressInPoints) {
     EXPECT_EQ(game.mouseheld, 0);
 }
 
-TEST(GameWindowDeathTest, EscapeEndsTheProgramWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            Window launcher{screenToolkit()};
-            GameFiles files;
-            WindowOnly game(launcher, files);
-            game.Show();
-            if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
-            QTest::simulateEvent(static_cast<QWindow*>(game.native()->nativeHandle()), true, Qt::Key_Escape, {}, {},
-                                 false);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+// The end of the program is asked for and the handler goes back; the window
+// stays until whoever runs the toolkit's loop lets it go.
+TEST(GameWindowEnd, EscapeEndsTheProgramWithStatusZero) {
+    const ProgramEnd end;
+    Window launcher{screenToolkit()};
+    GameFiles files;
+    WindowOnly game(launcher, files);
+    game.Show();
+    ASSERT_TRUE(waitUntil([&] { return game.resizes == 1; }, "the game window's first resize"));
+    QTest::simulateEvent(static_cast<QWindow*>(game.native()->nativeHandle()), true, Qt::Key_Escape, {}, {}, false);
+    EXPECT_EQ(end.status(0), 0);
+    EXPECT_EQ(game.keystate[vbKeyEscape], 0);
 }
 
-TEST(GameWindowDeathTest, ClosingItFromItsTitleBarEndsTheProgramWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            Window launcher{screenToolkit()};
-            GameFiles files;
-            WindowOnly game(launcher, files);
-            game.Show();
-            if (!waitUntil([&] { return game.resizes == 1; }, "the game window's first resize")) std::exit(4);
-            closeFromTitleBar(static_cast<QtNativeWindow*>(game.native())->clientArea()->windowHandle());
-            runUntilTheProgramEnds();
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST(GameWindowEnd, ClosingItFromItsTitleBarEndsTheProgramWithStatusZero) {
+    const ProgramEnd end;
+    Window launcher{screenToolkit()};
+    GameFiles files;
+    WindowOnly game(launcher, files);
+    game.Show();
+    ASSERT_TRUE(waitUntil([&] { return game.resizes == 1; }, "the game window's first resize"));
+    closeFromTitleBar(static_cast<QtNativeWindow*>(game.native())->clientArea()->windowHandle());
+    EXPECT_EQ(end.status(), 0);
 }
 
 }  // namespace

@@ -218,20 +218,18 @@ public:
 
 // An error escaping a handler the pad ran is one that nothing handles, as for
 // the keyboard: its message is shown and the program ends.
-TEST(PadDeathTest, AnErrorInAHandlerIsShownAndEndsTheProgram) {
-    EXPECT_EXIT(
-        {
-            FailingWindow window;
-            showAndWaitForResize(window);
-            if (!activate(window.widget())) std::exit(4);
-            VirtualPad pad;
-            if (!waitUntil([&] { return pad.seenByTheGame(); }, "the pad is seen plugged in")) std::exit(5);
-            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            pad.button(SDL_CONTROLLER_BUTTON_A, true);
-            runUntilTheProgramEnds();
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "box: File not found: missing.x");
+TEST(PadEnd, AnErrorInAHandlerIsShownAndEndsTheProgram) {
+    const ProgramEnd end;
+    FailingWindow window;
+    showAndWaitForResize(window);
+    ASSERT_TRUE(activate(window.widget()));
+    VirtualPad pad;
+    ASSERT_TRUE(waitUntil([&] { return pad.seenByTheGame(); }, "the pad is seen plugged in"));
+    std::string said;
+    answerNextMessageBox([&said](QMessageBox& box) { said = box.text().toStdString(); });
+    pad.button(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_EQ(end.status(), 1);
+    EXPECT_EQ(said, "File not found: missing.x");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -528,16 +529,26 @@ TEST_F(LauncherTest, Screenshot) {
     EXPECT_LT(qAbs(QColor(shot.pixel(100, 160)).red() - 230), 30);
 }
 
-TEST(LauncherDeathTest, AMissingTitlePictureEndsTheProgramWithItsError) {
-    EXPECT_EXIT(
-        {
-            ProgramFolder folder;
-            folder.write("level1.txt");
-            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "box: File not found: .*/title.jpg");
+// Shows a launcher over folder whose load fails: its error is shown in a box
+// and the program is asked to end with status 1. What the box said.
+std::string saidByAFailingLoad(ProgramFolder& folder) {
+    const ProgramEnd end;
+    std::string said;
+    answerNextMessageBox([&said](QMessageBox& box) { said = box.text().toStdString(); });
+    runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
+    EXPECT_EQ(end.status(), 1);
+    return said;
+}
+
+bool matches(const std::string& text, const std::string& pattern) {
+    return std::regex_match(text, std::regex(pattern));
+}
+
+TEST(LauncherEnd, AMissingTitlePictureEndsTheProgramWithItsError) {
+    ProgramFolder folder;
+    folder.write("level1.txt");
+    const std::string said = saidByAFailingLoad(folder);
+    EXPECT_TRUE(matches(said, "File not found: .*/title\\.jpg")) << said;
 }
 
 // A data folder that fails says so in the player's language, in its box and
@@ -549,39 +560,33 @@ struct LoadErrorCase {
 
 void PrintTo(const LoadErrorCase& c, std::ostream* os) { *os << c.language; }
 
-class LoadErrorInTheLanguageDeathTest : public ::testing::TestWithParam<LoadErrorCase> {};
+class LoadErrorInTheLanguage : public ::testing::TestWithParam<LoadErrorCase> {};
 
-TEST_P(LoadErrorInTheLanguageDeathTest, IsShownInTheBoxAndOnStandardError) {
+TEST_P(LoadErrorInTheLanguage, IsShownInTheBoxAndOnStandardError) {
     const LoadErrorCase c = GetParam();
-    const std::string said = std::string("Zeffik3D: ") + c.said + "\n.*box: " + c.said + "\n";
-    EXPECT_EXIT(
-        {
-            QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
-            const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
-            ProgramFolder folder;
-            folder.write("level1.txt");
-            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), said);
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.language)));
+    const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
+    ProgramFolder folder;
+    folder.write("level1.txt");
+    ::testing::internal::CaptureStderr();
+    const std::string said = saidByAFailingLoad(folder);
+    const std::string written = ::testing::internal::GetCapturedStderr();
+    if (translator) QCoreApplication::removeTranslator(translator.get());
+    QLocale::setDefault(QLocale::system());
+    EXPECT_TRUE(matches(said, c.said)) << said;
+    EXPECT_TRUE(std::regex_search(written, std::regex(std::string("(^|\n)Zeffik3D: ") + c.said + "\n"))) << written;
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LoadErrorInTheLanguageDeathTest,
+INSTANTIATE_TEST_SUITE_P(Languages, LoadErrorInTheLanguage,
                          ::testing::Values(LoadErrorCase{"en", "File not found: [^\n]*/title\\.jpg"},
                                            LoadErrorCase{"de", "Datei nicht gefunden: [^\n]*/title\\.jpg"}),
                          [](const auto& info) { return std::string(info.param.language); });
 
-TEST(LauncherDeathTest, APictureThatDoesNotLoadEndsTheProgram) {
-    EXPECT_EXIT(
-        {
-            ProgramFolder folder;
-            folder.write("title.jpg", "not a picture");
-            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            runHandler(screenToolkit(), [&] { Form1(screenToolkit(), folder.files).Show(); });
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "box: .*title.jpg");
+TEST(LauncherEnd, APictureThatDoesNotLoadEndsTheProgram) {
+    ProgramFolder folder;
+    folder.write("title.jpg", "not a picture");
+    const std::string said = saidByAFailingLoad(folder);
+    EXPECT_TRUE(matches(said, ".*title\\.jpg.*")) << said;
 }
 
 // In each of the game's languages the launcher's words are the translators':

@@ -39,12 +39,6 @@
 namespace zk::test {
 namespace {
 
-// Thrown by the toolkit's End; not a run-time error, so the loop does not
-// skip it.
-struct ProgramEnded {
-    int status;
-};
-
 // A 643 x 586 OpenGL window as the client area, the game window's size.
 class TestNativeWindow : public NativeWindow {
 public:
@@ -84,7 +78,6 @@ public:
         if (auto it = actions.find(steps); it != actions.end()) it->second();
         --depth;
     }
-    [[noreturn]] void End(int status) override { throw ProgramEnded{status}; }
     void MsgBox(const std::string& text) override { messages.push_back(text); }
 
     QWindow* surface = nullptr;
@@ -276,15 +269,17 @@ TEST_F(MainLoopTest, MessageStepsKnowTheirPass) {
     EXPECT_EQ(context.loop, nullptr);
 }
 
+// The resize handler's loop returns at the message step where Escape came:
+// no further frame, hook or message step after it.
 TEST_F(MainLoopTest, EscapeEndsTheProgramAtTheNextMessageStep) {
     toolkit.actions[3] = [&] { game.Form_KeyDown(vbKeyEscape, 0); };
-    try {
-        game.Form_Resize();
-        FAIL() << "the loop went on";
-    } catch (const ProgramEnded& e) {
-        EXPECT_EQ(e.status, 0);
-    }
+    int passesBegun = 0;
+    context.hooks.passbegins = [&](frmZeffik&) { ++passesBegun; };
+    game.Form_Resize();
+    EXPECT_EQ(toolkit.quitstatus(), 0);
     EXPECT_EQ(toolkit.steps, 3);
+    EXPECT_EQ(passesBegun, 2);
+    EXPECT_EQ(context.loop, nullptr);
     EXPECT_FALSE(game.device);
     EXPECT_FALSE(game.viewport);
 }

@@ -3,9 +3,8 @@
 // move the camera, landing on the win or the radioactive block shows its
 // message and play goes on, and the first frame shows every block type.
 //
-// The game's loop never returns, so each game played through the launcher runs
-// in a process of its own (a death test) and ends with Escape; see
-// play_session.h. The first frames of the game folder's levels need no player:
+// Each game played through the launcher ends with Escape, and its loop goes
+// back to the test; see play_session.h. The first frames of the game folder's levels need no player:
 // those tests step the game's loop themselves. The last test runs the game's
 // own program and plays it through the X server.
 #include <gtest/gtest.h>
@@ -49,7 +48,6 @@ namespace zk::test {
 namespace {
 
 namespace fs = std::filesystem;
-using ::testing::ExitedWithCode;
 
 // Runs script on the chosen level, picked in the launcher with the keyboard.
 void playLevel(const std::vector<LevelFile>& levels, const std::string& chosen,
@@ -117,12 +115,12 @@ void handOver(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, TheLauncherStartsTheChosenLevelInTheGameWindow) {
+TEST(Play, TheLauncherStartsTheChosenLevelInTheGameWindow) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const std::vector<LevelFile> levels{{"a-first.txt", "First\n1,-3,0,0\n"},
                                         {"b-second.txt", "Second\n3,-3,0,0\n2,2,3,0\n4,-2,4,1\n"},
                                         {"c-third.txt", "Third\n0,2,0,0\n0,3,0,0\n"}};
-    EXPECT_EXIT(playLevel(levels, "b-second.txt", handOver), ExitedWithCode(0), kSessionDone);
+    playLevel(levels, "b-second.txt", handOver);
 }
 
 // ---------------------------------------------------------------------------
@@ -163,9 +161,9 @@ void walkWhileUpIsHeld(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, HoldingUpWalksZeffikForwardUntilItIsReleased) {
+TEST(Play, HoldingUpWalksZeffikForwardUntilItIsReleased) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(kOneBlockAside, walkWhileUpIsHeld), ExitedWithCode(0), kSessionDone);
+    playLevel(kOneBlockAside, walkWhileUpIsHeld);
 }
 
 void jumpOnSpace(PlaySession& s) {
@@ -190,9 +188,7 @@ void jumpOnSpace(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, SpaceMakesZeffikJumpForwardAndComeBackToTheGround) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, jumpOnSpace), ExitedWithCode(0), kSessionDone);
-}
+TEST(Play, SpaceMakesZeffikJumpForwardAndComeBackToTheGround) { playLevel(kOneBlockAside, jumpOnSpace); }
 
 // 40 pixels to the right are 30 points: 150 units to the camera's right; 20
 // pixels down are 15 points: 150 units forward along its line of sight.
@@ -241,9 +237,9 @@ void slideTheCamera(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, ALeftDragSlidesTheCameraInItsOwnAxes) {
+TEST(Play, ALeftDragSlidesTheCameraInItsOwnAxes) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(kOneBlockAside, slideTheCamera), ExitedWithCode(0), kSessionDone);
+    playLevel(kOneBlockAside, slideTheCamera);
 }
 
 void escapeWhileWalking(PlaySession& s) {
@@ -253,9 +249,7 @@ void escapeWhileWalking(PlaySession& s) {
     s.then("press Escape", [&s] { s.pressEscape(); });
 }
 
-TEST(PlayDeathTest, EscapeWhileWalkingEndsTheGameWithStatusZero) {
-    EXPECT_EXIT(playLevel(kOneBlockAside, escapeWhileWalking), ExitedWithCode(0), kSessionDone);
-}
+TEST(Play, EscapeWhileWalkingEndsTheGameWithStatusZero) { playLevel(kOneBlockAside, escapeWhileWalking); }
 
 // ---------------------------------------------------------------------------
 // Landing on the win block and on a radioactive block
@@ -323,17 +317,17 @@ void landOnTheBlockInFront(PlaySession& s, const Outcome& outcome) {
     });
 }
 
-class OutcomeDeathTest : public ::testing::TestWithParam<Outcome> {};
+class Landing : public ::testing::TestWithParam<Outcome> {};
 
-TEST_P(OutcomeDeathTest, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
+TEST_P(Landing, LandingOnTheBlockShowsItsMessageAndPlayGoesOn) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const Outcome outcome = GetParam();
     const std::string level = "Outcome\n" + std::to_string(outcome.blocktype) + ",0,1,0\n";
     const auto script = [outcome](PlaySession& s) { landOnTheBlockInFront(s, outcome); };
-    EXPECT_EXIT(playLevel(level, script), ExitedWithCode(0), kSessionDone);
+    playLevel(level, script);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, OutcomeDeathTest,
+INSTANTIATE_TEST_SUITE_P(Blocks, Landing,
                          ::testing::Values(Outcome{"win", 4, "You landed on the win Block!\nYou Win"},
                                            Outcome{"radioactive", 2, "Radioactive Block\nYou Lose"}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -381,9 +375,9 @@ void releaseRightWhileTheBoxIsOpen(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
+TEST(Play, AKeyReleasedWhileTheOutcomeMessageIsOpenDoesNotStayHeld) {
     ZK_SKIP_UNLESS_X11(kNoSeat);
-    EXPECT_EXIT(playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen), ExitedWithCode(0), kSessionDone);
+    playLevel("Outcome\n2,0,1,0\n", releaseRightWhileTheBoxIsOpen);
 }
 
 // ---------------------------------------------------------------------------
@@ -604,9 +598,9 @@ void jumpOnTheGrandTour(PlaySession& s) {
     });
 }
 
-TEST(PlayDeathTest, TheGrandTourSeenFromItsLeftWithZeffikMidJump) {
+TEST(Play, TheGrandTourSeenFromItsLeftWithZeffikMidJump) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel(gameFolderLevel("10-grand-tour.txt"), jumpOnTheGrandTour), ExitedWithCode(0), kSessionDone);
+    playLevel(gameFolderLevel("10-grand-tour.txt"), jumpOnTheGrandTour);
 }
 
 // ---------------------------------------------------------------------------

@@ -23,7 +23,6 @@
 namespace zk::test {
 namespace {
 
-using ::testing::ExitedWithCode;
 
 void playLevel(const std::string& text, const std::function<void(PlaySession&)>& script) {
     PlaySession session({{"level.txt", text}});
@@ -105,9 +104,9 @@ void lookAtTheFloor(PlaySession& s) {
     s.waitUntil("the floor is back", [&s] { return shareOf(s.shown(), kBelowTheGroundLine, isDrawn) > 0.01; });
 }
 
-TEST(PlayOverlaysDeathTest, TheFloorShowsItsLinesOnTheBlackAndF3SwitchesIt) {
+TEST(PlayOverlays, TheFloorShowsItsLinesOnTheBlackAndF3SwitchesIt) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", lookAtTheFloor), ExitedWithCode(0), kSessionDone);
+    playLevel("Behind\n3,0,-10,0\n", lookAtTheFloor);
 }
 
 // ---------------------------------------------------------------------------
@@ -178,9 +177,9 @@ void shadowOnTheBlock(PlaySession& s) {
     });
 }
 
-TEST(PlayOverlaysDeathTest, ZeffiksShadowLiesOnTheBlockHeStandsOnAndF2SwitchesIt) {
+TEST(PlayOverlays, ZeffiksShadowLiesOnTheBlockHeStandsOnAndF2SwitchesIt) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    EXPECT_EXIT(playLevel("On top\n1,0,1,0\n", shadowOnTheBlock), ExitedWithCode(0), kSessionDone);
+    playLevel("On top\n1,0,1,0\n", shadowOnTheBlock);
 }
 
 // ---------------------------------------------------------------------------
@@ -343,11 +342,10 @@ void ringFromBehind(PlaySession& s) {
     });
 }
 
-TEST(PlayOverlaysDeathTest, FromBehindTheRingShowsWhereHeLands) {
+TEST(PlayOverlays, FromBehindTheRingShowsWhereHeLands) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     // Grass two cells ahead, a stone step and a wall beyond.
-    EXPECT_EXIT(playLevel("Ahead\n1,0,2,0\n1,0,3,0\n3,0,4,1\n3,-1,4,1\n3,1,4,1\n3,0,5,2\n", ringFromBehind),
-                ExitedWithCode(0), kSessionDone);
+    playLevel("Ahead\n1,0,2,0\n1,0,3,0\n3,0,4,1\n3,-1,4,1\n3,1,4,1\n3,0,5,2\n", ringFromBehind);
 }
 
 // From behind him with a stone wall between the view and him: the wall is
@@ -388,25 +386,22 @@ void seeThroughTheWall(PlaySession& s) {
     });
 }
 
-TEST(PlayOverlaysDeathTest, FromBehindAWallBetweenIsSeeThrough) {
+TEST(PlayOverlays, FromBehindAWallBetweenIsSeeThrough) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     // A stone wall three blocks high right behind him, three wide.
-    EXPECT_EXIT(playLevel("Wall\n3,-1,-2,0\n3,0,-2,0\n3,1,-2,0\n3,-1,-2,1\n3,0,-2,1\n3,1,-2,1\n3,-1,-2,2\n3,0,-2,"
-                          "2\n3,1,-2,2\n",
-                          seeThroughTheWall),
-                ExitedWithCode(0), kSessionDone);
+    playLevel("Wall\n3,-1,-2,0\n3,0,-2,0\n3,1,-2,0\n3,-1,-2,1\n3,0,-2,1\n3,1,-2,1\n3,-1,-2,2\n3,0,-2,2\n3,1,-2,2\n",
+              seeThroughTheWall);
 }
 
-class FollowingDeathTest : public ::testing::TestWithParam<Following> {};
+class FollowingView : public ::testing::TestWithParam<Following> {};
 
-TEST_P(FollowingDeathTest, ALongWalkToTheRight) {
+TEST_P(FollowingView, ALongWalkToTheRight) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
     const bool on = GetParam().on;
-    EXPECT_EXIT(playLevel("Behind\n3,0,-10,0\n", [on](PlaySession& s) { walkFarToTheRight(s, on); }), ExitedWithCode(0),
-                kSessionDone);
+    playLevel("Behind\n3,0,-10,0\n", [on](PlaySession& s) { walkFarToTheRight(s, on); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Overlays, FollowingDeathTest,
+INSTANTIATE_TEST_SUITE_P(Overlays, FollowingView,
                          ::testing::Values(Following{"following", true}, Following{"written_camera", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -18,7 +18,6 @@
 namespace zk::test {
 namespace {
 
-using ::testing::ExitedWithCode;
 
 bool messageBoxUp() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -85,13 +84,10 @@ void winThenStartAgain(PlaySession& s) {
     s.waitUntil("it is gone", [] { return !messageBoxUp(); });
 }
 
-TEST(PlayRestartDeathTest, RightAfterYouWinRStartsTheLevelAgain) {
-    const auto play = [] {
-        PlaySession session({LevelFile{"level.txt", "Jump onto the gold block\n4,0,1,0\n"}});
-        winThenStartAgain(session);
-        session.play("level.txt");
-    };
-    EXPECT_EXIT(play(), ExitedWithCode(0), kSessionDone);
+TEST(PlayRestart, RightAfterYouWinRStartsTheLevelAgain) {
+    PlaySession session({LevelFile{"level.txt", "Jump onto the gold block\n4,0,1,0\n"}});
+    winThenStartAgain(session);
+    session.play("level.txt");
 }
 
 }  // namespace

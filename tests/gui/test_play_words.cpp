@@ -23,7 +23,6 @@
 namespace zk::test {
 namespace {
 
-using ::testing::ExitedWithCode;
 
 bool isBright(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; }
 
@@ -71,53 +70,47 @@ void readTheWords(PlaySession& s) {
     s.waitUntil("and leave the top of the picture", [&s] { return shareOf(s.shown(), kTopBand, isBright) == 0.0; });
 }
 
-TEST(PlayWordsDeathTest, TheHintStandsAtTheTopAndF1ShowsAndHidesTheKeys) {
+TEST(PlayWords, TheHintStandsAtTheTopAndF1ShowsAndHidesTheKeys) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    const auto play = [] {
-        PlaySession session({LevelFile{"level.txt", "\"Up the steps, then jump\"\n3,1,1,0\n3,2,1,1\n"}});
-        readTheWords(session);
-        session.play("level.txt");
-    };
-    EXPECT_EXIT(play(), ExitedWithCode(0), kSessionDone);
+    PlaySession session({LevelFile{"level.txt", "\"Up the steps, then jump\"\n3,1,1,0\n3,2,1,1\n"}});
+    readTheWords(session);
+    session.play("level.txt");
 }
 
 // In each of the game's languages the panel of keys and the captions are the
 // translators', and the panel stands inside the picture, clear of its bottom.
-class PlayWordsTranslatedDeathTest : public ::testing::TestWithParam<std::string> {};
+class PlayWordsTranslated : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(PlayWordsTranslatedDeathTest, ThePanelOfKeysIsTranslatedAndFitsThePicture) {
+TEST_P(PlayWordsTranslated, ThePanelOfKeysIsTranslatedAndFitsThePicture) {
     ZK_SKIP_UNLESS_X11(kNoScreenGrabs);
-    const auto play = [] {
-        QLocale::setDefault(QLocale(QString::fromStdString(GetParam())));
-        const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
-        ASSERT_TRUE(translator);
-        const auto translated = [](const char* context, const char* text) {
-            std::string shown = QCoreApplication::translate(context, text).toStdString();
-            EXPECT_NE(shown, text);
-            return shown;
-        };
-        PlaySession session({LevelFile{"level.txt", "\"Up the steps, then jump\"\n3,1,1,0\n3,2,1,1\n"}});
-        session.waitForFirstFrames();
-        session.then("where the keys are",
-                     [&] { EXPECT_TRUE(hasCaption(session, translated("captions", "F1 keys"))); });
-        session.then("F1", [&session] { session.tap(Qt::Key_F1); });
-        session.waitUntil("the panel is drawn",
-                          [&session] { return shareOf(session.shown(), kMiddle, isBright) > 0.01; });
-        session.then("look at it", [&] {
-            const ScreenPanel& panel = session.game().scene->overlay().text.panel;
-            EXPECT_EQ(panel.title, translated("keys", "Keys and pad buttons (F1 hides this)"));
-            EXPECT_EQ(panel.rows.back()[2], translated("keys", "Quit the game"));
-            const QImage shown = session.shown();
-            saveShot(shown, "play_words_panel_" + GetParam());
-            EXPECT_EQ(shareOf(shown, QRect(0, 574, 643, 12), isBright), 0.0) << "the panel reaches the bottom";
-            session.tap(Qt::Key_F1);
-        });
-        session.play("level.txt");
+    QLocale::setDefault(QLocale(QString::fromStdString(GetParam())));
+    const auto translator = useThePlayersLanguage(ZEFFIK3D_DIR "/translations");
+    ASSERT_TRUE(translator);
+    const auto translated = [](const char* context, const char* text) {
+        std::string shown = QCoreApplication::translate(context, text).toStdString();
+        EXPECT_NE(shown, text);
+        return shown;
     };
-    EXPECT_EXIT(play(), ExitedWithCode(0), kSessionDone);
+    PlaySession session({LevelFile{"level.txt", "\"Up the steps, then jump\"\n3,1,1,0\n3,2,1,1\n"}});
+    session.waitForFirstFrames();
+    session.then("where the keys are", [&] { EXPECT_TRUE(hasCaption(session, translated("captions", "F1 keys"))); });
+    session.then("F1", [&session] { session.tap(Qt::Key_F1); });
+    session.waitUntil("the panel is drawn", [&session] { return shareOf(session.shown(), kMiddle, isBright) > 0.01; });
+    session.then("look at it", [&] {
+        const ScreenPanel& panel = session.game().scene->overlay().text.panel;
+        EXPECT_EQ(panel.title, translated("keys", "Keys and pad buttons (F1 hides this)"));
+        EXPECT_EQ(panel.rows.back()[2], translated("keys", "Quit the game"));
+        const QImage shown = session.shown();
+        saveShot(shown, "play_words_panel_" + GetParam());
+        EXPECT_EQ(shareOf(shown, QRect(0, 574, 643, 12), isBright), 0.0) << "the panel reaches the bottom";
+        session.tap(Qt::Key_F1);
+    });
+    session.play("level.txt");
+    QCoreApplication::removeTranslator(translator.get());
+    QLocale::setDefault(QLocale::system());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, PlayWordsTranslatedDeathTest, ::testing::ValuesIn(gameLanguages()),
+INSTANTIATE_TEST_SUITE_P(Languages, PlayWordsTranslated, ::testing::ValuesIn(gameLanguages()),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -249,16 +249,15 @@ TEST(DoEvents, FeedsAResizeHandlerThatNeverGoesBack) {
     EXPECT_EQ(window.input(), Events{"down 40 0"});
 }
 
-TEST(EndingDeathTest, ClosingAWindowFromItsTitleBarEndsTheProgramWithStatusZero) {
-    EXPECT_EXIT(
-        {
-            ProbeWindow window;
-            showAndWaitForResize(window);
-            closeFromTitleBar(window.topLevel());
-            runUntilTheProgramEnds();
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(0), "");
+TEST(Ending, ClosingAWindowFromItsTitleBarEndsTheProgramWithStatusZero) {
+    const ProgramEnd end;
+    ProbeWindow window;
+    showAndWaitForResize(window);
+    closeFromTitleBar(window.topLevel());
+    EXPECT_EQ(end.status(), 0);
+    // No handler runs once the program is to end.
+    QTest::simulateEvent(window.surface(), true, Qt::Key_Space, {}, {}, false);
+    EXPECT_TRUE(window.input().empty());
 }
 
 class FailingWindow : public ProbeWindow {
@@ -266,16 +265,15 @@ public:
     void Form_KeyDown(int16_t, int16_t) override { raise(ErrorKind::FileNotFound, std::string("missing.x")); }
 };
 
-TEST(EndingDeathTest, AnErrorNoOneHandlesIsShownAndEndsTheProgram) {
-    EXPECT_EXIT(
-        {
-            FailingWindow window;
-            showAndWaitForResize(window);
-            answerNextMessageBox([](QMessageBox& box) { std::fprintf(stderr, "box: %s\n", qPrintable(box.text())); });
-            QTest::simulateEvent(window.surface(), true, Qt::Key_Space, {}, {}, false);
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "box: File not found: missing.x");
+TEST(Ending, AnErrorNoOneHandlesIsShownAndEndsTheProgram) {
+    const ProgramEnd end;
+    FailingWindow window;
+    showAndWaitForResize(window);
+    std::string said;
+    answerNextMessageBox([&said](QMessageBox& box) { said = box.text().toStdString(); });
+    QTest::simulateEvent(window.surface(), true, Qt::Key_Space, {}, {}, false);
+    EXPECT_EQ(end.status(), 1);
+    EXPECT_EQ(said, "File not found: missing.x");
 }
 
 }  // namespace

@@ -31,7 +31,8 @@
 namespace zk::replay {
 namespace {
 
-// Message boxes and beeps become output lines; End ends the tool.
+// Message boxes and beeps become output lines; the game's end is one too,
+// and the tool stops there (see ended).
 class ReplayToolkit : public HeadlessToolkit {
 public:
     void MsgBox(const std::string& text) override {
@@ -40,10 +41,9 @@ public:
         std::printf("msg %s\n", shown.c_str());
     }
     void Beep() override { std::printf("beep\n"); }
-    [[noreturn]] void End(int status) override {
-        std::printf("end\n");
-        std::fflush(nullptr);
-        std::exit(status);
+    void quit(int status) override {
+        if (!quitting()) std::printf("end\n");
+        HeadlessToolkit::quit(status);
     }
 };
 
@@ -88,7 +88,7 @@ int run(const std::vector<Command>& script, GameFiles& files) {
     }
 
     long updates = 0;
-    for (std::size_t i = first; i < script.size(); ++i) {
+    for (std::size_t i = first; i < script.size() && !toolkit.quitting(); ++i) {
         const Command& c = script[i];
         const auto& v = c.values;
         const auto whole16 = static_cast<int16_t>(c.whole);
@@ -104,7 +104,7 @@ int run(const std::vector<Command>& script, GameFiles& files) {
             case Op::MouseMove: game.Form_MouseMove(int16_t(v[0]), 0, float(v[1]), float(v[2])); break;
             case Op::MouseUp: game.Form_MouseUp(int16_t(v[0]), 0, float(v[1]), float(v[2])); break;
             case Op::Update:
-                for (int64_t k = 0; k < c.whole; ++k) {
+                for (int64_t k = 0; k < c.whole && !toolkit.quitting(); ++k) {
                     // The main loop goes on after an error in the update.
                     printStep(++updates, game, steprules(game));
                 }
@@ -127,7 +127,7 @@ int run(const std::vector<Command>& script, GameFiles& files) {
         }
     }
     std::fflush(nullptr);
-    return 0;
+    return toolkit.quitstatus().value_or(0);
 }
 
 // A recorded run: the game loads its level as the game window does, then
@@ -150,11 +150,14 @@ int playrun(const std::string& path, GameFiles& files) {
     long updates = 0;
     try {
         game.Form_Load();
+        // A recorded Escape ends the game where it came: the player delivers
+        // nothing after it and begins no further pass.
         while (player.beginpass()) {
             const StepEvents events = playstep(game, hooks);
             player.check();
             printStep(++updates, game, events);
             player.messagestep();
+            if (toolkit.quitting()) break;
         }
     } catch (const RunMismatch& e) {
         std::fflush(stdout);
@@ -163,7 +166,7 @@ int playrun(const std::string& path, GameFiles& files) {
         fail(e);
     }
     std::fflush(nullptr);
-    return 0;
+    return toolkit.quitstatus().value_or(0);
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ void DisplayLoss::lost() {
     // Qt's own ending on another thread cannot come first.
     if (wayland_) ending_.lock();
     std::fprintf(stderr, "Zeffik3D: the connection to the display %s was lost\n", name_.c_str());
-    End(toolkit_, 1);
+    // Forced on us: back in Qt or Xlib, they would end the program themselves.
+    EndAtOnce(toolkit_, 1);
 }
 
 }  // namespace zk

@@ -2,7 +2,7 @@
 // What the game does when its display goes away: a lost connection to the X
 // server or to the Wayland compositor ends the program with status 1 and
 // "Zeffik3D: the connection to the display NAME was lost" on standard error,
-// through the toolkit's End, so that the run being recorded is closed as at
+// through EndAtOnce (platform/window/toolkit.h), so that the run being recorded is closed as at
 // any end. NAME is the X display's, or WAYLAND_DISPLAY's (wayland-0 when
 // unset).
 //

@@ -212,7 +212,8 @@ void QtNativeWindow::queueResize() {
         this, [this] { deliverResize(); }, Qt::QueuedConnection);
 }
 
-// Runs from the event loop: Form_Resize of the game window never returns.
+// Runs from the event loop: Form_Resize of the game window returns only once
+// the program is asked to end.
 void QtNativeWindow::deliverResize() {
     resizeQueued_ = false;
     if (!widget_->isVisible()) return;
@@ -401,7 +402,11 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (resizeDelivered_ && widget_->size() != deliveredSize_) queueResize();
             return false;
-        case QEvent::Close: window_.End(0);
+        // Closing a window ends the program; the window stays until then.
+        case QEvent::Close:
+            window_.End(0);
+            event->ignore();
+            return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* keyEvent = static_cast<QKeyEvent*>(event);

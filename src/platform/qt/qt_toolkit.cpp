@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +63,8 @@ void QtToolkit::MsgBoxUntil(const std::string& text, std::chrono::steady_clock::
 }
 
 void QtToolkit::showBox(const std::string& text, std::optional<std::chrono::steady_clock::time_point> until) {
+    // A program on its way out shows nothing more.
+    if (quitting()) return;
     QString shown = QString::fromStdString(text);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     shown.replace(QChar('\r'), QChar('\n'));
@@ -75,7 +78,9 @@ void QtToolkit::showBox(const std::string& text, std::optional<std::chrono::stea
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(*until - std::chrono::steady_clock::now());
         closing.start(std::max(left, std::chrono::milliseconds(0)));
     }
+    boxes_.emplace_back(&box);
     box.exec();
+    std::erase(boxes_, &box);
     // The keyboard goes back to the window that had it; left alone, the
     // window system would give it to the root window.
     if (active && active->isVisible()) active->activateWindow();
@@ -87,9 +92,21 @@ std::string QtToolkit::translate(const char* context, const char* text) const {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
-void QtToolkit::End(int status) {
-    std::fflush(nullptr);
-    std::_Exit(status);
+void QtToolkit::quit(int status) {
+    Toolkit::quit(status);
+    for (const QPointer<QMessageBox>& box : boxes_)
+        if (box) box->done(QMessageBox::Ok);
+    if (loop_) loop_->exit(*quitstatus());
+}
+
+int QtToolkit::exec() {
+    if (!quitting()) {
+        QEventLoop loop;
+        loop_ = &loop;
+        loop.exec();
+        loop_ = nullptr;
+    }
+    return quitstatus().value_or(0);
 }
 
 }  // namespace zk

@@ -9,10 +9,14 @@
 #include <string>
 #include <vector>
 
+#include <QMessageBox>
+#include <QPointer>
+
 #include "platform/gl/gl_render_driver.h"
 #include "platform/runtime/kept_settings.h"
 #include "platform/window/toolkit.h"
 
+class QEventLoop;
 class QSocketNotifier;
 
 namespace zk {
@@ -43,8 +47,13 @@ public:
     void Beep() override;
     // Through the translators Qt has installed (startup/translations.h).
     std::string translate(const char* context, const char* text) const override;
-    // Ends the process at once: the windows and the game go with it.
-    [[noreturn]] void End(int status) override;
+    // The program is to end: every message box it shows closes, and exec()
+    // returns once the game's loop has gone back to it.
+    void quit(int status) override;
+    // Handles events until the program is asked to end, and returns the
+    // status it ends with; at once when that was asked for already. Qt's
+    // own quit (the last window closed, say) ends it with status 0.
+    int exec();
 
     // For the render targets made from now on.
     void setFrameCapture(FrameCapture capture) { capture_ = capture; }
@@ -61,6 +70,9 @@ private:
 
     KeptSettings& kept_;
     std::vector<QtNativeWindow*> windows_;
+    // The boxes open now, innermost last, and the loop of exec() while it runs.
+    std::vector<QPointer<QMessageBox>> boxes_;
+    QEventLoop* loop_ = nullptr;
     std::unique_ptr<DisplayLoss> displayLoss_;
     std::unique_ptr<GamepadLink> gamepads_;
     std::unique_ptr<QSocketNotifier> stopSignals_;

@@ -30,9 +30,14 @@ std::string Toolkit::translate(const char*, const char* text) const { return tex
 
 void HeadlessToolkit::Beep() { std::fputc('\a', stderr); }
 
-void HeadlessToolkit::End(int status) {
+void Toolkit::quit(int status) {
+    if (!quit_) quit_ = status;
+}
+
+void EndAtOnce(Toolkit& toolkit, int status) {
+    if (const auto& watch = toolkit.watcher().ending; watch && !toolkit.quitting()) watch(status);
     std::fflush(nullptr);
-    std::exit(status);
+    std::_Exit(status);
 }
 
 void unhandledError(Toolkit& toolkit, const char* message) {

@@ -4,6 +4,14 @@
 // ending the program. The headless toolkit has no windows (a window made
 // without a toolkit has one of its own); the game's main() makes the Qt
 // toolkit and hands it to the launcher, whose game window takes it too.
+//
+// Ending the program is a request that the toolkit keeps: once it is made, no
+// handler of its windows runs any more and no message box opens, the game's
+// main loop returns at its next step (world/pass/main_loop.h), and whoever
+// runs the toolkit's loop (main, a tool, a test) takes the status from
+// quitstatus() and goes home, its objects going in order. Only a lost display
+// ends the process at once (EndAtOnce), as the window system's library would
+// otherwise end it itself.
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +19,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime/errors.h"
@@ -92,8 +101,16 @@ public:
     // windows there is no box to keep open.
     virtual void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until);
     virtual void Beep() = 0;
-    // Ends the program at once.
-    [[noreturn]] virtual void End(int status) = 0;
+    // Asks the program to end with status (see above); the first request
+    // holds, a later one changes nothing. A toolkit with a loop of its own
+    // also leaves it and closes its open message boxes.
+    virtual void quit(int status);
+    // The status the program ends with once asked to end, else nothing.
+    virtual std::optional<int> quitstatus() const { return quit_; }
+    bool quitting() const { return quitstatus().has_value(); }
+    // Forgets a request to end: for a test that plays one game after
+    // another with one toolkit. The game itself never takes one back.
+    void forgetquit() { quit_.reset(); }
     // text in the player's language, as the translators wrote it under
     // context; text itself when there is no translation (the C and English
     // locales, and always without windows). See window/translation.h.
@@ -116,16 +133,16 @@ private:
     InputTap tap_;
     KeyPresses presses_;
     WheelTurns wheel_;
+    std::optional<int> quit_;
 };
 
-// Without windows: message boxes go to standard error, End exits the process.
+// Without windows: message boxes go to standard error.
 class HeadlessToolkit : public Toolkit {
 public:
     std::unique_ptr<NativeWindow> createWindow(Window&) override { return nullptr; }
     void doEvents() override {}
     void MsgBox(const std::string& text) override;
     void Beep() override;
-    [[noreturn]] void End(int status) override;
 };
 
 // The calls the game makes, watched as they go to toolkit.
@@ -133,19 +150,23 @@ inline void MsgBox(Toolkit& toolkit, const std::string& text) {
     if (const auto& watch = toolkit.watcher().messagebox) watch(text);
     toolkit.MsgBox(text);
 }
-[[noreturn]] inline void End(Toolkit& toolkit, int status = 0) {
+// The end of the program, watched once (a second request changes nothing).
+// It returns: the caller goes back at once, and everything above it sees
+// toolkit.quitting().
+inline void End(Toolkit& toolkit, int status = 0) {
+    if (toolkit.quitting()) return;
     if (const auto& watch = toolkit.watcher().ending) watch(status);
-    toolkit.End(status);
-    std::abort();  // End never returns; this only tells the compiler so.
+    toolkit.quit(status);
 }
+// The end when the process cannot go on (the display is gone, and its
+// library would end the program itself): watched as any other, then the
+// process ends here, its objects left to the system.
+[[noreturn]] void EndAtOnce(Toolkit& toolkit, int status);
 // A stop signal came (platform/runtime/stop_signals.h): the end is watched as
 // any other, with the status a shell gives a program the signal ended (128
-// and the signal), and the program then ends by the signal itself.
-[[noreturn]] inline void EndBySignal(Toolkit& toolkit, int signal) {
-    if (const auto& watch = toolkit.watcher().ending) watch(128 + signal);
-    std::fflush(nullptr);
-    dieofsignal(signal);
-}
+// and the signal). Whoever runs the toolkit's loop ends the program by the
+// signal itself once its objects are gone (dieofsignal).
+inline void EndBySignal(Toolkit& toolkit, int signal) { End(toolkit, 128 + signal); }
 // The game ends when a stop signal has come.
 inline void EndIfAskedTo(Toolkit& toolkit) {
     if (const int signal = caughtstopsignal()) EndBySignal(toolkit, signal);
@@ -153,13 +174,15 @@ inline void EndIfAskedTo(Toolkit& toolkit) {
 
 // An error that nothing handles: shows its message and ends the program with
 // status 1. A run-time error's words are shown in the toolkit's language.
-[[noreturn]] void unhandledError(Toolkit& toolkit, const char* message);
-[[noreturn]] void unhandledError(Toolkit& toolkit, const RuntimeError& error);
+void unhandledError(Toolkit& toolkit, const char* message);
+void unhandledError(Toolkit& toolkit, const RuntimeError& error);
 
 // Runs a handler; an error escaping it is an unhandled error. Toolkits run
 // every event through this, so that no exception reaches their event loop.
+// Once the program is ending no handler runs.
 template <typename Handler>
 void runHandler(Toolkit& toolkit, Handler&& handler) {
+    if (toolkit.quitting()) return;
     try {
         handler();
     } catch (const RuntimeError& e) {

@@ -112,7 +112,8 @@ public:
     // as every call of the game is.
     void MsgBox(const std::string& text) { zk::MsgBox(*toolkit_, text); }
     void Beep() { toolkit_->Beep(); }
-    [[noreturn]] void End(int status = 0) { zk::End(*toolkit_, status); }
+    // Asks the program to end (see window/toolkit.h): the caller returns at once.
+    void End(int status = 0) { zk::End(*toolkit_, status); }
     void DoEvents() { toolkit_->doEvents(); }
     std::string translate(const char* context, const char* text) const { return toolkit_->translate(context, text); }
 

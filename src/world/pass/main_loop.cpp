@@ -1,4 +1,5 @@
-// The game window's resize handler and the main loop it runs. Each pass
+// The game window's resize handler and the main loop it runs, until the
+// program is asked to end. Each pass
 // starts the level again when R was pressed, updates the player, the overlays
 // on top of the scene (shadow, floor, following view) and the words over the
 // picture, steps the scene, clears, renders and presents one frame, then handles the pending window messages.
@@ -57,9 +58,15 @@ void MainLoop::restartlevel() {
     makerendertarget();
 }
 
+bool MainLoop::ended() const { return game_.toolkit().quitting(); }
+
+// The end can be asked for wherever window messages are handled (the render
+// target's message step, a message box of the update) or by the replay at a
+// pass's start: the pass stops right there. Escape has released the scene.
 void MainLoop::runpass() {
     // A stop signal ends the game between two passes, its run kept.
     EndIfAskedTo(game_.toolkit());
+    if (ended()) return;
     ++passes_;
     frmZeffik& form = game_;
     // R, or a pad's Start, pressed since the pass before (twice is still once).
@@ -68,14 +75,18 @@ void MainLoop::runpass() {
         seenrestarts_ = restarts;
         newtarget_ = false;
         restartlevel();
+        if (ended()) return;
     }
     PassHooks& hooks = context_.hooks;
     if (const auto& hook = hooks.passbegins) hook(form);
+    if (ended()) return;
     if (newtarget_) {
         newtarget_ = false;
         makerendertarget();
+        if (ended()) return;
     }
     events_ = playstep(form, hooks);
+    if (ended()) return;
     if (const auto& hook = hooks.updatedone) hook(form, passes_);
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { words_.update(form, context_.recorder); });
@@ -85,6 +96,7 @@ void MainLoop::runpass() {
     resumeNext([&] { form.device->Update(); });
     resumeNext([&] {
         form.DoEvents();
+        if (ended()) return;
         if (const auto& hook = hooks.messagesdone) hook(form);
     });
 }
@@ -98,7 +110,8 @@ int32_t centreoffset(int16_t devicesize, int16_t viewportsize) {
 // of the update is open) does not start a second loop nested inside the
 // first: it asks the running loop for a new render target and returns, and
 // the loop makes one before its next pass. So any number of resizes leaves
-// one loop running.
+// one loop running. The loop runs until the program is asked to end, and
+// then the handler returns to the toolkit, whose loop ends too.
 void frmZeffik::Form_Resize() {
     GameContext* const game = context();
     if (!game) return;
@@ -110,7 +123,7 @@ void frmZeffik::Form_Resize() {
     // step dispatches is one for this loop too.
     MainLoop loop(*game);
     loop.makerendertarget();
-    for (;;) loop.runpass();
+    while (!loop.ended()) loop.runpass();
 }
 
 }  // namespace zk

@@ -1,9 +1,12 @@
 #pragma once
 // The game's main loop, one pass at a time. The game window's resize handler
 // makes a MainLoop, its render target, and then runs one pass after another
-// for ever (Form_Resize never returns; Escape or a fatal error ends the
-// program). Tests, benchmarks and tools make a MainLoop of their own and run
-// as many passes as they need.
+// until the program is asked to end (Escape, an error nothing handles, a
+// stop signal, the window closed: the toolkit's quitting(), see
+// platform/window/toolkit.h); then Form_Resize returns. A pass that finds
+// the end asked for goes no further: no hook, no update and no frame after
+// it. Tests, benchmarks and tools make a MainLoop of their own and run as
+// many passes as they need.
 //
 // One pass: the level started again if R (or a pad's Start) was pressed since
 // the pass before, a new render target if that or a resize asked for one,
@@ -56,8 +59,10 @@ public:
     // not handled, as they are not when Play loads a level.
     void restartlevel();
 
-    // One pass of the loop, as above.
+    // One pass of the loop, as above; nothing once the game has ended.
     void runpass();
+    // Whether the program was asked to end: the loop runs no more passes.
+    bool ended() const;
 
     // The number of the pass running now, or of the last one run: 0 before
     // the first pass, 1 in the first.

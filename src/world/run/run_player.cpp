@@ -50,8 +50,10 @@ uint32_t RunPlayer::readclock(bool rules) {
     return lastreading_;
 }
 
+// Once the program is asked to end (a recorded Escape) nothing more is
+// delivered.
 void RunPlayer::deliverinputs() {
-    while (next_ < run_.events.size()) {
+    while (next_ < run_.events.size() && !game_.toolkit().quitting()) {
         const RunEvent& e = run_.events[next_];
         if (e.kind == RunEvent::OtherTick) {
             ++next_;  // a reading of what is drawn on top that is not asked for again
@@ -72,14 +74,14 @@ void RunPlayer::deliverinputs() {
 bool RunPlayer::beginpass() {
     check();
     deliverinputs();
-    if (next_ >= run_.events.size()) return false;
+    if (next_ >= run_.events.size() || game_.toolkit().quitting()) return false;
     if (run_.events[next_].kind != RunEvent::Pass) {
         mismatch_ = "a pass began where the recording has record " + std::to_string(next_ + 1);
         check();
     }
     ++next_;
     deliverinputs();
-    return true;
+    return !game_.toolkit().quitting();
 }
 
 void RunPlayer::messagestep() {

@@ -33,7 +33,8 @@ public:
     RunPlayer& operator=(const RunPlayer&) = delete;
 
     // A pass begins: delivers the events recorded before it and at its
-    // start. False when the recording has no more passes.
+    // start. False when the recording has no more passes, or when the
+    // program is to end (a recorded Escape).
     bool beginpass();
     // The pass's message step: delivers the events recorded in it.
     void messagestep();

@@ -1,7 +1,7 @@
 #include "world/run/run_replay.h"
 
 #include <chrono>
-#include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "platform/window/toolkit.h"
@@ -57,11 +57,9 @@ public:
         pace_.meet(closed);
     }
     void Beep() override { shown_.Beep(); }
-    [[noreturn]] void End(int status) override {
-        shown_.End(status);
-        // The compiler cannot see that a call through the base never returns.
-        std::abort();
-    }
+    // The program's end is the shown toolkit's, whichever of the two was asked.
+    void quit(int status) override { shown_.quit(status); }
+    std::optional<int> quitstatus() const override { return shown_.quitstatus(); }
 
 private:
     Toolkit& shown_;
@@ -96,7 +94,10 @@ ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRe
     : parts_(std::make_unique<Parts>(game, std::move(run), hooks, recorder)) {
     Parts& r = *parts_;
     hooks.passbegins = [&r](frmZeffik& played) {
-        if (!r.player.beginpass()) played.End(0);
+        if (!r.player.beginpass()) {
+            played.End(0);
+            return;
+        }
         r.pace.waitfor(r.player.nexttick());
     };
     // The recorded events of the loop's message step are delivered there (the
