@@ -51,7 +51,7 @@ void QtToolkit::doEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     gamepads_->poll();
-    // The game's loop never returns to Qt's event loop, which is where objects
+    // While the game's loop runs it does not return to Qt's event loop, where objects
     // deleted later are normally deleted.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
