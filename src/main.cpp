@@ -117,7 +117,9 @@ int main(int argc, char** argv) {
     zk::runHandler(toolkit, [&] {
         const std::string level = recording ? recording->levelpath : options.level;
         launcher = std::make_unique<GameLauncher>(toolkit, files, std::move(recording), trace);
-        if (level.empty())
+        if (!options.edit.empty())
+            launcher->edit(options.edit);
+        else if (level.empty())
             launcher->Show();
         else
             launcher->play(level);

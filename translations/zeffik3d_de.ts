@@ -314,6 +314,18 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>--frame-ms braucht eine ganze Zahl Millisekunden von 1 bis %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Das Level &lt;Datei&gt; im Level-Baukasten bauen (die Datei entsteht beim ersten Speichern, wenn es sie noch nicht gibt).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit nimmt das Level selbst, allein</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit braucht eine Level-Datei</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check braucht ein Level</translation>
     </message>
@@ -785,6 +797,73 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Play Level</source>
         <translation>Level spielen</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Das Level wird gespielt, wie es ist: Tab oder Escape führt zurück zum Baukasten</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>Das Spiel lädt diese Datei nicht: %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Cursor x %1, z %2, Höhe %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 von %2 Blöcken: der letzte, den ein Level fasst</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 von %2 Blöcken</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(nicht gespeichert)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Ein Level fasst höchstens %1 Blöcke</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>Die Blocktypen sind 0 bis 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Dort kann kein Block stehen</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Gespeichert, aber das Spiel lädt es nicht: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>Der Hinweis des Levels, seine erste Zeile:</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>Das Level hat Änderungen, die nicht gespeichert sind. Ohne Speichern verlassen?</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,18 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>--frame-ms necesita un número entero de milisegundos de 1 a %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Construir el nivel &lt;archivo&gt; en el editor de niveles (el archivo se crea al guardar por primera vez si no existe).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit toma el nivel mismo, solo</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit necesita un archivo de nivel</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check necesita un nivel</translation>
     </message>
@@ -785,6 +797,73 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Play Level</source>
         <translation>Jugar nivel</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Se juega el nivel tal como está: Tab o Escape vuelve al editor</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>El juego no carga este archivo: %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Cursor x %1, z %2, altura %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 de %2 bloques: el último que cabe en un nivel</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 de %2 bloques</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(sin guardar)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada que deshacer</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada que rehacer</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Un nivel tiene como mucho %1 bloques</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>Los tipos de bloque van de 0 a 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Ahí no puede haber ningún bloque</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>No guardado: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Guardado, pero el juego no lo carga: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>La pista del nivel, su primera línea:</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>El nivel tiene cambios sin guardar. ¿Salir sin guardarlos?</translation>
     </message>
 </context>
 <context>

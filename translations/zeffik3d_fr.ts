@@ -314,6 +314,18 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>--frame-ms demande un nombre entier de millisecondes de 1 à %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Construire le niveau &lt;fichier&gt; dans l’éditeur de niveaux (le fichier est créé au premier enregistrement s’il n’existe pas).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit prend le niveau lui-même, seul</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit demande un fichier de niveau</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check demande un niveau</translation>
     </message>
@@ -785,6 +797,73 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Play Level</source>
         <translation>Jouer le niveau</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Le niveau se joue tel qu’il est : Tab ou Échap revient à l’éditeur</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>Le jeu ne charge pas ce fichier : %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Curseur x %1, z %2, hauteur %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 blocs sur %2 : le dernier qu’un niveau contient</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 blocs sur %2</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(non enregistré)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Rien à annuler</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Rien à rétablir</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Un niveau contient au plus %1 blocs</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>Les types de bloc vont de 0 à 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Aucun bloc ne peut se trouver là</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Enregistré, mais le jeu ne le charge pas : %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>L’indice du niveau, sa première ligne :</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>Le niveau a des changements non enregistrés. Quitter sans les enregistrer ?</translation>
     </message>
 </context>
 <context>

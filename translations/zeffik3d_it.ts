@@ -314,6 +314,18 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>--frame-ms richiede un numero intero di millisecondi da 1 a %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Costruisci il livello &lt;file&gt; nell’editor di livelli (il file viene creato al primo salvataggio se non esiste).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit prende il livello stesso, da solo</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit richiede un file di livello</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check richiede un livello</translation>
     </message>
@@ -785,6 +797,73 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Play Level</source>
         <translation>Gioca livello</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Si gioca il livello così com’è: Tab o Esc torna all’editor</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>Il gioco non carica questo file: %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Cursore x %1, z %2, altezza %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 di %2 blocchi: l’ultimo che un livello contiene</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 di %2 blocchi</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(non salvato)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Niente da annullare</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Niente da ripetere</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Un livello contiene al massimo %1 blocchi</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>I tipi di blocco vanno da 0 a 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Lì non può stare nessun blocco</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Non salvato: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Salvato, ma il gioco non lo carica: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvato: %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>Il suggerimento del livello, la sua prima riga:</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>Il livello ha modifiche non salvate. Uscire senza salvarle?</translation>
     </message>
 </context>
 <context>

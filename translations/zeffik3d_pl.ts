@@ -318,6 +318,18 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>--frame-ms wymaga całkowitej liczby milisekund od 1 do %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Zbuduj poziom &lt;plik&gt; w edytorze poziomów (plik powstaje przy pierwszym zapisie, jeśli nie istnieje).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit przyjmuje sam poziom, bez niczego więcej</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit wymaga pliku poziomu</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check wymaga poziomu</translation>
     </message>
@@ -789,6 +801,73 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Play Level</source>
         <translation>Graj poziom</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Gra w poziom w obecnym stanie: Tab lub Escape wraca do edytora</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>Gra nie wczytuje tego pliku: %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Kursor x %1, z %2, wysokość %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 z %2 bloków: ostatni, jaki mieści poziom</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 z %2 bloków</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(nie zapisano)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nie ma czego cofnąć</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nie ma czego ponowić</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Poziom mieści najwyżej %1 bloków</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>Typy bloków to 0 do 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Tam nie może stać żaden blok</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Zapisano, ale gra go nie wczytuje: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Zapisano: %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>Podpowiedź poziomu, jego pierwszy wiersz:</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>Poziom ma niezapisane zmiany. Wyjść bez zapisywania?</translation>
     </message>
 </context>
 <context>

@@ -314,6 +314,18 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>--frame-ms precisa de um número inteiro de milissegundos de 1 a %1</translation>
     </message>
     <message>
+        <source>Build the level &lt;file&gt; in the level maker (the file is made on the first save if it does not exist).</source>
+        <translation>Construir o nível &lt;arquivo&gt; no editor de níveis (o arquivo é criado ao salvar pela primeira vez, se não existir).</translation>
+    </message>
+    <message>
+        <source>--edit takes the level itself, alone</source>
+        <translation>--edit recebe o próprio nível, sozinho</translation>
+    </message>
+    <message>
+        <source>--edit needs a level file</source>
+        <translation>--edit precisa de um arquivo de nível</translation>
+    </message>
+    <message>
         <source>--check needs a level</source>
         <translation>--check precisa de um nível</translation>
     </message>
@@ -785,6 +797,73 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Play Level</source>
         <translation>Jogar fase</translation>
+    </message>
+</context>
+<context>
+    <name>maker</name>
+    <message>
+        <source>Playing the level as it stands: Tab or Escape goes back to the maker</source>
+        <translation>Jogando o nível como está: Tab ou Esc volta ao editor</translation>
+    </message>
+    <message>
+        <source>The game does not load this file: %1</source>
+        <translation>O jogo não carrega este arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Cursor x %1, z %2, height %3</source>
+        <translation>Cursor x %1, z %2, altura %3</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks: the last one a level holds</source>
+        <translation>%1 de %2 blocos: o último que um nível comporta</translation>
+    </message>
+    <message>
+        <source>%1 of %2 blocks</source>
+        <translation>%1 de %2 blocos</translation>
+    </message>
+    <message>
+        <source>(not saved)</source>
+        <translation>(não salvo)</translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>Nada para desfazer</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>Nada para refazer</translation>
+    </message>
+    <message>
+        <source>A level holds at most %1 blocks</source>
+        <translation>Um nível comporta no máximo %1 blocos</translation>
+    </message>
+    <message>
+        <source>The block types are 0 to 4</source>
+        <translation>Os tipos de bloco vão de 0 a 4</translation>
+    </message>
+    <message>
+        <source>No block can stand there</source>
+        <translation>Nenhum bloco pode ficar ali</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>Não salvo: %1</translation>
+    </message>
+    <message>
+        <source>Saved, but the game does not load it: %1</source>
+        <translation>Salvo, mas o jogo não o carrega: %1</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>Salvo: %1</translation>
+    </message>
+    <message>
+        <source>The level&apos;s hint, its first line:</source>
+        <translation>A dica do nível, sua primeira linha:</translation>
+    </message>
+    <message>
+        <source>The level has changes that are not saved. Leave without saving them?</source>
+        <translation>O nível tem alterações não salvas. Sair sem salvá-las?</translation>
     </message>
 </context>
 <context>

@@ -118,6 +118,10 @@ public:
     // constants, then the renderer and the frames up to the player.
     void storeconstants();
     void buildframes();
+    // What the load handler builds before the level: the constants, the
+    // frames, Zeffik's model and the scene's options with the overlays on
+    // top. The level maker builds its scene so, then places its own blocks.
+    void buildscene();
 
     // Starts the level again as the launcher's Play does, in this window:
     // every field back to a new window's, then the load handler once more

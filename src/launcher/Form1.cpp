@@ -6,6 +6,7 @@
 #include "platform/files/dir.h"
 #include "platform/files/picture.h"
 #include "platform/window/translation.h"
+#include "world/make/level_maker.h"
 #include "world/pass/game_context.h"
 
 namespace zk {
@@ -90,6 +91,16 @@ void Form1::play(const std::string& path) {
     game()->Show();
     // Only a level that loaded counts as played.
     files_.settings().keepText(kLastLevel, path);
+}
+
+void Form1::edit(const std::string& path) {
+    Tag = path;
+    Hide();
+    if (!game()) {
+        game_ = LevelMaker::makecontext(*this, files_, path);
+        if (clocksource) game_->game.clock.setSource(clocksource);
+    }
+    game()->Show();
 }
 
 // The entry under the pointer is selected by then: it plays as "Play Level".

@@ -41,6 +41,9 @@ public:
     // hidden, the game window shown. A level given on the command line comes
     // here without the launcher ever being shown.
     void play(const std::string& path);
+    // Opens the level maker on the level file at path (made on its first
+    // save), with the launcher hidden, as play starts a game.
+    void edit(const std::string& path);
 
     // In tab order; the image box and the labels take no focus.
     ImageBox Image1{*this};

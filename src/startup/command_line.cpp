@@ -133,6 +133,12 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
                                                                  "only."),
                                      QCoreApplication::translate("command line", "ms"));
     parser.addOption(frameMs);
+    const QCommandLineOption edit(QStringLiteral("edit"),
+                                  QCoreApplication::translate("command line",
+                                                              "Build the level <file> in the level maker (the file "
+                                                              "is made on the first save if it does not exist)."),
+                                  QCoreApplication::translate("command line", "file"));
+    parser.addOption(edit);
     parser.addPositionalArgument(
         QCoreApplication::translate("command line", "level"),
         QCoreApplication::translate("command line", "A level file to play at once, without the launcher."),
@@ -247,6 +253,18 @@ StartOptions readCommandLine(int argc, char** argv) {
                 return QCoreApplication::translate("command line", "a level or a replay, not both");
             });
         options.replay = bytesOf(parser.value(QStringLiteral("replay")));
+    }
+    if (parser.isSet(QStringLiteral("edit"))) {
+        const QString file = parser.value(QStringLiteral("edit"));
+        if (!levels.isEmpty() || parser.isSet(QStringLiteral("replay")))
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "--edit takes the level itself, alone");
+            });
+        if (file.isEmpty())
+            refuse([](const QStringList&) {
+                return QCoreApplication::translate("command line", "--edit needs a level file");
+            });
+        options.edit = absolutePath(file);
     }
     if (parser.isSet(QStringLiteral("trace"))) options.trace = bytesOf(parser.value(QStringLiteral("trace")));
     options.qtPlatform = bytesOf(parser.value(QStringLiteral("platform")));

@@ -2,6 +2,7 @@
 // The game's command line, read before any window system is opened:
 //   zeffik3d [--data DIR] [--replay RUN] [--trace FILE] [QT OPTIONS] [LEVEL]
 //   zeffik3d [--data DIR] --check [--frame-ms MS] LEVEL...
+//   zeffik3d [--data DIR] --edit FILE
 // --help, --help-all (Qt's options too) and --version print and end the
 // program with status 0; an option neither it nor Qt knows, a missing value
 // or a second level end it with a one-line error on standard error and status
@@ -19,6 +20,9 @@ struct StartOptions {
     std::string level;
     // The data folder given with --data; empty for the one found by itself.
     std::string dataFolder;
+    // A level file to build in the level maker (--edit), as an absolute
+    // path; empty when not.
+    std::string edit;
     // A recorded run to play in the game window instead of a level (--replay).
     std::string replay;
     // A file for the line of every update of the game window (--trace).

@@ -107,12 +107,20 @@ void PlaySession::waitForFirstFrames() {
 }
 
 void PlaySession::play(const std::string& level) {
+    run([&] { chooseWithKeyboard(level); });
+}
+
+void PlaySession::edit(const std::string& level) {
+    run([&] { runHandler(screenToolkit(), [&] { launcher_->edit((folder_.path() / level).string()); }); });
+}
+
+void PlaySession::run(const std::function<void()>& start) {
     int total = 10000;
     for (const Step& step : steps_) total += step.timeoutMs;
     alarm(unsigned(total / 1000 + 30));
     if (!steps_.empty()) deadline_ = QDeadlineTimer(steps_.front().timeoutMs);
     timer_.start();
-    chooseWithKeyboard(level);
+    start();
     // Once the game window is up, its loop runs inside this wait and handles
     // the window messages, the timer's among them, until the game ends.
     const bool ended = QTest::qWaitFor([] { return screenToolkit().quitting(); }, total);
@@ -179,7 +187,7 @@ void PlaySession::press(Qt::Key key) { QTest::keyPress(surface(), key); }
 
 void PlaySession::release(Qt::Key key) { QTest::keyRelease(surface(), key); }
 
-void PlaySession::tap(Qt::Key key) { QTest::keyClick(surface(), key); }
+void PlaySession::tap(Qt::Key key, Qt::KeyboardModifiers modifiers) { QTest::keyClick(surface(), key, modifiers); }
 
 void PlaySession::switchOff(Qt::Key key) {
     const auto shown = [this, key] {

@@ -64,6 +64,9 @@ public:
     // runs the event loop, which is the game's main loop once the game window
     // is up, until the game ends. A session that hangs is ended by SIGALRM.
     void play(const std::string& level);
+    // The same with the level maker opened on level (a file of the program
+    // folder, which need not exist), as --edit opens it.
+    void edit(const std::string& level);
 
     // Presses Escape on the game window, which ends the game with status 0,
     // and ends the script there; a game still running after it fails the
@@ -74,7 +77,7 @@ public:
     void press(Qt::Key key);
     void release(Qt::Key key);
     // A press and its release at once, as a quick tap.
-    void tap(Qt::Key key);
+    void tap(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // The game's clock (GetTickCount) stands at 5000 ms from the start and
     // moves on by stepMs before each poll of the script, that is at most
@@ -113,6 +116,8 @@ private:
         int timeoutMs;
     };
     void chooseWithKeyboard(const std::string& level);
+    // Starts the script, then start, and runs the event loop.
+    void run(const std::function<void()>& start);
     void runNextPoll();
     // Ends the script and the game: with Escape when passed.
     void finish(bool passed);

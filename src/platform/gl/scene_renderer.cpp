@@ -13,7 +13,7 @@
 
 namespace zk {
 
-GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl), overlays_(gl) {
+GlSceneRenderer::GlSceneRenderer(QOpenGLExtraFunctions& gl) : gl_(gl), meshes_(gl), overlays_(gl), boxes_(gl) {
     program_ = buildGlProgram(gl_, kSceneVertexShader, kSceneFragmentShader);
     const auto at = [&](const char* name) { return gl_.glGetUniformLocation(program_, name); };
     uniforms_ = {at("viewProjection"), at("model"),       at("normalToWorld"), at("ambient"),
@@ -116,6 +116,7 @@ void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame
         gl_.glDepthMask(GL_TRUE);
         gl_.glDisable(GL_BLEND);
     }
+    boxes_.draw(overlay.boxes, viewProjection);
     gl_.glBindVertexArray(0);
 }
 

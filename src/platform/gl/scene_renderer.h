@@ -20,6 +20,7 @@
 #include "platform/gl/mesh_cache.h"
 #include "platform/gl/overlay_renderer.h"
 #include "platform/gl/scene_shaders.h"
+#include "platform/gl/wire_boxes.h"
 #include "platform/scene/d3drm_types.h"
 
 namespace zk {
@@ -59,6 +60,7 @@ private:
     QOpenGLExtraFunctions& gl_;
     GlMeshCache meshes_;
     GlOverlayRenderer overlays_;
+    GlWireBoxes boxes_;
     GLuint program_ = 0;
     Uniforms uniforms_{};
 

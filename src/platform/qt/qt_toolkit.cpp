@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -84,6 +87,35 @@ void QtToolkit::showBox(const std::string& text, std::optional<std::chrono::stea
     // The keyboard goes back to the window that had it; left alone, the
     // window system would give it to the root window.
     if (active && active->isVisible()) active->activateWindow();
+}
+
+bool QtToolkit::AskYesNo(const std::string& question) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zeffik3D"), QString::fromStdString(question),
+                    QMessageBox::Yes | QMessageBox::No, active);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    const bool yes = box.exec() == QMessageBox::Yes;
+    if (active && active->isVisible()) active->activateWindow();
+    return yes;
+}
+
+std::optional<std::string> QtToolkit::InputBox(const std::string& prompt, const std::string& offered) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    bool ok = false;
+    const QString text = QInputDialog::getText(active, QStringLiteral("Zeffik3D"), QString::fromStdString(prompt),
+                                               QLineEdit::Normal, QString::fromStdString(offered), &ok);
+    if (active && active->isVisible()) active->activateWindow();
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+std::string QtToolkit::OpenFileName(const std::string& caption, const std::string& filter) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QString chosen = QFileDialog::getOpenFileName(active, QString::fromStdString(caption), QString(),
+                                                        QString::fromStdString(filter));
+    if (active && active->isVisible()) active->activateWindow();
+    return chosen.toStdString();
 }
 
 void QtToolkit::Beep() { QApplication::beep(); }

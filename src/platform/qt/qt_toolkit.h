@@ -43,6 +43,9 @@ public:
     // button, over the active window, which has the keyboard again once the
     // box is closed.
     void MsgBox(const std::string& text) override;
+    bool AskYesNo(const std::string& question) override;
+    std::optional<std::string> InputBox(const std::string& prompt, const std::string& offered) override;
+    std::string OpenFileName(const std::string& caption, const std::string& filter) override;
     void MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point until) override;
     void Beep() override;
     // Through the translators Qt has installed (startup/translations.h).

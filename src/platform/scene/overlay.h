@@ -25,6 +25,15 @@ struct FadedFrame {
     float opacity = 1.0f;
 };
 
+// A box drawn as its twelve edges, over everything: the level maker's cursor
+// and the places it marks. Its centre and half its size along x, y and z,
+// and its colour (red, green, blue, opacity, each 0 to 1).
+struct WireBox {
+    glm::vec3 centre{0.0f};
+    glm::vec3 half{0.0f};
+    glm::vec4 colour{1.0f};
+};
+
 struct SceneOverlay {
     // Which parts are on.
     bool shadow = false;
@@ -79,6 +88,9 @@ struct SceneOverlay {
     // taken: x and y of the right button's, and of the left button's.
     glm::vec2 orbitDrag{0.0f};
     glm::vec2 moveDrag{0.0f};
+
+    // Wire boxes, drawn last of all.
+    std::vector<WireBox> boxes;
 
     // Captions and the help panel over the picture.
     ScreenText text;

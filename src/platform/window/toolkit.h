@@ -111,6 +111,18 @@ public:
     // Forgets a request to end: for a test that plays one game after
     // another with one toolkit. The game itself never takes one back.
     void forgetquit() { quit_.reset(); }
+    // A modal question with Yes and No buttons, titled as MsgBox; true for
+    // Yes. Without windows nobody answers, which is No.
+    virtual bool AskYesNo(const std::string& /*question*/) { return false; }
+    // A modal box asking for one line of text with prompt above it, offered
+    // filled in; nothing when it is cancelled (and always without windows).
+    virtual std::optional<std::string> InputBox(const std::string& /*prompt*/, const std::string& /*offered*/) {
+        return std::nullopt;
+    }
+    // A file the player picks in the system's dialog, titled caption and
+    // showing the files filter matches ("Levels (*.txt)"); empty when
+    // cancelled (and always without windows).
+    virtual std::string OpenFileName(const std::string& /*caption*/, const std::string& /*filter*/) { return {}; }
     // text in the player's language, as the translators wrote it under
     // context; text itself when there is no translation (the C and English
     // locales, and always without windows). See window/translation.h.

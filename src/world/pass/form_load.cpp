@@ -52,7 +52,7 @@ void frmZeffik::buildframes() {
     player = renderer->CreateFrame(world.get());
 }
 
-void frmZeffik::Form_Load() {
+void frmZeffik::buildscene() {
     storeconstants();
     buildframes();
     animset = renderer->CreateAnimationSet();
@@ -62,6 +62,10 @@ void frmZeffik::Form_Load() {
     scene->SetSortMode(D3DRMSORT_BACKTOFRONT);
     // Drawn over the level: Zeffik's shadow and the floor grid (world/view/overlays.h).
     startoverlays(*this);
+}
+
+void frmZeffik::Form_Load() {
+    buildscene();
     loadmap(launcher_.Tag);
     // From here on the game's run is recorded (world/run/run_recorder.h).
     if (GameContext* game = context()) game->recorder.startrun(*this, launcher_.Tag);

@@ -63,7 +63,7 @@ bool MainLoop::ended() const { return game_.toolkit().quitting(); }
 // The end can be asked for wherever window messages are handled (the render
 // target's message step, a message box of the update) or by the replay at a
 // pass's start: the pass stops right there. Escape has released the scene.
-void MainLoop::runpass() {
+void MainLoop::runpass(bool rules) {
     // A stop signal ends the game between two passes, its run kept.
     EndIfAskedTo(game_.toolkit());
     if (ended()) return;
@@ -85,9 +85,13 @@ void MainLoop::runpass() {
         makerendertarget();
         if (ended()) return;
     }
-    events_ = playstep(form, hooks);
-    if (ended()) return;
-    if (const auto& hook = hooks.updatedone) hook(form, passes_);
+    if (rules) {
+        events_ = playstep(form, hooks);
+        if (ended()) return;
+        if (const auto& hook = hooks.updatedone) hook(form, passes_);
+    } else {
+        events_ = {};
+    }
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { words_.update(form, context_.recorder); });
     resumeNext([&] { form.scene->Move(1.0f); });

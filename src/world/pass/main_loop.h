@@ -59,8 +59,11 @@ public:
     // not handled, as they are not when Play loads a level.
     void restartlevel();
 
-    // One pass of the loop, as above; nothing once the game has ended.
-    void runpass();
+    // One pass of the loop, as above (nothing once the game has ended);
+    // with rules false, one with no update
+    // (the level maker's while the player builds: the level drawn as in
+    // play, Zeffik still, the handlers run).
+    void runpass(bool rules = true);
     // Whether the program was asked to end: the loop runs no more passes.
     bool ended() const;
 
