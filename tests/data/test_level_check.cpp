@@ -33,7 +33,8 @@ fs::path unwinnable() {
 
 struct Checked {
     const char* name;
-    std::vector<std::string> levels;  // in the game folder, or "" for the unwinnable level
+    std::vector<std::string> levels;    // in the game folder, or "" for the unwinnable level
+    std::vector<std::string> fixtures;  // then these, of the tests' fixtures
     int frameMs;
     int places;
     std::vector<std::string> lines;
@@ -49,6 +50,7 @@ TEST_P(Check, SaysALineALevelAndEndsWithItsStatus) {
     std::vector<std::string> levels;
     for (const std::string& level : GetParam().levels)
         levels.push_back(level.empty() ? high.string() : (kGameFolder / level).string());
+    for (const std::string& fixture : GetParam().fixtures) levels.push_back(ZEFFIK_DATA_FIXTURES "/" + fixture);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), std::fclose);
     const int status = checklevels(levels, GetParam().frameMs, kGameFolder.string(), out.get(), GetParam().places);
     std::rewind(out.get());
@@ -74,46 +76,61 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Checked{"WonAtEveryFrameTime",
                 {"01-first-steps.txt"},
+                {},
                 0,
                 kCheckedPlaces,
                 {"01-first-steps.txt: can be won in 2 moves (10, 16 and 33 ms)"},
                 kAllWon},
         Checked{"WonAtOneFrameTime",
                 {"02-step-up.txt"},
+                {},
                 33,
                 kCheckedPlaces,
                 {"02-step-up.txt: can be won in 2 moves (33 ms)"},
                 kAllWon},
         Checked{"CannotBeWon",
                 {""},
+                {},
                 0,
                 kCheckedPlaces,
                 {kHigh + ": cannot be won at 16 ms (318 places tried; also at 10 and 33 ms): " + kNoWin},
                 kSomeFailed},
         Checked{"DoesNotLoad",
                 {"00-missing.txt"},
+                {},
                 0,
                 kCheckedPlaces,
                 {"00-missing.txt: File not found: " + kMissing},
                 kSomeFailed},
         Checked{"UndecidedWithinASmallLimit",
                 {"06-long-jumps.txt"},
+                {},
                 16,
                 2,
                 {"06-long-jumps.txt: undecided after 2 places"},
                 kSomeUndecided},
         Checked{"OneUndecidedAmongWon",
                 {"01-first-steps.txt", "06-long-jumps.txt"},
+                {},
                 16,
                 2,
                 {"01-first-steps.txt: can be won in 2 moves (16 ms)", "06-long-jumps.txt: undecided after 2 places"},
                 kSomeUndecided},
         Checked{"OneFailedAmongUndecided",
                 {"06-long-jumps.txt", "00-missing.txt"},
+                {},
                 16,
                 2,
                 {"06-long-jumps.txt: undecided after 2 places", "00-missing.txt: File not found: " + kMissing},
-                kSomeFailed}),
+                kSomeFailed},
+        Checked{"TrapsTold",
+                {},
+                {"level4-old.txt"},
+                16,
+                kCheckedPlaces,
+                {"level4-old.txt: can be won in 5 moves (16 ms), 111 trap places (the first at x 1, z 8, height level "
+                 "-1)"},
+                kAllWon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/files/dir.h"
 #include "platform/files/level_reader.h"
 #include "platform/files/level_records.h"
+#include "platform/keys/keys.h"
 #include "platform/runtime/data_file.h"
 #include "solve/solver.h"
 
@@ -93,6 +94,85 @@ TEST_P(Winnable, ByPlayingItWithTheGamesOwnUpdate) {
 INSTANTIATE_TEST_SUITE_P(GameFolder, Winnable, testing::ValuesIn(everyLevelAtEveryPeriod()), [](const auto& info) {
     return nameOf(info.param.level) + "_" + std::to_string(info.param.frameMs) + "ms";
 });
+
+// No place that play reaches leaves Zeffik where no play wins any more
+// without R. At 10 ms a frame the rules sink a jump that comes down at the
+// height it started from (docs/levels.md), which makes such places on most
+// levels, as no layout can help; the frame times of the screens players have
+// are kept free of them.
+class HoldsNoTrap : public testing::TestWithParam<Played> {};
+
+TEST_P(HoldsNoTrap, AtAPlayersFrameTime) {
+    SolveOptions options = playedAt(GetParam().frameMs);
+    options.findTraps = true;
+    const Solution search = solve(GetParam().level, options);
+    ASSERT_EQ(search.verdict, Verdict::won);
+    ASSERT_TRUE(search.exhausted) << "gave up after " << search.places << " places";
+    ASSERT_TRUE(search.traps.empty()) << search.traps.size() << " trap places, the first in cell x "
+                                      << search.traps.front().gridx << ", z " << search.traps.front().gridz;
+}
+
+std::vector<Played> everyLevelAtAPlayersFrameTime() {
+    std::vector<Played> all;
+    for (const fs::path& level : levelFiles())
+        for (int frameMs : {16, 33}) all.push_back({level, frameMs});
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(GameFolder, HoldsNoTrap, testing::ValuesIn(everyLevelAtAPlayersFrameTime()),
+                         [](const auto& info) {
+                             return nameOf(info.param.level) + "_" + std::to_string(info.param.frameMs) + "ms";
+                         });
+
+// The jump that the first levels teach, straight at a step after walking up
+// against it, lands on the step's top on level 4 at every frame time. On its
+// old layout the first step was one block deep with a higher block right
+// behind it, and the same jump sank Zeffik into it.
+struct StraightJump {
+    const char* name;
+    fs::path level;
+    float x, y, z;  // where Zeffik stands, facing the step (+z)
+    float top;      // the step's top, where he lands; 0 when he sinks
+};
+
+void PrintTo(const StraightJump& j, std::ostream* out) { *out << j.name; }
+
+class StraightJumpAtAStep : public testing::TestWithParam<StraightJump> {};
+
+TEST_P(StraightJumpAtAStep, LandsOnItsTop) {
+    for (int frameMs : kFramePeriods) {
+        HeadlessGame game(GetParam().level);
+        HeadlessGame::Snapshot at = game.save();
+        at.player[3] = glm::vec4(GetParam().x, GetParam().y, GetParam().z, 1);
+        game.restore(at);
+        // Up until the step stops him.
+        game.press(vbKeyUp);
+        for (int t = 0; t < 3000; t += frameMs) {
+            const float z = game.position().z;
+            game.frame(frameMs);
+            if (game.position().z == z) break;
+        }
+        game.release(vbKeyUp);
+        game.press(vbKeySpace);
+        game.frame(frameMs);
+        game.release(vbKeySpace);
+        for (int t = 0; t < 5000 && game.record().playerstate != walking; t += frameMs) game.frame(frameMs);
+        EXPECT_EQ(game.record().playerstate, walking) << frameMs << " ms";
+        EXPECT_EQ(game.position().y, GetParam().top) << frameMs << " ms";
+        EXPECT_EQ(game.won(), GetParam().top == 900) << frameMs << " ms";
+    }
+}
+
+const fs::path kLevelFour = fs::path(ZEFFIK_GAME_DIR) / "04-mind-the-gap.txt";
+
+INSTANTIATE_TEST_SUITE_P(LevelFour, StraightJumpAtAStep,
+                         testing::Values(StraightJump{"FromTheGroundOntoTheFirstStep", kLevelFour, 750, 0, 300, 300},
+                                         StraightJump{"OntoTheSecondStep", kLevelFour, 750, 300, 650, 600},
+                                         StraightJump{"OntoTheWinBlock", kLevelFour, 650, 600, 3350, 900},
+                                         StraightJump{"OldLayoutSinksIntoTheFirstStep",
+                                                      fs::path(ZEFFIK_DATA_FIXTURES) / "level4-old.txt", 750, 0, 300,
+                                                      0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Levels, TenToTwelveShipWithTheGame) {
     EXPECT_GE(levelFiles().size(), 10u);

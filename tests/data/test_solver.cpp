@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -128,6 +129,24 @@ TEST(Solver, WinningPlayWinsWhenPlayedFromTheStart) {
         ASSERT_FALSE(s.landings.empty());
         EXPECT_NEAR(s.landings.back().at.x, game.position().x, 0.01);
         EXPECT_NEAR(s.landings.back().at.z, game.position().z, 0.01);
+    }
+}
+
+// Level 4's old layout: its first step, one block deep with a higher block
+// right behind it, sinks Zeffik into the stacks of blocks of the path, where
+// no jump reaches a top any more.
+TEST(Solver, FindsTheTrapsWhereZeffikSinksForGood) {
+    SolveOptions options = playedAt(16);
+    options.findTraps = true;
+    const Solution s = solve(fs::path(ZEFFIK_DATA_FIXTURES) / "level4-old.txt", options);
+    ASSERT_EQ(s.verdict, Verdict::won);
+    ASSERT_FALSE(s.traps.empty());
+    for (const StandingPlace& trap : s.traps) {
+        EXPECT_EQ(trap.at.y, 0) << "a trap on the ground, inside a stack of blocks";
+        const bool sunk = std::any_of(s.sunk.begin(), s.sunk.end(), [&](const StandingPlace& p) {
+            return p.at.x == trap.at.x && p.at.y == trap.at.y && p.at.z == trap.at.z;
+        });
+        EXPECT_TRUE(sunk) << trap.gridx << ", " << trap.gridz;
     }
 }
 
