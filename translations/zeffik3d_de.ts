@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Bestzeit %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -782,6 +786,30 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Ansicht näher, weiter; neigen</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>Das nächste Level, sobald dieses gewonnen ist</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Das Level verlassen, zurück zur Liste der Level</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pause, und weiterspielen</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Eine Wiederholung doppelt, viermal so schnell (nochmal: wie gespielt)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Eine Wiederholung endet nach ihrem letzten Sieg oder Verlust</translation>
     </message>
 </context>
 <context>

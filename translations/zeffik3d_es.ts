@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Récord %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -782,6 +786,30 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Vista más cerca, más lejos; inclinar</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>El siguiente nivel, una vez ganado este</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Dejar el nivel y volver a la lista de niveles</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pausa, y seguir jugando</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Una repetición el doble o cuatro veces más rápida (otra vez: como fue)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Una repetición termina tras su última victoria o derrota</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Record %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -782,6 +786,30 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Vue plus près, plus loin ; incliner</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>Le niveau suivant, une fois celui-ci gagné</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Quitter le niveau pour la liste des niveaux</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pause, puis reprendre</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Une rediffusion deux, quatre fois plus vite (encore : comme jouée)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Une rediffusion s'arrête après sa dernière victoire ou défaite</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Record %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -782,6 +786,30 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Vista più vicina, più lontana; inclinare</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>Il livello successivo, una volta vinto questo</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Lascia il livello per l'elenco dei livelli</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pausa, e riprendi a giocare</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Un replay due, quattro volte più veloce (di nuovo: com'era)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Un replay finisce dopo l'ultima vittoria o sconfitta</translation>
     </message>
 </context>
 <context>

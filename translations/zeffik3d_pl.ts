@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Rekord %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -786,6 +790,30 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Widok bliżej, dalej; pochylenie</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>Następny poziom, gdy ten jest wygrany</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Opuść poziom i wróć do listy poziomów</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pauza i gra dalej</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Powtórka dwa, cztery razy szybciej (ponownie: jak była)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Powtórka kończy się po ostatniej wygranej lub przegranej</translation>
     </message>
 </context>
 <context>

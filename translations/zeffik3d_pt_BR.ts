@@ -117,6 +117,10 @@
         <source>Best %1</source>
         <translation>Recorde %1</translation>
     </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -782,6 +786,30 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>View nearer, farther; tilt</source>
         <translation>Vista mais perto, mais longe; inclinar</translation>
+    </message>
+    <message>
+        <source>The next level, once this one is won</source>
+        <translation>O próximo nível, depois de vencer este</translation>
+    </message>
+    <message>
+        <source>Leave the level for the list of levels</source>
+        <translation>Sair do nível para a lista de níveis</translation>
+    </message>
+    <message>
+        <source>Pause, and play on</source>
+        <translation>Pausar, e continuar jogando</translation>
+    </message>
+    <message>
+        <source>A replay twice, four times as fast (again: as it was)</source>
+        <translation>Um replay duas, quatro vezes mais rápido (de novo: como foi)</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>A replay ends after its last win or loss</source>
+        <translation>Um replay termina após sua última vitória ou derrota</translation>
     </message>
 </context>
 <context>

@@ -36,6 +36,12 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
         {KeyAction::jumpMarker, 116, 0},
         {KeyAction::runTime, 'T', 0},
         {KeyAction::fullScreen, 122, 0},
+        {KeyAction::nextLevel, 'N', 0},
+        {KeyAction::leaveLevel, 'L', 0},
+        {KeyAction::pause, 'P', 0},
+        {KeyAction::replayTwice, '2', 0},
+        {KeyAction::replayFourTimes, '4', 0},
+        {KeyAction::replaySkip, 35, 0},
         {KeyAction::quit, 27, 0},
     };
     std::size_t bindings = 0;
@@ -67,6 +73,8 @@ TEST(KeyTable, EveryPadInputStandsForItsKeyOrDrag) {
         {PadInput::south, vbKeySpace, 0},
         {PadInput::west, vbKeyShift, 0},
         {PadInput::start, vbKeyR, 0},
+        {PadInput::north, vbKeyL, 0},
+        {PadInput::east, vbKeyP, 0},
         {PadInput::back, vbKeyEscape, 0},
         {PadInput::rightStickUpDown, kNoKey, vbLeftButton},
         {PadInput::rightStickSideways, kNoKey, vbRightButton},
@@ -83,9 +91,9 @@ TEST(KeyTable, EveryPadInputStandsForItsKeyOrDrag) {
 TEST(KeyTable, ListsTheKeysThatPlayAndTheKeysAPadHolds) {
     EXPECT_EQ(std::vector<int16_t>(kPlayKeys.begin(), kPlayKeys.end()),
               (std::vector<int16_t>{vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift}));
-    EXPECT_EQ(
-        std::vector<int16_t>(kPadKeys.begin(), kPadKeys.end()),
-        (std::vector<int16_t>{vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown, vbKeyR}));
+    EXPECT_EQ(std::vector<int16_t>(kPadKeys.begin(), kPadKeys.end()),
+              (std::vector<int16_t>{vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown,
+                                    vbKeyL, vbKeyP, vbKeyR}));
     for (const int16_t code : {vbKeyF1, vbKeyR, vbKeyEscape, vbKeyT}) EXPECT_FALSE(isplaykey(code)) << code;
     EXPECT_TRUE(isplaykey(vbKeyShift));
 }

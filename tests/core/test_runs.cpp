@@ -51,7 +51,7 @@ RunFile sampleRun() {
 TEST(RunFile, WritesAndReadsBackEveryKindOfRecord) {
     const RunFile run = sampleRun();
     const std::string text = writerunfile(run);
-    EXPECT_EQ(text.substr(0, 15), "zeffik3d-run 1\n");
+    EXPECT_EQ(text.substr(0, 15), "zeffik3d-run 2\n");
     EXPECT_NE(text.find(" my%20level%20%251.txt\n"), std::string::npos);
     const RunFile back = readrunfile(text);
     EXPECT_EQ(back.level, run.level);
@@ -80,6 +80,8 @@ TEST(RunFile, WritesEachKindOfEventAsItsLineAndReadsItBack) {
         {{RunEvent::MouseDown, 0, 1, 0, 100.25f, -3.5f}, "md 1 0 100.25 -3.5"},
         {{RunEvent::MouseMove, 0, 2, 1, 262.5f, 0.1f}, "mm 2 1 262.5 0.100000001"},
         {{RunEvent::MouseUp, 0, 4, 7, 1e-7f, 32767.0f}, "mu 4 7 1.00000001e-07 32767"},
+        {{RunEvent::Pause}, "ps"},
+        {{RunEvent::Resume}, "rs"},
     };
     RunFile run;
     run.level = "a.txt";
@@ -96,7 +98,7 @@ TEST(RunFile, WritesEachKindOfEventAsItsLineAndReadsItBack) {
         EXPECT_TRUE(cased) << record.word;
     }
     const std::string text = writerunfile(run);
-    EXPECT_EQ(text, "zeffik3d-run 1\nlevel " + kHash + " a.txt\n" + body + "end escape\n");
+    EXPECT_EQ(text, "zeffik3d-run 2\nlevel " + kHash + " a.txt\n" + body + "end escape\n");
     EXPECT_EQ(readrunfile(text).events, run.events);
 }
 
@@ -136,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, RunFileDamage,
     ::testing::Values(Damage{"Empty", "", 0, "not a Zeffik3D run"},
                       Damage{"OtherFile", "header\n1,2,3,0\n", 1, "not a Zeffik3D run"},
-                      Damage{"Newer", "zeffik3d-run 2\n", 1, "newer Zeffik3D (format 2"},
+                      Damage{"Newer", "zeffik3d-run 3\n", 1, "newer Zeffik3D (format 3"},
+                      // The first version had no pauses.
+                      Damage{"PauseInTheFirstVersion", kHead + "p\nps\nend escape\n", 4, "unknown record: ps"},
                       Damage{"NoLevel", "zeffik3d-run 1\np\n", 2, "level HASH NAME"},
                       Damage{"ShortHash", "zeffik3d-run 1\nlevel abc a.txt\n", 2, "level HASH NAME"},
                       Damage{"CutInItsHead", "zeffik3d-run 1\nlevel " + kHash.substr(0, 9), 1, "level HASH NAME"},

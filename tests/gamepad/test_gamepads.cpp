@@ -84,6 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PadKeys,
                                            KeyCase{"West", true, SDL_CONTROLLER_BUTTON_X, 0, 16},
                                            KeyCase{"Back", true, SDL_CONTROLLER_BUTTON_BACK, 0, 27},
                                            KeyCase{"Start", true, SDL_CONTROLLER_BUTTON_START, 0, 'R'},
+                                           KeyCase{"North", true, SDL_CONTROLLER_BUTTON_Y, 0, 'L'},
+                                           KeyCase{"East", true, SDL_CONTROLLER_BUTTON_B, 0, 'P'},
                                            KeyCase{"DpadLeft", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 37},
                                            KeyCase{"DpadUp", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 38},
                                            KeyCase{"DpadRight", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 39},
@@ -97,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PadKeys,
 TEST_F(GamepadsTest, OtherButtonsAndASlightLeanOfTheStickHoldNothing) {
     VirtualPad pad;
     poll();
-    for (auto b : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_GUIDE,
+    for (auto b : {SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,
                    SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
         pad.button(b, true);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 15000);

@@ -153,6 +153,11 @@ int playrun(const std::string& path, GameFiles& files) {
         // A recorded Escape ends the game where it came: the player delivers
         // nothing after it and begins no further pass.
         while (player.beginpass()) {
+            // A pass of a pause ran no update.
+            if (player.paused()) {
+                player.messagestep();
+                continue;
+            }
             const StepEvents events = playstep(game, hooks);
             player.check();
             printStep(++updates, game, events);

@@ -41,6 +41,8 @@ bool holds(const Pad& pad, PadInput input) {
     case PadInput::leftStickRight: return a[SDL_CONTROLLER_AXIS_LEFTX] >= kStickKeyThreshold;
     case PadInput::south: return b[SDL_CONTROLLER_BUTTON_A];
     case PadInput::west: return b[SDL_CONTROLLER_BUTTON_X];
+    case PadInput::north: return b[SDL_CONTROLLER_BUTTON_Y];
+    case PadInput::east: return b[SDL_CONTROLLER_BUTTON_B];
     case PadInput::back: return b[SDL_CONTROLLER_BUTTON_BACK];
     case PadInput::start: return b[SDL_CONTROLLER_BUTTON_START];
     case PadInput::none:

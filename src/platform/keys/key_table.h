@@ -49,6 +49,14 @@ enum class KeyAction : uint8_t {
     jumpMarker,
     runTime,
     fullScreen,
+    // Leave the level or stop the game a while (world/pass/level_flow.h).
+    nextLevel,
+    leaveLevel,
+    pause,
+    // A replay's own keys (world/run/run_replay.h).
+    replayTwice,
+    replayFourTimes,
+    replaySkip,
     // Ends the game at once.
     quit,
 };
@@ -68,6 +76,8 @@ enum class PadInput : uint8_t {
     leftStickRight,
     south,  // A, Cross
     west,   // X, Square
+    north,  // Y, Triangle
+    east,   // B, Circle
     back,   // Back, Select
     start,
     // The right stick, moved as a mouse drag (qt/pad_drag.h).
@@ -132,6 +142,12 @@ inline constexpr KeyRow kKeyTable[] = {
                  keyrows::key(KeyAction::tiltUp, vbKeyPageUp), keyrows::key(KeyAction::tiltDown, vbKeyPageDown)),
     keyrows::row("R", "Start", keytext("keys", "Start the level again"),
                  keyrows::key(KeyAction::restart, vbKeyR, PadInput::start)),
+    keyrows::row("N", "", keytext("keys", "The next level, once this one is won"),
+                 keyrows::key(KeyAction::nextLevel, vbKeyN)),
+    keyrows::row("L", "Y", keytext("keys", "Leave the level for the list of levels"),
+                 keyrows::key(KeyAction::leaveLevel, vbKeyL, PadInput::north)),
+    keyrows::row("P", "B", keytext("keys", "Pause, and play on"),
+                 keyrows::key(KeyAction::pause, vbKeyP, PadInput::east)),
     keyrows::row("F1", "", keytext("keys", "These keys, shown and hidden"), keyrows::key(KeyAction::help, vbKeyF1)),
     keyrows::row("F2", "", keytext("keys", "Zeffik's shadow on and off"), keyrows::key(KeyAction::shadow, vbKeyF2)),
     keyrows::row("F3", "", keytext("keys", "The floor grid on and off"), keyrows::key(KeyAction::floorGrid, vbKeyF3)),
@@ -141,6 +157,10 @@ inline constexpr KeyRow kKeyTable[] = {
                  keyrows::key(KeyAction::jumpMarker, vbKeyF5)),
     keyrows::row("T", "", keytext("keys", "The run's time shown and hidden"), keyrows::key(KeyAction::runTime, vbKeyT)),
     keyrows::row("F11", "", keytext("keys", "Full screen on and off"), keyrows::key(KeyAction::fullScreen, vbKeyF11)),
+    keyrows::row("2, 4", "", keytext("keys", "A replay twice, four times as fast (again: as it was)"),
+                 keyrows::key(KeyAction::replayTwice, vbKey2), keyrows::key(KeyAction::replayFourTimes, vbKey4)),
+    keyrows::row(keytext("keys", "End"), "", keytext("keys", "A replay ends after its last win or loss"),
+                 keyrows::key(KeyAction::replaySkip, vbKeyEnd)),
     keyrows::row(keytext("keys", "Escape"), "Back", keytext("keys", "Quit the game"),
                  keyrows::key(KeyAction::quit, vbKeyEscape, PadInput::back)),
 };

@@ -32,6 +32,9 @@ public:
 
     // Puts source behind the clock; an empty one brings back the system's.
     void setSource(Source source) { source_ = std::move(source); }
+    // The source behind the clock now (empty: the system's), for one that
+    // stands in front of it.
+    const Source& source() const { return source_; }
     // Shows every reading to watcher from now on (the run recorder's); an
     // empty one stops watching.
     void setWatcher(Watcher watcher) { watcher_ = std::move(watcher); }

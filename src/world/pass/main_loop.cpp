@@ -28,6 +28,7 @@ MainLoop::MainLoop(GameContext& context)
       outer_(context.loop),
       overlays_(context.game),
       words_(context.game),
+      pause_(context),
       seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))) {
     context_.loop = this;
 }
@@ -55,6 +56,7 @@ void MainLoop::restartlevel() {
     game_.restartlevel();
     overlays_ = Overlays(game_);
     words_ = OnScreenHelp(game_);
+    pause_.restarted();
     makerendertarget();
 }
 
@@ -85,7 +87,9 @@ void MainLoop::runpass(bool rules) {
         makerendertarget();
         if (ended()) return;
     }
-    if (rules) {
+    // A pass of a pause runs no update (nor one whose rules are held).
+    const bool paused = pause_.passbegins();
+    if (rules && !paused) {
         events_ = playstep(form, hooks);
         if (ended()) return;
         if (const auto& hook = hooks.updatedone) hook(form, passes_);
@@ -95,9 +99,12 @@ void MainLoop::runpass(bool rules) {
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { words_.update(form, context_.recorder); });
     resumeNext([&] { form.scene->Move(1.0f); });
-    resumeNext([&] { form.viewport->Clear(); });
-    resumeNext([&] { form.viewport->Render(form.scene.get()); });
-    resumeNext([&] { form.device->Update(); });
+    // A replay that has to catch up with its pace draws nothing meanwhile.
+    if (!context_.replaying || context_.replaying->drawpass()) {
+        resumeNext([&] { form.viewport->Clear(); });
+        resumeNext([&] { form.viewport->Render(form.scene.get()); });
+        resumeNext([&] { form.device->Update(); });
+    }
     resumeNext([&] {
         form.DoEvents();
         if (ended()) return;

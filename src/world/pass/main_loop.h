@@ -10,7 +10,7 @@
 //
 // One pass: the level started again if R (or a pad's Start) was pressed since
 // the pass before, a new render target if that or a resize asked for one,
-// then the update
+// then the update, unless the game is paused (world/pass/game_pause.h)
 // (doanimation, which reads the clock), the overlays, the words over the
 // picture, the scene step, clear, render, present, and the message step (DoEvents), where the handlers of the
 // window's pending events run. From the update on, a failing statement is
@@ -30,6 +30,7 @@
 #include "game/frmZeffik.h"
 #include "game/step_events.h"
 #include "world/pass/game_context.h"
+#include "world/pass/game_pause.h"
 #include "world/view/overlays.h"
 #include "world/words/on_screen_help.h"
 
@@ -75,6 +76,7 @@ public:
     // What the rules step of the running or the last pass did.
     const StepEvents& events() const { return events_; }
     GameContext& context() const { return context_; }
+    const GamePause& pause() const { return pause_; }
 
 private:
     GameContext& context_;
@@ -82,6 +84,7 @@ private:
     MainLoop* outer_;
     Overlays overlays_;
     OnScreenHelp words_;
+    GamePause pause_;
     uint32_t seenrestarts_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;

@@ -200,7 +200,7 @@ RunFile readrunfile(const std::string& whole) {
         }
         const RunRecord* record = nullptr;
         for (const RunRecord& r : kRunRecords)
-            if (words[0] == r.word) record = &r;
+            if (words[0] == r.word && r.since <= version) record = &r;
         if (!record) in.fail("unknown record: " + words[0]);
         in.expectwords(1 + record->count);
         RunEvent e{record->kind};

@@ -13,8 +13,8 @@
 
 namespace zk {
 
-// The format written, and the newest one read.
-constexpr int kRunFileVersion = 1;
+// The format written, and the newest one read (2 added the pauses).
+constexpr int kRunFileVersion = 2;
 // The longest run file read: about 16 hours of play at 60 passes a second.
 constexpr std::size_t kMaxRunFileBytes = 64u << 20;
 
@@ -29,6 +29,8 @@ struct RunEvent {
         MouseDown,
         MouseMove,
         MouseUp,
+        Pause,   // the game pauses: from this pass on the main loop runs no update
+        Resume,  // the game plays on: this pass runs its update again
     };
     Kind kind = Pass;
     uint32_t tick = 0;   // RulesTick, OtherTick: the clock's reading
@@ -61,10 +63,11 @@ enum class RunField : uint8_t {
 // writer and the reader of run files go by this list, and docs/recordings.md
 // is held to it by a test.
 struct RunRecord {
-    RunEvent::Kind kind;
-    const char* word;
-    std::size_t count;  // of fields
-    RunField fields[4];
+    RunEvent::Kind kind = RunEvent::Pass;
+    const char* word = "";
+    std::size_t count = 0;  // of fields
+    RunField fields[4] = {};
+    int since = 1;  // the first version of the format that has it
 };
 inline constexpr RunRecord kRunRecords[] = {
     {RunEvent::Pass, "p", 0, {}},
@@ -76,6 +79,8 @@ inline constexpr RunRecord kRunRecords[] = {
     {RunEvent::MouseDown, "md", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
     {RunEvent::MouseMove, "mm", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
     {RunEvent::MouseUp, "mu", 4, {RunField::buttons, RunField::shift, RunField::x, RunField::y}},
+    {RunEvent::Pause, "ps", 0, {}, 2},
+    {RunEvent::Resume, "rs", 0, {}, 2},
 };
 // The words of a message box's outcomes, by RunEvent::Outcome.
 inline constexpr const char* kOutcomeWords[] = {"other", "win", "lose"};

@@ -59,6 +59,11 @@ void RunPlayer::deliverinputs() {
             ++next_;  // a reading of what is drawn on top that is not asked for again
             continue;
         }
+        if (e.kind == RunEvent::Pause || e.kind == RunEvent::Resume) {
+            ++next_;
+            paused_ = e.kind == RunEvent::Pause;
+            continue;
+        }
         if (!e.isinput()) return;
         ++next_;
         switch (e.kind) {

@@ -49,6 +49,9 @@ public:
     // box has opened, the first reading after it was closed.
     uint32_t nextreading() const;
     const RunFile& run() const { return run_; }
+    // Whether the game was paused in the pass begun last: its update is left
+    // out, as it was.
+    bool paused() const { return paused_; }
 
 private:
     uint32_t readclock(bool rules);
@@ -62,6 +65,7 @@ private:
     RunRecorder* recorder_;
     std::size_t next_ = 0;  // the next event of run_ to play
     uint32_t lastreading_ = 0;
+    bool paused_ = false;
     std::string mismatch_;  // what went wrong, the first time
 };
 

@@ -289,6 +289,10 @@ void RunRecorder::endrun(const std::string& ending) {
     keep(*done);
 }
 
+void RunRecorder::notepause(bool paused) {
+    if (now_) note(*now_, {paused ? RunEvent::Pause : RunEvent::Resume});
+}
+
 const RunFile* RunRecorder::recordingrun() const { return now_ ? &now_->run : nullptr; }
 
 std::optional<RunTime> RunRecorder::recordingtime() const {

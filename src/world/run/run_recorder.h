@@ -61,6 +61,9 @@ public:
     // The run being recorded ends, with ending as its last line, and is kept.
     void endrun(const std::string& ending);
 
+    // The game paused (paused) or plays on, from the pass begun last.
+    void notepause(bool paused);
+
     // The run being recorded, or nullptr.
     const RunFile* recordingrun() const;
     // How many runs have begun: a new number is a new run.

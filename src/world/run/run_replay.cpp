@@ -4,6 +4,8 @@
 #include <optional>
 #include <thread>
 
+#include "platform/keys/key_table.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
 #include "world/run/pass_hooks.h"
 #include "world/run/run_player.h"
@@ -12,13 +14,27 @@ namespace zk {
 
 namespace {
 
-// Keeps the replay at the speed it was played: the wall clock and the
-// recorded one, from a moment at which they met.
+// A replay that runs this far behind its pace leaves passes undrawn until it
+// has caught up.
+constexpr auto kDrawnBehindBy = std::chrono::milliseconds(20);
+
+// Keeps the replay at the speed it was played (or a few times that): the
+// wall clock and the recorded one, from a moment at which they met.
 class Pace {
 public:
     // The moment on the wall clock of the recorded reading.
     std::chrono::steady_clock::time_point due(uint32_t reading) const {
-        return wallstart_ + std::chrono::milliseconds(int32_t(reading - recordedstart_));
+        return wallstart_ + std::chrono::milliseconds(int32_t(reading - recordedstart_)) / speed_;
+    }
+    // Whether the recorded reading's moment has long passed.
+    bool behind(uint32_t reading) const {
+        return started_ && std::chrono::steady_clock::now() > due(reading) + kDrawnBehindBy;
+    }
+    int speed() const { return speed_; }
+    // From the recorded reading on, speed times as fast as it was played.
+    void setspeed(int speed, uint32_t reading) {
+        meet(reading);
+        speed_ = speed;
     }
     // Waits until the recorded reading's moment. The first sets the start.
     void waitfor(uint32_t reading) {
@@ -37,6 +53,7 @@ public:
 
 private:
     bool started_ = false;
+    int speed_ = 1;
     std::chrono::steady_clock::time_point wallstart_;
     uint32_t recordedstart_ = 0;
 };
@@ -81,13 +98,29 @@ struct ScreenReplay::Parts {
     Parts(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
         : hooks(hooks),
           toolkit(game.toolkit(), pace),
-          player(shownwith(game, toolkit), std::move(run), hooks, &recorder) {
+          player(shownwith(game, toolkit), std::move(run), hooks, &recorder),
+          seentwice(toolkit.presses().of(keyfor(KeyAction::replayTwice))),
+          seenfour(toolkit.presses().of(keyfor(KeyAction::replayFourTimes))) {
         toolkit.playing(player);
+    }
+    // The speed keys pressed since the pass before: each sets its speed, or
+    // back to the speed it was played at when it is the speed already.
+    void readkeys() {
+        int speed = pace.speed();
+        const auto turned = [&](int16_t key, uint32_t& seen, int to) {
+            const uint32_t presses = toolkit.presses().of(key);
+            if (((presses - seen) & 1u) != 0) speed = speed == to ? 1 : to;
+            seen = presses;
+        };
+        turned(keyfor(KeyAction::replayTwice), seentwice, 2);
+        turned(keyfor(KeyAction::replayFourTimes), seenfour, 4);
+        if (speed != pace.speed()) pace.setspeed(speed, player.nexttick());
     }
     PassHooks& hooks;
     Pace pace{};
     ReplayingToolkit toolkit;
     RunPlayer player;
+    uint32_t seentwice, seenfour;
 };
 
 ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
@@ -98,12 +131,19 @@ ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRe
             played.End(0);
             return;
         }
+        r.readkeys();
         r.pace.waitfor(r.player.nexttick());
     };
     // The recorded events of the loop's message step are delivered there (the
     // player delivers those of a message box itself).
     hooks.messagesdone = [&r](frmZeffik&) { r.player.messagestep(); };
 }
+
+bool ScreenReplay::paused() const { return parts_->player.paused(); }
+
+int ScreenReplay::speed() const { return parts_->pace.speed(); }
+
+bool ScreenReplay::drawpass() const { return !parts_->pace.behind(parts_->player.nexttick()); }
 
 ScreenReplay::~ScreenReplay() {
     parts_->hooks.passbegins = nullptr;

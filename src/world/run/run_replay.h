@@ -1,7 +1,10 @@
 #pragma once
 // A recorded run played in the game window on screen (zeffik3d --replay):
-// the same updates at the recorded clock, paced to the time they took, until
-// the recording's end, which ends the program. Each message box stays open as
+// the same updates at the recorded clock, paced to the time they took (or
+// twice or four times as fast: 2 and 4, the same key again back), until the
+// recording's end, which ends the program. A replay behind its pace leaves
+// passes undrawn until it has caught up, so a pause, whose passes took no
+// time of the game's clock, goes by at once. Each message box stays open as
 // long as it was in the run, then closes by itself. Escape still ends it
 // sooner.
 
@@ -26,6 +29,14 @@ public:
     ~ScreenReplay();
     ScreenReplay(const ScreenReplay&) = delete;
     ScreenReplay& operator=(const ScreenReplay&) = delete;
+
+    // Whether the run was paused in the pass begun last.
+    bool paused() const;
+    // How many times as fast as it was played it plays now.
+    int speed() const;
+    // Whether the pass begun last is drawn: not while the replay has to catch
+    // up with its pace.
+    bool drawpass() const;
 
     struct Parts;
 

@@ -20,6 +20,7 @@ enum CaptionRows : int {
     kKeysRow = 1,    // where the list of keys is
     kSwitchRow = 2,  // what a switch key has just put on or off
     kKeepRow = 3,    // what of the player's files could not be kept
+    kPausedRow = 4,  // "Paused", while the game is
 };
 
 // How long captions stay solid, and how long they take to fade out.
