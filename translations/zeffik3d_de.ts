@@ -788,28 +788,24 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>Ansicht näher, weiter; neigen</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>Das nächste Level, sobald dieses gewonnen ist</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Das Level verlassen, zurück zur Liste der Level</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pause, und weiterspielen</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Eine Wiederholung doppelt, viermal so schnell (nochmal: wie gespielt)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (wie L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, Ende</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Eine Wiederholung endet nach ihrem letzten Sieg oder Verlust</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Nächstes Level, wenn gewonnen; zurück zur Liste</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Wiederholung ×2, ×4; Ende: Schluss nach dem letzten Ausgang</translation>
     </message>
 </context>
 <context>

@@ -788,28 +788,24 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>Vista más cerca, más lejos; inclinar</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>El siguiente nivel, una vez ganado este</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Dejar el nivel y volver a la lista de niveles</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pausa, y seguir jugando</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Una repetición el doble o cuatro veces más rápida (otra vez: como fue)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (como L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, Fin</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Una repetición termina tras su última victoria o derrota</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Siguiente nivel al ganar; volver a la lista</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Repetición ×2, ×4; Fin: parar tras el último resultado</translation>
     </message>
 </context>
 <context>

@@ -788,28 +788,24 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>Vue plus près, plus loin ; incliner</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>Le niveau suivant, une fois celui-ci gagné</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Quitter le niveau pour la liste des niveaux</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pause, puis reprendre</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Une rediffusion deux, quatre fois plus vite (encore : comme jouée)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (comme L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fin</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, Fin</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Une rediffusion s'arrête après sa dernière victoire ou défaite</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Niveau suivant une fois gagné ; retour à la liste</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Rediffusion ×2, ×4 ; Fin : arrêt après le dernier résultat</translation>
     </message>
 </context>
 <context>

@@ -788,28 +788,24 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>Vista più vicina, più lontana; inclinare</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>Il livello successivo, una volta vinto questo</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Lascia il livello per l'elenco dei livelli</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pausa, e riprendi a giocare</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Un replay due, quattro volte più veloce (di nuovo: com'era)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (come L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Fine</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, Fine</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Un replay finisce dopo l'ultima vittoria o sconfitta</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Livello successivo se vinto; torna all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Replay ×2, ×4; Fine: stop dopo l&apos;ultimo esito</translation>
     </message>
 </context>
 <context>

@@ -792,28 +792,24 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>Widok bliżej, dalej; pochylenie</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>Następny poziom, gdy ten jest wygrany</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Opuść poziom i wróć do listy poziomów</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pauza i gra dalej</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Powtórka dwa, cztery razy szybciej (ponownie: jak była)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (jak L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>End</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, End</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Powtórka kończy się po ostatniej wygranej lub przegranej</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Następny poziom po wygranej; powrót do listy</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Powtórka ×2, ×4; End: stop po ostatnim wyniku</translation>
     </message>
 </context>
 <context>

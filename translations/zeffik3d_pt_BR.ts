@@ -788,28 +788,24 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>Vista mais perto, mais longe; inclinar</translation>
     </message>
     <message>
-        <source>The next level, once this one is won</source>
-        <translation>O próximo nível, depois de vencer este</translation>
-    </message>
-    <message>
-        <source>Leave the level for the list of levels</source>
-        <translation>Sair do nível para a lista de níveis</translation>
-    </message>
-    <message>
         <source>Pause, and play on</source>
         <translation>Pausar, e continuar jogando</translation>
     </message>
     <message>
-        <source>A replay twice, four times as fast (again: as it was)</source>
-        <translation>Um replay duas, quatro vezes mais rápido (de novo: como foi)</translation>
+        <source>Y (as L)</source>
+        <translation>Y (como L)</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>End</translation>
+        <source>2, 4, End</source>
+        <translation>2, 4, End</translation>
     </message>
     <message>
-        <source>A replay ends after its last win or loss</source>
-        <translation>Um replay termina após sua última vitória ou derrota</translation>
+        <source>Next level once won; back to the list</source>
+        <translation>Próximo nível ao vencer; voltar à lista</translation>
+    </message>
+    <message>
+        <source>Replay ×2, ×4; End: stop after its last outcome</source>
+        <translation>Replay ×2, ×4; End: parar após o último resultado</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 // captions.
 
 #include <algorithm>
+#include <cmath>
 
 #include <QPainter>
 
@@ -125,8 +126,10 @@ TEST_F(TextRenderTest, ThePanelOfKeysStandsBelowTheCaptionsInsideTheShownPart) {
     saveScreenshot(image, ratio() > 1.5 ? "text_panel@2x" : "text_panel");
 
     const QImage hint = captionPicture("A hint", 600, ratio()), keys = captionPicture("F1 keys", 600, ratio());
-    const QImage panel = panelPicture(overlay().text.panel, QSize(623, 566), ratio());
     const int captionsBottom = px(10) + hint.height() + px(4) + keys.height() + px(4);
+    // Laid out for the room below the captions, down to the bottom edge's margin.
+    const QImage panel =
+        panelPicture(overlay().text.panel, QSize(623, 586 - 10 - int(std::floor(captionsBottom / ratio()))), ratio());
     const int left = (px(643) - panel.width()) / 2;
     const int top = std::max((px(586) - panel.height()) / 2, captionsBottom);
     EXPECT_EQ(differences(image, hint, (px(643) - hint.width()) / 2, px(10)), 0);

@@ -99,16 +99,20 @@ struct KeyRow {
     const char* keys = "";  // on the keyboard and the mouse
     const char* pad = "";   // on a gamepad; "" when it has none
     const char* does = "";
-    std::array<KeyBinding, 2> bindings{};
+    std::array<KeyBinding, 3> bindings{};
     std::size_t count = 0;  // of bindings used
 };
 
 namespace keyrows {
 constexpr KeyRow row(const char* keys, const char* pad, const char* does, KeyBinding one) {
-    return {keys, pad, does, {one, one}, 1};
+    return {keys, pad, does, {one, one, one}, 1};
 }
 constexpr KeyRow row(const char* keys, const char* pad, const char* does, KeyBinding one, KeyBinding two) {
-    return {keys, pad, does, {one, two}, 2};
+    return {keys, pad, does, {one, two, two}, 2};
+}
+constexpr KeyRow row(const char* keys, const char* pad, const char* does, KeyBinding one, KeyBinding two,
+                     KeyBinding three) {
+    return {keys, pad, does, {one, two, three}, 3};
 }
 constexpr KeyBinding key(KeyAction action, int16_t code, PadInput pad = PadInput::none,
                          PadInput other = PadInput::none) {
@@ -142,9 +146,8 @@ inline constexpr KeyRow kKeyTable[] = {
                  keyrows::key(KeyAction::tiltUp, vbKeyPageUp), keyrows::key(KeyAction::tiltDown, vbKeyPageDown)),
     keyrows::row("R", "Start", keytext("keys", "Start the level again"),
                  keyrows::key(KeyAction::restart, vbKeyR, PadInput::start)),
-    keyrows::row("N", "", keytext("keys", "The next level, once this one is won"),
-                 keyrows::key(KeyAction::nextLevel, vbKeyN)),
-    keyrows::row("L", "Y", keytext("keys", "Leave the level for the list of levels"),
+    keyrows::row("N, L", keytext("keys", "Y (as L)"), keytext("keys", "Next level once won; back to the list"),
+                 keyrows::key(KeyAction::nextLevel, vbKeyN),
                  keyrows::key(KeyAction::leaveLevel, vbKeyL, PadInput::north)),
     keyrows::row("P", "B", keytext("keys", "Pause, and play on"),
                  keyrows::key(KeyAction::pause, vbKeyP, PadInput::east)),
@@ -157,9 +160,8 @@ inline constexpr KeyRow kKeyTable[] = {
                  keyrows::key(KeyAction::jumpMarker, vbKeyF5)),
     keyrows::row("T", "", keytext("keys", "The run's time shown and hidden"), keyrows::key(KeyAction::runTime, vbKeyT)),
     keyrows::row("F11", "", keytext("keys", "Full screen on and off"), keyrows::key(KeyAction::fullScreen, vbKeyF11)),
-    keyrows::row("2, 4", "", keytext("keys", "A replay twice, four times as fast (again: as it was)"),
-                 keyrows::key(KeyAction::replayTwice, vbKey2), keyrows::key(KeyAction::replayFourTimes, vbKey4)),
-    keyrows::row(keytext("keys", "End"), "", keytext("keys", "A replay ends after its last win or loss"),
+    keyrows::row(keytext("keys", "2, 4, End"), "", keytext("keys", "Replay ×2, ×4; End: stop after its last outcome"),
+                 keyrows::key(KeyAction::replayTwice, vbKey2), keyrows::key(KeyAction::replayFourTimes, vbKey4),
                  keyrows::key(KeyAction::replaySkip, vbKeyEnd)),
     keyrows::row(keytext("keys", "Escape"), "Back", keytext("keys", "Quit the game"),
                  keyrows::key(KeyAction::quit, vbKeyEscape, PadInput::back)),
