@@ -167,12 +167,8 @@ TEST_P(GamePauseTest, StopsTheRulesClockAndTheRunsTimeAndPlaysBackTheSame) {
     {
         MainLoop loop(*again);
         loop.makerendertarget();
-        try {
-            for (std::size_t pass = 0; pass < 2 * run.events.size(); ++pass) loop.runpass();
-            ADD_FAILURE() << "the replay ends with its recording";
-        } catch (const ProgramEnded& end) {
-            EXPECT_EQ(end.status, 0);
-        }
+        for (std::size_t pass = 0; pass < 2 * run.events.size() && !loop.ended(); ++pass) loop.runpass();
+        EXPECT_EQ(toolkit.quitstatus(), 0) << "the replay ends with its recording";
     }
     EXPECT_EQ(replayed, straight);
 }
