@@ -8,8 +8,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include "gui_fixture.h"
+#include "platform/qt/qt_toolkit.h"
 #include "platform/window/toolkit.h"
 
 namespace zk::test {
@@ -102,6 +104,47 @@ TEST(MsgBox, AKeyReleasedWhileTheBoxHasTheKeyboardIsReleasedForTheWindow) {
     QProcess::execute(xdotool, {"key", "Up"});
     EXPECT_TRUE(waitUntil([&] { return window.input().size() >= 2; }, "the window has the key Up"));
     EXPECT_EQ(window.input(), (std::vector<std::string>{"down 38 0", "up 38 0"}));
+}
+
+// The end of the program asked for while a box is open (a stop signal, say)
+// closes it; no box opens after it, and the toolkit's loop gives back the
+// status at once.
+TEST(MsgBox, TheEndOfTheProgramClosesItAndOpensNoMore) {
+    const ProgramEnd end;
+    bool wasUp = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        wasUp = true;
+        watch.stop();
+        if (screenToolkit().quitting())
+            box->done(QMessageBox::Ok);  // one that should not have come
+        else
+            End(screenToolkit(), 7);
+    });
+    watch.start(10);
+    MsgBox(screenToolkit(), "You Win");
+    EXPECT_TRUE(wasUp);
+    EXPECT_EQ(end.status(0), 7);
+    EXPECT_TRUE(waitUntil([] { return QApplication::activeModalWidget() == nullptr; }, "the box is gone"));
+    wasUp = false;
+    watch.start(10);
+    MsgBox(screenToolkit(), "Radioactive Block");
+    watch.stop();
+    EXPECT_FALSE(wasUp);
+    EXPECT_EQ(dynamic_cast<QtToolkit&>(screenToolkit()).exec(), 7);
+}
+
+TEST(ToolkitLoop, RunsUntilTheProgramIsAskedToEndAndReturnsItsStatus) {
+    const ProgramEnd end;
+    bool handled = false;
+    QTimer::singleShot(10, [&] {
+        handled = true;
+        End(screenToolkit(), 3);
+    });
+    EXPECT_EQ(dynamic_cast<QtToolkit&>(screenToolkit()).exec(), 3);
+    EXPECT_TRUE(handled);
 }
 
 }  // namespace
