@@ -27,7 +27,7 @@ set(walls_run runtime keys files scene window game)
 set(walls_words runtime keys files scene window game view run)
 set(walls_pass runtime keys scene window game view run words)
 set(walls_solve runtime keys files scene window game level view)
-set(walls_make runtime keys files scene window game level view run words pass)
+set(walls_make runtime keys files scene window game level view run words pass solve)
 set(walls_launcher runtime keys files window game pass make)
 
 # The libraries walled off, each with the rooms whose files may include its

@@ -889,6 +889,30 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>Das Level hat Änderungen, die nicht gespeichert sind. Ohne Speichern verlassen?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Noch keine Blöcke</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Gewinnbar in %1 Zügen</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>Nicht gewinnbar</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Unentschieden nach %1 Stellen</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 Fallenstellen (rot)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Denke nach...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

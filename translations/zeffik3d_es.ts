@@ -889,6 +889,30 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>El nivel tiene cambios sin guardar. ¿Salir sin guardarlos?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Aún no hay bloques</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Se puede ganar en %1 movimientos</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>No se puede ganar</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Sin decidir tras %1 posiciones</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 posiciones trampa (en rojo)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

@@ -889,6 +889,30 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>Le niveau a des changements non enregistrés. Quitter sans les enregistrer ?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Pas encore de blocs</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Peut être gagné en %1 coups</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>Ne peut pas être gagné</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Indécis après %1 positions</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 positions pièges (en rouge)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Réflexion...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

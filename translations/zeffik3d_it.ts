@@ -889,6 +889,30 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>Il livello ha modifiche non salvate. Uscire senza salvarle?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Ancora nessun blocco</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Si può vincere in %1 mosse</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>Non si può vincere</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Indeciso dopo %1 posizioni</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 posizioni trappola (in rosso)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Sto pensando...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

@@ -893,6 +893,30 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>Poziom ma niezapisane zmiany. Wyjść bez zapisywania?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Jeszcze brak bloków</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Można wygrać w %1 ruchach</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>Nie można wygrać</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Nierozstrzygnięte po %1 miejscach</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 miejsc-pułapek (na czerwono)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Myślę...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

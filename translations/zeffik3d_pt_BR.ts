@@ -889,6 +889,30 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <source>The level has changes that are not saved. Leave without saving them?</source>
         <translation>O nível tem alterações não salvas. Sair sem salvá-las?</translation>
     </message>
+    <message>
+        <source>No blocks yet</source>
+        <translation>Ainda sem blocos</translation>
+    </message>
+    <message>
+        <source>Can be won in %1 moves</source>
+        <translation>Pode ser vencido em %1 movimentos</translation>
+    </message>
+    <message>
+        <source>Cannot be won</source>
+        <translation>Não pode ser vencido</translation>
+    </message>
+    <message>
+        <source>Undecided after %1 places</source>
+        <translation>Indeciso após %1 posições</translation>
+    </message>
+    <message>
+        <source>%1 trap places (red)</source>
+        <translation>%1 posições armadilha (em vermelho)</translation>
+    </message>
+    <message>
+        <source>Thinking...</source>
+        <translation>Pensando...</translation>
+    </message>
 </context>
 <context>
     <name>solver</name>

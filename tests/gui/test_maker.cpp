@@ -87,6 +87,14 @@ void buildSaveAndPlay(PlaySession& s) {
         QTest::mouseClick(s.surface(), Qt::LeftButton, Qt::NoModifier, face.toPoint());
     });
     s.waitUntil("the cursor is there", [&s] { return maker(s).cursor() == (Cell{0, 0, 0}); });
+    s.waitUntil(
+        "the solver says it can be won",
+        [&s] {
+            for (const ScreenCaption& c : s.game().scene->overlay().text.captions)
+                if (c.text.rfind("Can be won in ", 0) == 0) return true;
+            return false;
+        },
+        60000);
     s.then("save", [&s] { s.tap(Qt::Key_S, Qt::ControlModifier); });
     s.waitUntil("the level is written", [&s] { return !maker(s).draft().changed(); });
     s.then("as the game reads it", [&s] {

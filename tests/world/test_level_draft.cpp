@@ -8,17 +8,20 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <QTemporaryDir>
 
 #include "world/make/level_draft.h"
 #include "world/make/level_file.h"
+#include "world/make/live_verdict.h"
 
 namespace zk {
 namespace {
@@ -235,6 +238,48 @@ TEST(Maker, ASaveIntoAReadOnlyFolderFailsWithAMessageAndKeepsTheEdits) {
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(readall(path), "Old\n1,0,1,0\n");
     ::chmod(dir.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace zk
+
+namespace zk {
+namespace {
+
+// The answer of verdict, waited for.
+LiveVerdict::Answer waitedfor(const LiveVerdict& verdict) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until) {
+        if (auto answer = verdict.answer()) return *answer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ADD_FAILURE() << "no answer";
+    return {};
+}
+
+TEST(MakerVerdict, JudgesTheLevelAskedLast) {
+    const struct {
+        const char* name;
+        std::vector<LevelRecord> blocks;
+        Verdict verdict;
+    } cases[] = {
+        {"a win block in front", {{4, 0, 1, 0}}, Verdict::won},
+        {"no win block", {{1, 0, 1, 0}, {1, 0, 2, 0}}, Verdict::cannotwin},
+    };
+    LiveVerdict verdict(ZEFFIK_GAME_DIR);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        verdict.ask(c.blocks);
+        EXPECT_TRUE(verdict.thinking() || verdict.answer());
+        const LiveVerdict::Answer answer = waitedfor(verdict);
+        EXPECT_FALSE(answer.fault);
+        EXPECT_EQ(answer.solution.verdict, c.verdict);
+    }
+    // A level changed while the search runs: only the last one's answer
+    // counts.
+    verdict.ask({{1, 0, 1, 0}, {1, 0, 2, 0}});
+    verdict.ask({{4, 0, 1, 0}});
+    EXPECT_EQ(waitedfor(verdict).solution.verdict, Verdict::won);
 }
 
 }  // namespace

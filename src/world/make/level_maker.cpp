@@ -23,9 +23,13 @@ namespace {
 
 // The rows of the maker's captions along the bottom, left, top first.
 enum MakerRows : int {
-    kCursorRow = 0,  // where the cursor is and how many blocks the level has
-    kSaidRow = 1,    // what the last key did: saved, refused, ...
+    kCursorRow = 0,   // where the cursor is and how many blocks the level has
+    kSaidRow = 1,     // what the last key did: saved, refused, ...
+    kVerdictRow = 2,  // the solver's verdict on the level as it stands
 };
+// Trap places are outlined a little inside their cell, in red.
+constexpr float kTrapHalf = kGridStep / 2.0f - 8.0f;
+constexpr glm::vec4 kTrapColour{1.0f, 0.15f, 0.1f, 0.95f};
 // How long what a key did stays solid.
 constexpr uint32_t kSaidMs = 4000;
 
@@ -60,7 +64,9 @@ constexpr float kPixelsPerPoint = 20.0f / float(kTwipsPerPixel);
 }  // namespace
 
 LevelMaker::LevelMaker(const Window& launcher, GameContext& context, std::string path)
-    : frmZeffik(launcher, context.files, &context), path_(std::move(path)) {
+    : frmZeffik(launcher, context.files, &context),
+      path_(std::move(path)),
+      verdict_(std::make_unique<LiveVerdict>(context.files.folders.program)) {
     // The level being built is not the launcher's: no run of it is kept.
     context.recorder.stoprecording();
 }
@@ -107,15 +113,60 @@ void LevelMaker::showdraft() {
     } catch (const RuntimeError& e) {
         say(errortext(e), true);
     }
-    showcursor();
+    askverdict();
+    saidverdict_.clear();
+    showverdict();
+    showboxes();
     showcount();
 }
 
-void LevelMaker::showcursor() {
+void LevelMaker::showboxes() {
     SceneOverlay& overlay = scene->overlay();
     overlay.boxes.clear();
     if (playing_) return;
+    for (const Cell& trap : traps_)
+        overlay.boxes.push_back({boxcentre(trap.x, trap.z, trap.y), glm::vec3(kTrapHalf), kTrapColour});
     overlay.boxes.push_back({boxcentre(cursor_.x, cursor_.z, cursor_.y), glm::vec3(kCursorHalf), kCursorColour});
+}
+
+void LevelMaker::askverdict() {
+    if (everasked_ && asked_ == draft_.blocks()) return;
+    everasked_ = true;
+    asked_ = draft_.blocks();
+    traps_.clear();
+    if (!asked_.empty()) verdict_->ask(asked_);
+}
+
+void LevelMaker::showverdict() {
+    if (playing_) return;
+    std::string said;
+    if (asked_.empty()) {
+        said = translate("maker", "No blocks yet");
+    } else if (const auto answer = verdict_->answer()) {
+        const Solution& found = answer->solution;
+        if (answer->fault) {
+            said = errortext(*answer->fault);
+        } else if (found.verdict == Verdict::won) {
+            said = withargument(translate("maker", "Can be won in %1 moves"), std::to_string(found.moves));
+        } else if (found.verdict == Verdict::cannotwin) {
+            said = translate("maker", "Cannot be won") + ": " + nowinwords(PlayKinds{}, toolkit());
+        } else {
+            said = withargument(translate("maker", "Undecided after %1 places"), std::to_string(found.places));
+        }
+        if (!found.traps.empty())
+            said +=
+                "   " + withargument(translate("maker", "%1 trap places (red)"), std::to_string(found.traps.size()));
+        if (said != saidverdict_) {
+            traps_.clear();
+            for (const StandingPlace& trap : found.traps) traps_.push_back({trap.gridx, trap.gridz, trap.height + 1});
+            showboxes();
+        }
+    } else {
+        said = translate("maker", "Thinking...");
+    }
+    if (said == saidverdict_) return;
+    saidverdict_ = said;
+    showcaption(clock, scene->overlay(), kVerdictRow, said, kCaptionStays, CaptionAlign::Left, kCaptionFadeMs, true);
 }
 
 void LevelMaker::showcount() {
@@ -157,6 +208,7 @@ void LevelMaker::runpass() {
         loop->restartlevel();
         if (loop->ended()) return;
     }
+    showverdict();
     loop->runpass(playing_);
 }
 
@@ -223,7 +275,7 @@ void LevelMaker::movecursor(int forward, int right, int up) {
     const int rx = fz, rz = -fx;
     cursor_ =
         keptinreach({cursor_.x + forward * fx + right * rx, cursor_.z + forward * fz + right * rz, cursor_.y + up});
-    showcursor();
+    showboxes();
     showcount();
 }
 
@@ -283,7 +335,7 @@ void LevelMaker::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
     click_.reset();
     if (const auto cell = cellbeside(X, Y)) {
         cursor_ = keptinreach(*cell);
-        showcursor();
+        showboxes();
         showcount();
     }
 }

@@ -19,13 +19,21 @@
 // While the player builds, the rules do not run: Zeffik stands at his start.
 // Nothing is recorded, neither while building nor in play: the level being
 // built is not a level of the launcher until it is saved.
+//
+// A caption says the solver's verdict on the level as it stands ("can be
+// won in 6 moves", "cannot be won", "thinking..."), worked out on a thread
+// of its own after each change (live_verdict.h); the trap places it finds,
+// from which no play wins any more, are outlined in red.
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/frmZeffik.h"
 #include "platform/runtime/errors.h"
 #include "world/make/level_draft.h"
+#include "world/make/live_verdict.h"
 #include "world/pass/game_context.h"
 
 namespace zk {
@@ -79,7 +87,12 @@ private:
     // The draft's blocks into the scene in place of those shown, and the
     // words that go with them.
     void showdraft();
-    void showcursor();
+    // The cursor and the trap places as wire boxes.
+    void showboxes();
+    // The solver's verdict on the level as it stands, asked again when the
+    // blocks changed, and said when its answer came.
+    void askverdict();
+    void showverdict();
     void showcount();
     void say(const std::string& text, bool stays = false);
     void movecursor(int forward, int right, int up);
@@ -97,6 +110,11 @@ private:
     bool playing_ = false;
     // The level starts again before the next pass: play began or ended.
     bool restart_ = false;
+    std::unique_ptr<LiveVerdict> verdict_;
+    std::vector<LevelRecord> asked_;
+    bool everasked_ = false;
+    std::string saidverdict_;
+    std::vector<Cell> traps_;
     // A left button press not yet dragged: where it went down.
     std::optional<std::pair<float, float>> click_;
 };
