@@ -127,11 +127,13 @@ struct Solution {
     // Every place reached was played from.
     bool exhausted = false;
     // With SolveOptions::findTraps and an exhausted search: the places play
-    // reaches from which no play of the kinds tried wins, nearest the start
-    // first.
+    // reaches from which no play of the kinds tried wins, in the order the
+    // search came to them (none when no play wins at all, where every place
+    // is one).
     std::vector<StandingPlace> traps;
     // The places reached where Zeffik stands inside a block (in its band,
-    // over its footprint: game/blockbox.h), nearest the start first.
+    // over its footprint: game/blockbox.h), in the order the search came to
+    // them.
     std::vector<StandingPlace> sunk;
 };
 
