@@ -243,6 +243,11 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             if (stopping()) return std::nullopt;
+            // Nothing to play from, and nobody playing who could find more.
+            if (places_.empty() && busy_ == 0) {
+                wake_.notify_all();
+                return std::nullopt;
+            }
             if (playedFrom_ >= options_.places ||
                 (options_.time.count() > 0 && std::chrono::steady_clock::now() - started_ >= options_.time)) {
                 stopped_ = true;
@@ -258,11 +263,6 @@ private:
                 ++playedFrom_;
                 ++busy_;
                 return place;
-            }
-            // Nothing to play from, and nobody playing who could find more.
-            if (busy_ == 0) {
-                wake_.notify_all();
-                return std::nullopt;
             }
             wake_.wait(lock);
         }
