@@ -172,6 +172,13 @@
             <numerusform>, %n Fallenorte (der erste bei x %1, z %2, Höhe %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, Fallen unbekannt nach %n Ort</numerusform>
+            <numerusform>, Fallen unbekannt nach %n Orten</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

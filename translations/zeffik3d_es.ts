@@ -172,6 +172,13 @@
             <numerusform>, %n lugares trampa (el primero en x %1, z %2, altura %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, trampas desconocidas tras %n lugar</numerusform>
+            <numerusform>, trampas desconocidas tras %n lugares</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

@@ -172,6 +172,13 @@
             <numerusform>, %n endroits pièges (le premier en x %1, z %2, hauteur %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, pièges inconnus après %n endroit</numerusform>
+            <numerusform>, pièges inconnus après %n endroits</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

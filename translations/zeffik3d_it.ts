@@ -172,6 +172,13 @@
             <numerusform>, %n posti trappola (il primo a x %1, z %2, altezza %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, trappole ignote dopo %n posto</numerusform>
+            <numerusform>, trappole ignote dopo %n posti</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

@@ -176,6 +176,14 @@
             <numerusform>, %n miejsc pułapek (pierwsze na x %1, z %2, wysokość %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, pułapki nieznane po %n miejscu</numerusform>
+            <numerusform>, pułapki nieznane po %n miejscach</numerusform>
+            <numerusform>, pułapki nieznane po %n miejscach</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

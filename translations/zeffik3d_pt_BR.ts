@@ -172,6 +172,13 @@
             <numerusform>, %n lugares armadilha (o primeiro em x %1, z %2, altura %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>, traps not known after %n place(s)</source>
+        <translation>
+            <numerusform>, armadilhas desconhecidas após %n lugar</numerusform>
+            <numerusform>, armadilhas desconhecidas após %n lugares</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>command line</name>

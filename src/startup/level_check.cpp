@@ -22,10 +22,6 @@ namespace zk {
 
 namespace {
 
-// A level of 51 blocks is decided within this on one core, or told
-// undecided.
-constexpr std::chrono::seconds kLongestSolve{10};
-
 // The solver's words through Qt's translators.
 class QtWords : public HeadlessToolkit {
 public:
@@ -65,7 +61,7 @@ struct Judged {
 
 // The level's line and how it counts towards the exit status.
 std::pair<QString, int> judge(const std::filesystem::path& level, const std::vector<int>& times,
-                              const std::string& gameFolder, int places) {
+                              const std::string& gameFolder, int places, std::chrono::milliseconds time) {
     const QString name = QString::fromStdString(printableText(level.filename().string()));
     std::vector<std::future<Judged>> futures;
     for (std::size_t i = 0; i < times.size(); ++i)
@@ -73,7 +69,7 @@ std::pair<QString, int> judge(const std::filesystem::path& level, const std::vec
             SolveOptions options;
             options.frameMs = times[i];
             options.gameFolder = gameFolder;
-            options.time = kLongestSolve;
+            options.time = time;
             options.places = places;
             // The traps at the first frame time: the search goes on after
             // the win until every place was played from.
@@ -128,6 +124,9 @@ std::pair<QString, int> judge(const std::filesystem::path& level, const std::vec
         status = kSomeUndecided;
         break;
     }
+    // A win found, but not every place played from: the traps are not known.
+    if (first.verdict == Verdict::won && !first.exhausted)
+        line += counted(QT_TRANSLATE_N_NOOP("check", ", traps not known after %n place(s)"), first.places);
     if (!first.traps.empty()) {
         const StandingPlace& trap = first.traps.front();
         line += counted(QT_TRANSLATE_N_NOOP("check", ", %n trap place(s) (the first at x %1, z %2, height level %3)"),
@@ -142,7 +141,7 @@ std::pair<QString, int> judge(const std::filesystem::path& level, const std::vec
 }  // namespace
 
 int checklevels(const std::vector<std::string>& levels, int frameMs, const std::string& gameFolder, std::FILE* out,
-                int places) {
+                int places, std::chrono::milliseconds time) {
     const InThePlayersLanguage language;
     std::vector<int> times;
     if (frameMs > 0) {
@@ -154,7 +153,7 @@ int checklevels(const std::vector<std::string>& levels, int frameMs, const std::
     }
     bool failed = false, undecided = false;
     for (const std::string& level : levels) {
-        const auto [line, status] = judge(level, times, gameFolder, places);
+        const auto [line, status] = judge(level, times, gameFolder, places, time);
         std::fprintf(out, "%s\n", line.toStdString().c_str());
         std::fflush(out);
         failed = failed || status == kSomeFailed;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -52,7 +53,8 @@ TEST_P(Check, SaysALineALevelAndEndsWithItsStatus) {
         levels.push_back(level.empty() ? high.string() : (kGameFolder / level).string());
     for (const std::string& fixture : GetParam().fixtures) levels.push_back(ZEFFIK_DATA_FIXTURES "/" + fixture);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::tmpfile(), std::fclose);
-    const int status = checklevels(levels, GetParam().frameMs, kGameFolder.string(), out.get(), GetParam().places);
+    const int status = checklevels(levels, GetParam().frameMs, kGameFolder.string(), out.get(), GetParam().places,
+                                   std::chrono::milliseconds(0));
     std::rewind(out.get());
     std::vector<std::string> lines;
     char buffer[1024];
@@ -114,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 16,
                 2,
-                {"01-first-steps.txt: can be won in 2 moves (16 ms)", "06-long-jumps.txt: undecided after 2 places"},
+                {"01-first-steps.txt: can be won in 2 moves (16 ms), traps not known after 2 places",
+                 "06-long-jumps.txt: undecided after 2 places"},
                 kSomeUndecided},
         Checked{"OneFailedAmongUndecided",
                 {"06-long-jumps.txt", "00-missing.txt"},

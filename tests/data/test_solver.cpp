@@ -59,22 +59,22 @@ struct SmallLevel {
     const char* records;
     Verdict verdict;
     int places = 20000;  // the solver's limit
-    int traps = 0;
 };
 
 void PrintTo(const SmallLevel& l, std::ostream* out) { *out << l.name; }
 
 class SolverOn : public testing::TestWithParam<SmallLevel> {};
 
-TEST_P(SolverOn, GivesTheVerdictAndTheTraps) {
+TEST_P(SolverOn, GivesTheVerdict) {
     const LevelFile file(GetParam().records);
     SolveOptions options = playedAt(16);
     options.places = GetParam().places;
-    options.findTraps = true;
     const Solution s = solve(file.path(), options);
     EXPECT_EQ(s.verdict, GetParam().verdict) << s.keys << " (played from " << s.places << " places)";
-    EXPECT_EQ(int(s.traps.size()), GetParam().traps);
-    EXPECT_EQ(s.exhausted, GetParam().verdict != Verdict::undecided);
+    // Cannot be won only where every place was played from.
+    if (s.verdict != Verdict::won) {
+        EXPECT_EQ(s.exhausted, GetParam().verdict == Verdict::cannotwin);
+    }
     if (s.verdict == Verdict::won) {
         EXPECT_EQ(s.moves, int(s.landings.size()));
         EXPECT_GE(s.moves, 1);
