@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -96,6 +97,15 @@ void setoverlays(int on) {
     overlay.behind = (on & behindOn) != 0;
 }
 
+// The passes a BM_MainLoopPass row runs: ZEFFIK_BENCH_PASSES, else 3000.
+// Instruction counts of two lengths tell a pass's own cost apart from
+// llvmpipe compiling its shaders once (README.md).
+int64_t mainlooppasses() {
+    const char* set = std::getenv("ZEFFIK_BENCH_PASSES");
+    const long passes = set ? std::strtol(set, nullptr, 10) : 0;
+    return passes > 0 ? passes : 3000;
+}
+
 // Each run makes its render target as the resize handler does; each
 // iteration is one pass. capture:1 reads each frame back before it is
 // presented, as the tests' drivers do; the game's never does.
@@ -135,7 +145,7 @@ BENCHMARK(BM_MainLoopPass)
     ->Args({shadowOn | floorOn | captionsOn | panelOn, 0, 1})
     ->Args({shadowOn | floorOn | markerOn | behindOn, 0, 1})
     ->Args({0, 1, 1})
-    ->Iterations(3000)
+    ->Iterations(mainlooppasses())
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
