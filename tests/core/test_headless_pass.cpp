@@ -13,6 +13,7 @@
 #include "platform/scene/frame.h"
 #include "world/pass/game_context.h"
 #include "world/pass/main_loop.h"
+#include "world/run/run_file.h"
 
 namespace zk::test {
 namespace {
@@ -115,6 +116,40 @@ INSTANTIATE_TEST_SUITE_P(
                              {"msg Subscript out of range: index 1001 outside 0..1000"}},
                       Ending{"closed", [](frmZeffik& game) { game.End(0); }, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A replayed run's Escape ends the game where it came, as the player's did:
+// nothing recorded after it reaches the handlers, and the loop returns.
+TEST(HeadlessReplay, ARecordedEscapeEndsTheGameWhereItCame) {
+    RecordingToolkit toolkit;
+    GameFiles files;
+    Window launcher(toolkit);
+    GameContext context(launcher, files);
+    frmZeffik& game = context.game;
+    game.storeconstants();
+    game.buildframes();
+    RunFile run;
+    run.level = "level.txt";
+    run.levelhash = std::string(64, 'a');
+    // Each update reads the clock twice.
+    const auto update = [](uint32_t tick) {
+        return std::vector<RunEvent>{{RunEvent::Pass}, {RunEvent::RulesTick, tick}, {RunEvent::RulesTick, tick}};
+    };
+    const auto key = [](int16_t code) { return RunEvent{RunEvent::KeyDown, 0, code}; };
+    for (const auto& events :
+         {update(1000), {key(vbKeyUp)}, update(1016), {key(vbKeyEscape), key(vbKeyRight)}, update(1032)})
+        run.events.insert(run.events.end(), events.begin(), events.end());
+    run.ending = "escape";
+    context.replay(run);
+    int updates = 0;
+    context.hooks.updatedone = [&](const frmZeffik&, uint64_t) { ++updates; };
+
+    game.Form_Resize();
+    EXPECT_EQ(toolkit.quitstatus(), 0);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(game.keystate[vbKeyUp], kTrue);
+    EXPECT_EQ(game.keystate[vbKeyRight], kFalse) << "a key after Escape reached the game";
+    EXPECT_EQ(game.scene, nullptr);
+}
 
 }  // namespace
 }  // namespace zk::test
