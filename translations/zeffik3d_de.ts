@@ -829,6 +829,38 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <source>Play Level</source>
         <translation>Level spielen</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Neues Level</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Level hinzufügen...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>Es gibt keinen Ordner für deine eigenen Level.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>Das Level lässt sich nicht kopieren: %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Level hinzufügen</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Level (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Dieses Level lässt sich nicht hinzufügen: %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

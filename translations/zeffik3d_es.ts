@@ -829,6 +829,38 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <source>Play Level</source>
         <translation>Jugar nivel</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Nivel nuevo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Añadir nivel...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>No hay carpeta para tus propios niveles.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>El nivel no se puede copiar: %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Añadir nivel</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Niveles (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Este nivel no se puede añadir: %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

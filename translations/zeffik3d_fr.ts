@@ -829,6 +829,38 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <source>Play Level</source>
         <translation>Jouer le niveau</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Nouveau niveau</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Ajouter un niveau...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>Il n’y a pas de dossier pour vos propres niveaux.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>Le niveau ne peut pas être copié : %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Ajouter un niveau</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Niveaux (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Ce niveau ne peut pas être ajouté : %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

@@ -829,6 +829,38 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <source>Play Level</source>
         <translation>Gioca livello</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Nuovo livello</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Aggiungi livello...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>Non c’è una cartella per i tuoi livelli.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>Il livello non si può copiare: %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Aggiungi livello</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Livelli (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Questo livello non si può aggiungere: %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

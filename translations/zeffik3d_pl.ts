@@ -834,6 +834,38 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <source>Play Level</source>
         <translation>Graj poziom</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Nowy poziom</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edytuj</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Dodaj poziom...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>Nie ma folderu na twoje własne poziomy.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>Nie można skopiować poziomu: %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Dodaj poziom</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Poziomy (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Nie można dodać tego poziomu: %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

@@ -829,6 +829,38 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <source>Play Level</source>
         <translation>Jogar fase</translation>
     </message>
+    <message>
+        <source>New level</source>
+        <translation>Nível novo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Add level...</source>
+        <translation>Adicionar nível...</translation>
+    </message>
+    <message>
+        <source>There is no folder for your own levels.</source>
+        <translation>Não há pasta para os seus próprios níveis.</translation>
+    </message>
+    <message>
+        <source>The level cannot be copied: %1</source>
+        <translation>O nível não pode ser copiado: %1</translation>
+    </message>
+    <message>
+        <source>Add level</source>
+        <translation>Adicionar nível</translation>
+    </message>
+    <message>
+        <source>Levels (*.txt)</source>
+        <translation>Níveis (*.txt)</translation>
+    </message>
+    <message>
+        <source>This level cannot be added: %1</source>
+        <translation>Este nível não pode ser adicionado: %1</translation>
+    </message>
 </context>
 <context>
     <name>maker</name>

@@ -6,6 +6,7 @@
 #include "platform/files/dir.h"
 #include "platform/files/picture.h"
 #include "platform/window/translation.h"
+#include "world/make/level_file.h"
 #include "world/make/level_maker.h"
 #include "world/pass/game_context.h"
 
@@ -46,6 +47,11 @@ Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files
     Command1.setCaption(translate("launcher", "Play Level"));
     Command1.setDefault(true);
     Command1.onClick = [this] { Command1_Click(); };
+
+    List1.setMenu({{translate("launcher", "New level"), [this] { newlevel(); }},
+                   {translate("launcher", "Edit"), [this] { editselected(); }},
+                   {translate("launcher", "Add level..."), [this] { addlevelfromdialog(); }}});
+    AcceptsFiles = true;
 }
 
 Form1::~Form1() = default;
@@ -101,6 +107,59 @@ void Form1::edit(const std::string& path) {
         if (clocksource) game_->game.clock.setSource(clocksource);
     }
     game()->Show();
+}
+
+void Form1::newlevel() {
+    const std::string path = freelevelpath(files_.folders, translate("launcher", "New level") + ".txt");
+    if (path.empty()) {
+        toolkit().MsgBox(translate("launcher", "There is no folder for your own levels."));
+        return;
+    }
+    edit(path);
+}
+
+void Form1::editselected() {
+    if (List1.ListIndex() < 0) return;
+    const std::string& path = levelpaths_.at(std::size_t(List1.ListIndex()));
+    const std::string program = files_.folders.program + "/";
+    if (path.rfind(program, 0) != 0) {
+        edit(path);
+        return;
+    }
+    // A shipped level stays as it shipped: the player edits a copy.
+    const CopiedLevel copied = copyintoplayerlevels(path, files_.folders, false);
+    if (copied.path.empty()) {
+        toolkit().MsgBox(withargument(translate("launcher", "The level cannot be copied: %1"), copied.copyfault));
+        return;
+    }
+    edit(copied.path);
+}
+
+void Form1::addlevelfromdialog() {
+    const std::string path =
+        toolkit().OpenFileName(translate("launcher", "Add level"), translate("launcher", "Levels (*.txt)"));
+    if (!path.empty()) addlevel(path);
+}
+
+void Form1::addlevel(const std::string& path) {
+    const CopiedLevel copied = copyintoplayerlevels(path, files_.folders);
+    if (copied.loadfault) {
+        toolkit().MsgBox(withargument(
+            translate("launcher", "This level cannot be added: %1"),
+            copied.loadfault->text([this](const char* english) { return translate(kErrorContext, english); })));
+        return;
+    }
+    if (copied.path.empty()) {
+        toolkit().MsgBox(withargument(translate("launcher", "The level cannot be copied: %1"), copied.copyfault));
+        return;
+    }
+    List1.AddItem(copied.path.substr(copied.path.rfind('/') + 1));
+    levelpaths_.push_back(copied.path);
+    List1.setListIndex(List1.ListCount() - 1);
+}
+
+void Form1::Form_FilesDropped(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) addlevel(path);
 }
 
 // The entry under the pointer is selected by then: it plays as "Play Level".

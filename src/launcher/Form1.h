@@ -37,6 +37,20 @@ public:
     void Form_Load() override;
     void Command1_Click();
     void List1_DblClick();
+    // The list's menu (a right click on it): "New level" opens the level
+    // maker on a new file in the player's levels folder; "Edit" on the
+    // selected level, a shipped one copied into the player's folder first
+    // under a free name (the shipped file is never written); "Add level..."
+    // asks for a level file and adds it as a file dropped on the launcher is.
+    void newlevel();
+    void editselected();
+    void addlevelfromdialog();
+    // A level file given from outside: checked by the game's loader, copied
+    // into the player's levels folder under a free name and listed and
+    // selected; one the game does not load is refused with the loader's
+    // words.
+    void addlevel(const std::string& path);
+    void Form_FilesDropped(const std::vector<std::string>& paths) override;
     // Starts the level file at path as Play Level does: Tag, the launcher
     // hidden, the game window shown. A level given on the command line comes
     // here without the launcher ever being shown.

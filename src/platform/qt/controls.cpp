@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -149,6 +150,17 @@ public:
         entry->setToolTip(shown);
         w()->addItem(entry);
     }
+    void setMenu(const std::vector<std::string>& captions, const std::function<void(int)>& chosen) override {
+        w()->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::disconnect(menuShown_);
+        menuShown_ = QObject::connect(
+            w(), &QWidget::customContextMenuRequested, w(), [this, captions, chosen](const QPoint& at) {
+                QMenu menu(w());
+                for (std::size_t i = 0; i < captions.size(); ++i)
+                    menu.addAction(QString::fromStdString(captions[i]), [chosen, i] { chosen(int(i)); });
+                menu.exec(w()->viewport()->mapToGlobal(at));
+            });
+    }
     int selectedIndex() const override {
         const QList<QListWidgetItem*> selected = w()->selectedItems();
         return selected.isEmpty() ? -1 : w()->row(selected.first());
@@ -159,6 +171,9 @@ public:
         else
             w()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
     }
+
+private:
+    QMetaObject::Connection menuShown_;
 };
 
 class QtImageBox : public QtControl<NativeImageBox, QLabel> {

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -76,6 +80,7 @@ void QtNativeWindow::applyProperties() {
         if (w.BorderStyle != vbFixedDouble && w.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
     }
     widget_->setWindowFlags(flags);
+    widget_->setAcceptDrops(w.AcceptsFiles);
 
     QFont font = widget_->font();
     font.setPointSizeF(w.FontSize);
@@ -384,6 +389,17 @@ bool QtNativeWindow::nativeEventFilter(const QByteArray& eventType, void* messag
     return false;
 }
 
+namespace {
+// The local files among what a drag carries, as the bytes of their paths.
+std::vector<std::string> droppedFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (!data || !data->hasUrls()) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+    return files;
+}
+}  // namespace
+
 bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == surface_) {
         if (event->type() == QEvent::Expose)
@@ -429,6 +445,20 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Wheel:
             if (!surface_) window_.toolkit().wheel().turn(static_cast<QWheelEvent*>(event)->angleDelta().y());
             return false;
+        // Files dragged from a file manager: only local files are taken.
+        case QEvent::DragEnter: {
+            auto* drag = static_cast<QDragEnterEvent*>(event);
+            if (window_.AcceptsFiles && !droppedFiles(drag->mimeData()).empty()) drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const std::vector<std::string> files = droppedFiles(drop->mimeData());
+            if (!window_.AcceptsFiles || files.empty()) return true;
+            drop->acceptProposedAction();
+            runHandler(window_.toolkit(), [&] { window_.Form_FilesDropped(files); });
+            return true;
+        }
         default: return false;
         }
     }

@@ -32,6 +32,18 @@ std::string ListBox::List(int index) const {
     return items_[std::size_t(index)];
 }
 
+void ListBox::setMenu(std::vector<MenuEntry> entries) {
+    menu_ = std::move(entries);
+    std::vector<std::string> captions;
+    for (const MenuEntry& entry : menu_) captions.push_back(entry.caption);
+    if (native_) native_->setMenu(captions, [this](int index) { menuClick(index); });
+}
+
+void ListBox::menuClick(int index) {
+    if (index < 0 || index >= int(menu_.size()) || !menu_[std::size_t(index)].onClick) return;
+    runHandler(toolkit_, menu_[std::size_t(index)].onClick);
+}
+
 void ListBox::dblClick() {
     if (onDblClick) runHandler(toolkit_, onDblClick);
 }

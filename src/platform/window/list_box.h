@@ -3,7 +3,8 @@
 // Entries are bytes as given (file names need not be UTF-8); on screen they
 // are shown decoded as file names, each on one row (a line break as a
 // symbol), and one wider than the box shows its start and its end, and whole
-// as its tool tip. A double click on an entry selects it and runs onDblClick.
+// as its tool tip. A double click on an entry selects it and runs onDblClick;
+// a right click opens the list's menu, when it has one.
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,9 @@ public:
     // The selected entry, which the player may have changed; -1 for none.
     virtual int selectedIndex() const = 0;
     virtual void select(int index) = 0;
+    // A menu of captions shown by a right click on the list; choosing one
+    // calls chosen with its index.
+    virtual void setMenu(const std::vector<std::string>& /*captions*/, const std::function<void(int)>& /*chosen*/) {}
 };
 
 class ListBox : public Control {
@@ -38,11 +42,21 @@ public:
     // Runs onDblClick as a double click on an entry does.
     void dblClick();
     std::function<void()> onDblClick;
+    // The entries of the menu a right click on the list opens, each with
+    // what choosing it runs (as a handler of the form).
+    struct MenuEntry {
+        std::string caption;
+        std::function<void()> onClick;
+    };
+    void setMenu(std::vector<MenuEntry> entries);
+    // Runs the handler of menu entry index, as choosing it does.
+    void menuClick(int index);
 
 private:
     // The form's, which runs the handler.
     Toolkit& toolkit_;
     std::vector<std::string> items_;
+    std::vector<MenuEntry> menu_;
     int selected_ = -1;  // without a native side
     std::unique_ptr<NativeListBox> native_;
 };

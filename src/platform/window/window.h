@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/window/toolkit.h"
 
@@ -79,6 +80,8 @@ public:
     // The client area is an OpenGL surface that the game draws into; such a
     // window holds no controls.
     bool OpenGLClientArea = false;
+    // Files dragged from a file manager may be dropped on the window.
+    bool AcceptsFiles = false;
 
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
@@ -87,6 +90,9 @@ public:
     virtual void Form_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
     virtual void Form_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
     virtual void Form_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
+    // Files dropped on a window that accepts them (AcceptsFiles), their
+    // paths as bytes.
+    virtual void Form_FilesDropped(const std::vector<std::string>& /*paths*/) {}
 
     // Runs Form_Load the first time only.
     void Load();

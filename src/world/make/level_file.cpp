@@ -60,4 +60,42 @@ SaveOutcome savelevel(LevelDraft& draft, const std::string& path, const Folders&
     return outcome;
 }
 
+std::string freelevelpath(const Folders& folders, const std::string& name) {
+    if (folders.playerLevels.empty()) return {};
+    std::string stem = name, ending;
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
+        stem = name.substr(0, dot);
+        ending = name.substr(dot);
+    }
+    const auto taken = [&folders](const std::string& file) {
+        struct stat status {};
+        return ::lstat((folders.playerLevels + "/" + file).c_str(), &status) == 0 ||
+               ::lstat(folders.inProgram(file).c_str(), &status) == 0;
+    };
+    std::string file = name;
+    for (int number = 2; taken(file); ++number) file = stem + " " + std::to_string(number) + ending;
+    return folders.playerLevels + "/" + file;
+}
+
+CopiedLevel copyintoplayerlevels(const std::string& path, const Folders& folders, bool checked) {
+    CopiedLevel copied;
+    if (checked) {
+        copied.loadfault = loaderfault(path, folders);
+        if (copied.loadfault) return copied;
+    }
+    const auto bytes = readplayerfile(path, kMaxLevelFileBytes, copied.copyfault);
+    if (!bytes) {
+        if (copied.copyfault.empty()) copied.copyfault = path + ": no such file";
+        return copied;
+    }
+    const std::string slash = path.substr(path.rfind('/') + 1);
+    const std::string target = freelevelpath(folders, slash.empty() ? "level.txt" : slash);
+    if (target.empty()) {
+        copied.copyfault = "no folder for the player's levels";
+        return copied;
+    }
+    if (saveplayerfile(target, *bytes, copied.copyfault)) copied.path = target;
+    return copied;
+}
+
 }  // namespace zk

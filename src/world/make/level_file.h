@@ -41,4 +41,22 @@ struct SaveOutcome {
 // saved. A save that fails changes nothing of the draft.
 SaveOutcome savelevel(LevelDraft& draft, const std::string& path, const Folders& folders);
 
+// A path in the player's levels folder for a level named name (a file name
+// ending in .txt) that no file there has and that no shipped level has
+// either (the launcher lists a shipped level in place of a player's of the
+// same name): name itself when it is free, else with " 2", " 3", ... before
+// its ending. Empty when folders has no player's levels folder.
+std::string freelevelpath(const Folders& folders, const std::string& name);
+
+// The level file at path, checked by the game's loader, copied whole into
+// the player's levels folder under a free name (freelevelpath). The copy's
+// path, or nothing with fault set: the loader's error, or why it could not
+// be copied.
+struct CopiedLevel {
+    std::string path;
+    std::optional<RuntimeError> loadfault;
+    std::string copyfault;
+};
+CopiedLevel copyintoplayerlevels(const std::string& path, const Folders& folders, bool checked = true);
+
 }  // namespace zk
