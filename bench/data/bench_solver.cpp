@@ -1,14 +1,20 @@
 // The game's solver timed on every shipped level at 16 ms a frame, on one
 // thread: its verdict alone (the first win ends the search), and the whole
 // search that also finds the traps, as zeffik3d --check runs it. Each should
-// stay within 2 s on one core:
+// stay within 2 s on one core. And a level of 51 blocks scattered over three
+// heights, which should be decided within 10 s or told undecided:
 //
 //   taskset -c 1 build/default/bin/bench_solver
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "headless_game.h"
 #include "level_skills.h"
@@ -31,6 +37,35 @@ void solveTheLevel(benchmark::State& state, const fs::path& level, bool traps) {
     state.counters["sunk"] = double(solution.sunk.size());
 }
 
+// 50 plain blocks at random over 11 by 11 cells and three heights, the same
+// every run, and the win block past them.
+fs::path scatteredLevel() {
+    const fs::path file = fs::temp_directory_path() / "zeffik-bench-scattered.txt";
+    std::ofstream out(file);
+    out << "Fifty blocks at random\n";
+    std::mt19937 random(7);
+    std::set<std::tuple<int, int, int>> cells;
+    while (cells.size() < 50) {
+        const int x = int(random() % 11) - 5, z = int(random() % 11) + 1, h = int(random() % 3);
+        if (cells.insert({x, z, h}).second) out << "1," << x << "," << z << "," << h << "\n";
+    }
+    out << "4,0,12,3\n";
+    return file;
+}
+
+void solveTheScatteredLevel(benchmark::State& state) {
+    const fs::path level = scatteredLevel();
+    zk::SolveOptions options = playedAt(16);
+    options.findTraps = true;
+    options.time = std::chrono::seconds(10);
+    zk::Solution solution;
+    for (auto _ : state) solution = zk::solve(level, options);
+    fs::remove(level);
+    state.counters["places"] = solution.places;
+    state.counters["decided"] = solution.verdict != zk::Verdict::undecided;
+    state.counters["traps"] = double(solution.traps.size());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +77,11 @@ int main(int argc, char** argv) {
                 ->Iterations(1)
                 ->Repetitions(3)
                 ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("scattered_51_blocks_traps", solveTheScatteredLevel)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
