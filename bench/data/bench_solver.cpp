@@ -40,7 +40,7 @@ void solveTheLevel(benchmark::State& state, const fs::path& level, bool traps) {
 // 50 plain blocks at random over 11 by 11 cells and three heights, the same
 // every run, and the win block past them.
 fs::path scatteredLevel() {
-    const fs::path file = fs::temp_directory_path() / "zeffik-bench-scattered.txt";
+    fs::path file = fs::temp_directory_path() / "zeffik-bench-scattered.txt";
     std::ofstream out(file);
     out << "Fifty blocks at random\n";
     std::mt19937 random(7);
