@@ -120,6 +120,20 @@
     <message>
         <source>Paused</source>
         <translation>Pause</translation>
+        <source>Sunk in a block: Space jumps him out</source>
+        <translation>In einem Block versunken: Leertaste springt ihn heraus</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: Up and Space together jump him out</source>
+        <translation>In einem Block versunken: Hoch und Leertaste zusammen springen ihn heraus</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
+        <translation>In einem Block versunken: mit Links oder Rechts drehen, dann springt ihn die Leertaste heraus</translation>
+    </message>
+    <message>
+        <source>Sunk in a block, and no jump gets him out: R starts again</source>
+        <translation>In einem Block versunken, kein Sprung hilft: R startet neu</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,20 @@
     <message>
         <source>Paused</source>
         <translation>En pausa</translation>
+        <source>Sunk in a block: Space jumps him out</source>
+        <translation>Hundido en un bloque: Espacio lo saca de un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: Up and Space together jump him out</source>
+        <translation>Hundido en un bloque: Arriba y Espacio a la vez lo sacan de un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
+        <translation>Hundido en un bloque: gira con Izquierda o Derecha y Espacio lo saca de un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block, and no jump gets him out: R starts again</source>
+        <translation>Hundido en un bloque y ningún salto lo saca: R empieza de nuevo</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,20 @@
     <message>
         <source>Paused</source>
         <translation>In pausa</translation>
+        <source>Sunk in a block: Space jumps him out</source>
+        <translation>Affondato in un blocco: Spazio lo fa uscire con un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: Up and Space together jump him out</source>
+        <translation>Affondato in un blocco: Su e Spazio insieme lo fanno uscire con un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
+        <translation>Affondato in un blocco: gira con Sinistra o Destra, poi Spazio lo fa uscire con un salto</translation>
+    </message>
+    <message>
+        <source>Sunk in a block, and no jump gets him out: R starts again</source>
+        <translation>Affondato in un blocco e nessun salto lo libera: R ricomincia</translation>
     </message>
 </context>
 <context>

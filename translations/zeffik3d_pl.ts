@@ -120,6 +120,20 @@
     <message>
         <source>Paused</source>
         <translation>Pauza</translation>
+        <source>Sunk in a block: Space jumps him out</source>
+        <translation>Zapadł się w blok: Spacja wyskakuje</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: Up and Space together jump him out</source>
+        <translation>Zapadł się w blok: Góra i Spacja razem wyskakują</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
+        <translation>Zapadł się w blok: obróć Lewo lub Prawo, potem Spacja wyskakuje</translation>
+    </message>
+    <message>
+        <source>Sunk in a block, and no jump gets him out: R starts again</source>
+        <translation>Zapadł się w blok i żaden skok nie pomoże: R zaczyna od nowa</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,20 @@
     <message>
         <source>Paused</source>
         <translation>Pausado</translation>
+        <source>Sunk in a block: Space jumps him out</source>
+        <translation>Afundado num bloco: Espaço o tira com um pulo</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: Up and Space together jump him out</source>
+        <translation>Afundado num bloco: Cima e Espaço juntos o tiram com um pulo</translation>
+    </message>
+    <message>
+        <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
+        <translation>Afundado num bloco: vire com Esquerda ou Direita, depois Espaço o tira com um pulo</translation>
+    </message>
+    <message>
+        <source>Sunk in a block, and no jump gets him out: R starts again</source>
+        <translation>Afundado num bloco e nenhum pulo o tira: R recomeça</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "game_fixture.h"
 #include "platform/keys/key_table.h"
@@ -15,6 +18,7 @@
 #include "world/view/overlays.h"
 #include "world/words/captions.h"
 #include "world/words/on_screen_help.h"
+#include "world/words/sunk_caption.h"
 
 namespace zk::test {
 namespace {
@@ -179,6 +183,69 @@ TEST_F(CaptionsTest, NothingOfTheGameChangesWhileTheWordsComeAndGo) {
     EXPECT_EQ(game.lasttick, 0);
     for (int k = 0; k <= kLastKey; ++k) EXPECT_EQ(game.keystate[k], 0) << k;
 }
+
+// Standing sunk in a block, a caption says how he gets out, as the rules run
+// ahead on a copy of him find it; once he is out it goes.
+struct Sunk {
+    const char* name;
+    std::vector<std::array<int16_t, 2>> blocks;  // grid z and height, at x 0
+    glm::vec3 at;
+    WayOut way;
+};
+
+class SunkCaptionTest : public CaptionsTest, public ::testing::WithParamInterface<Sunk> {};
+
+TEST_P(SunkCaptionTest, SaysHowHeGetsOut) {
+    for (const auto& b : GetParam().blocks) addBlock(1, 0, b[0], b[1]);
+    const glm::vec3 at = GetParam().at;
+    place(at.x, at.y, at.z);
+    step(0);
+    step(16);
+    const WayOut way = GetParam().way;
+    const ScreenCaption* caption = inRow(kSunkRow);
+    if (way == WayOut::notsunk) {
+        EXPECT_EQ(caption, nullptr);
+        return;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, wayoutcaption(way));
+    // Still there a long while later, standing so.
+    for (int i = 0; i < 600; ++i) step(16);
+    ASSERT_NE(inRow(kSunkRow), nullptr);
+    EXPECT_EQ(inRow(kSunkRow)->opacity, 1.0f);
+    // Where the caption says a jump gets him out, it does, and the caption goes.
+    if (way == WayOut::restart) return;
+    if (way == WayOut::turnedjump) {
+        // Turned round, the caption says Space alone.
+        game.player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, 3.14159265f);
+        step(16);
+        ASSERT_NE(inRow(kSunkRow), nullptr);
+        EXPECT_EQ(inRow(kSunkRow)->text, wayoutcaption(WayOut::jump));
+    }
+    hold(vbKeySpace);
+    if (way == WayOut::walkingjump) hold(vbKeyUp);
+    for (int i = 0; i < 200 && game.playerstate != landing; ++i) {
+        update(16);
+        step(0);
+    }
+    release(vbKeySpace);
+    release(vbKeyUp);
+    for (int i = 0; i < 30; ++i) {
+        update(16);
+        step(0);
+    }
+    EXPECT_FALSE(insideablock(game, glm::vec3(position().x, position().y, position().z)));
+    EXPECT_EQ(inRow(kSunkRow), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, SunkCaptionTest,
+    ::testing::Values(Sunk{"on_the_ground", {{2, 0}}, {0, 0, 0}, WayOut::notsunk},
+                      Sunk{"on_a_top", {{2, 0}}, {0, 300, 600}, WayOut::notsunk},
+                      Sunk{"in_a_step", {{2, 0}}, {0, 0, 400}, WayOut::jump},
+                      Sunk{"in_a_step_before_a_wall", {{2, 0}, {3, 0}, {3, 1}}, {0, 0, 400}, WayOut::turnedjump},
+                      Sunk{"in_a_tower", {{2, 0}, {2, 1}, {2, 2}}, {0, 0, 600}, WayOut::restart}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

@@ -11,6 +11,7 @@
 #include "platform/window/wheel_turns.h"
 #include "world/view/overlays.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -457,6 +458,52 @@ TEST_F(OverlaysTest, ALongFrameDoesNotOvershoot) {
     step(10000);
     EXPECT_NEAR(overlay().viewShift.z, 600.0f, 0.01f);
 }
+
+// Walking up against a step and aiming a jump: where a higher block stands
+// right behind the step the jump sinks him into the step (the rules undo his
+// move into the higher one and he drops through the step's top), and the
+// ring says so in the warning colour, on the step's top where he sinks in;
+// the jump then ends where the ring said.
+struct StepAhead {
+    const char* name;
+    std::vector<std::array<int16_t, 2>> blocks;  // grid z and height, ahead of him
+    bool warns;
+};
+
+class WarningRingTest : public OverlaysTest, public ::testing::WithParamInterface<StepAhead> {};
+
+TEST_P(WarningRingTest, TheRingWarnsWhereAJumpSinksHimIntoABlock) {
+    for (const auto& b : GetParam().blocks) addBlock(1, 0, b[0], b[1]);
+    step(0);
+    hold(vbKeyUp);
+    for (int i = 0; i < 120; ++i) {  // up against the step
+        update(16);
+        overlays.update(game);
+    }
+    const bool warns = GetParam().warns;
+    EXPECT_EQ(overlay().markerStrength, kAimStrength);
+    EXPECT_EQ(overlay().markerWarning, warns);
+    EXPECT_EQ(overlay().markerCentre.y, 300.0f);  // the step's top either way
+    const glm::vec3 ring = overlay().markerCentre;
+    hold(vbKeySpace);
+    while (game.playerstate != landing) {
+        update(16);
+        overlays.update(game);
+        if (game.playerstate == airborne) {
+            EXPECT_EQ(overlay().markerWarning, warns);
+        }
+    }
+    const glm::vec3 landed(position().x, position().y, position().z);
+    EXPECT_EQ(insideablock(game, landed), warns);
+    EXPECT_EQ(seenplace(game, landed), ring);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WarningRingTest,
+    ::testing::Values(StepAhead{"a_step_alone", {{2, 0}}, false},
+                      StepAhead{"a_higher_block_behind", {{2, 0}, {3, 0}, {3, 1}}, true},
+                      StepAhead{"a_staircase", {{2, 0}, {3, 0}, {3, 1}, {4, 0}, {4, 1}, {4, 2}}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zk::test

@@ -212,5 +212,32 @@ TEST_P(EveryLevel, TheRingsShowWhereHeLandsAndTheViewFromBehindSeesHim) {
 INSTANTIATE_TEST_SUITE_P(GameFolder, EveryLevel, testing::ValuesIn(levelFiles()),
                          [](const auto& info) { return nameOf(info.param); });
 
+// Level 4 as it was first shipped: walking straight at its first step, the
+// way level 3 teaches, and aiming a jump there, the ring warns that the jump
+// sinks him into the step (a higher block stands right behind it); the jump
+// then does.
+TEST(OldLevelFour, TheRingWarnsThatAStraightJumpAtTheFirstStepSinksHim) {
+    HeadlessGame game(ZEFFIK_TEST_FIXTURES "/level4-old.txt");
+    const frmZeffik& record = game.record();
+    HeadlessGame::Snapshot before = game.save();
+    // In front of the first step (grid x 2, z 2), facing it (+z).
+    before.player = glm::mat4(1.0f);
+    before.player[3] = glm::vec4(600, 0, 0, 1);
+    game.restore(before);
+    game.press(vbKeyUp);
+    for (int i = 0; i < 150; ++i) game.frame(kPeriod);  // up against the step
+    ASSERT_EQ(record.playerstate, walking);
+    LandingMarker marker;
+    const std::optional<glm::vec3> aim = marker.landing(record, kPeriod, true);
+    ASSERT_TRUE(aim);
+    EXPECT_TRUE(insideablock(record, *aim)) << "no warning";
+    EXPECT_EQ(seenplace(record, *aim).y, 300.0f);  // on the step's top
+    game.press(vbKeySpace);
+    for (int i = 0; i < 200 && record.playerstate != landing; ++i) game.frame(kPeriod);
+    const glm::vec3 landed = vec(game.position());
+    EXPECT_EQ(landed, *aim);
+    EXPECT_TRUE(insideablock(record, landed));
+}
+
 }  // namespace
 }  // namespace zk::test

@@ -35,6 +35,11 @@ constexpr float kPoolRadius = 320.0f;
 constexpr float kPoolSlopeOffset = 2.0f;
 constexpr float kPoolUnitsOffset = 4.0f;
 
+// The landing ring's colour, and the warning one of a ring where the jump
+// ends with Zeffik sunk in a block.
+constexpr glm::vec3 kRingColour(1.0f, 0.86f, 0.3f);
+constexpr glm::vec3 kWarningRingColour(1.0f, 0.12f, 0.08f);
+
 // How far inside the floor area's rim its lines fade out: the margin it
 // reaches past the level's blocks.
 constexpr float kFloorFade = 1200.0f;
@@ -64,9 +69,9 @@ GlOverlayRenderer::GlOverlayRenderer(QOpenGLExtraFunctions& gl) : gl_(gl) {
                                      numberword(kFloorAreaFadeTo) + "\n" + kOverlayFragmentShader;
         const GLuint built = buildGlProgram(gl_, kOverlayVertexShader, fragment.c_str());
         const auto at = [&](const char* name) { return gl_.glGetUniformLocation(built, name); };
-        programs_[program] = {built,      at("viewProjection"), at("centre"),   at("reach"),    at("shape"),
-                              at("eye"),  at("darkness"),       at("area"),     at("areaFade"), at("light"),
-                              at("tops"), at("topCount"),       at("poolReach")};
+        programs_[program] = {built,      at("viewProjection"), at("centre"),    at("reach"),     at("shape"),
+                              at("eye"),  at("darkness"),       at("area"),      at("areaFade"),  at("light"),
+                              at("tops"), at("topCount"),       at("poolReach"), at("ringColour")};
     }
 
     // The shadow's square, two triangles wound either way round: it is drawn
@@ -150,6 +155,8 @@ void GlOverlayRenderer::draw(const SceneOverlay& overlay, const glm::mat4& viewP
     }
     if (ring) {
         gl_.glUniform1f(uniforms_.darkness, overlay.markerStrength);
+        gl_.glUniform3fv(uniforms_.ringColour, 1,
+                         glm::value_ptr(overlay.markerWarning ? kWarningRingColour : kRingColour));
         settops(overlay, overlay.markerCentre, overlay.markerRadius);
         setShape(Shape::landingRing, overlay.markerCentre, overlay.markerRadius);
         gl_.glDrawArrays(GL_TRIANGLES, 0, 6);

@@ -51,7 +51,8 @@ private:
     GLuint floorArray_ = 0, floorBuffer_ = 0;
     struct Uniforms {
         GLuint program;
-        GLint viewProjection, centre, reach, shape, eye, darkness, area, areaFade, light, tops, topCount, poolReach;
+        GLint viewProjection, centre, reach, shape, eye, darkness, area, areaFade, light, tops, topCount, poolReach,
+            ringColour;
     };
     Uniforms programs_[kPrograms]{};
     Uniforms uniforms_{};

@@ -63,7 +63,7 @@ out vec4 fragment;
 
 const vec3 lineColour = vec3(0.22, 0.27, 0.32);
 const vec3 poolColour = vec3(0.16, 0.17, 0.19);
-const vec3 ringColour = vec3(1.0, 0.86, 0.3);
+uniform vec3 ringColour;  // the ring's, or the warning one
 const float fadeFrom = float(FADE_FROM);
 const float fadeTo = float(FADE_TO);
 const float levelFadeTo = float(AREA_FADE_TO);

@@ -58,6 +58,8 @@ struct SceneOverlay {
     glm::vec3 markerCentre{0.0f};
     float markerRadius = 0.0f;
     float markerStrength = 0.0f;
+    // In the warning colour: the jump ends with Zeffik sunk in a block.
+    bool markerWarning = false;
 
     // The surfaces the shadow and the ring may lie on: the tops of the
     // blocks as drawn, (x, top y, z, half width) each, and the floor

@@ -3,11 +3,30 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/blockbox.h"
 #include "game/rules_step.h"
 #include "platform/keys/key_table.h"
 #include "platform/scene/frame.h"
+#include "world/view/clear_sight.h"
 
 namespace zk {
+
+bool insideablock(const frmZeffik& game, const glm::vec3& at) {
+    for (int16_t i = 0; i < game.blockcount; ++i)
+        if (onfootprint(game.blockx[i], game.blockz[i], at.x, at.z) && insideband(game.blocky[i], at.y)) return true;
+    return false;
+}
+
+glm::vec3 seenplace(const frmZeffik& game, const glm::vec3& at) {
+    glm::vec3 seen = at;
+    for (int16_t i = 0; i < game.blockcount; ++i) {
+        const auto top = float(blocktop(game.blocky[i]));
+        const bool column = std::abs(at.x - float(game.blockx[i])) < kDrawnHalfWidth &&
+                            std::abs(at.z - float(game.blockz[i])) < kDrawnHalfWidth;
+        if (column && at.y < top && top > seen.y) seen.y = top;
+    }
+    return seen;
+}
 
 LandingMarker::LandingMarker() : copy_(std::make_unique<Copy>()) {
     copy_->game.world = IDirect3DRMFrame::create(nullptr);
@@ -56,6 +75,22 @@ std::optional<glm::vec3> LandingMarker::lookahead(const frmZeffik& game, double 
         copy.keystate[keyfor(KeyAction::jump)] = -1;
         copy.keystate[keyfor(KeyAction::showOff)] = 0;
     }
+    return run(period);
+}
+
+std::optional<glm::vec3> LandingMarker::jumpwith(const frmZeffik& game, double period, bool walking, float turn) {
+    if (!game.player || !game.world || !(period >= 1)) return std::nullopt;
+    copystate(game);
+    frmZeffik& copy = copy_->game;
+    if (turn != 0.0f) copy.player->AddRotation(D3DRMCOMBINE_BEFORE, 0, 1, 0, turn);
+    for (int16_t key : kPlayKeys) copy.keystate[key] = 0;
+    copy.keystate[keyfor(KeyAction::jump)] = -1;
+    if (walking) copy.keystate[keyfor(KeyAction::walkForward)] = -1;
+    return run(period);
+}
+
+std::optional<glm::vec3> LandingMarker::run(double period) {
+    frmZeffik& copy = copy_->game;
     copy.lasttick = 0;
     for (int frame = 1; frame * period < kLookAheadLimit; ++frame) {
         copy_->ticks = uint32_t(std::lround(frame * period));

@@ -25,6 +25,16 @@ constexpr int kLookAheadLimit = 20000;
 // from an unchanged state runs again.
 constexpr double kPeriodDrift = 0.05;
 
+// Whether Zeffik standing at `at` is inside a block to the rules (its
+// footprint and band, game/blockbox.h): sunk in it, where a move sideways is
+// undone, so that only a jump may get him out.
+bool insideablock(const frmZeffik& game, const glm::vec3& at);
+
+// Where a ring for a look-ahead ending at `at` lies so that it can be seen:
+// there, or, when that is inside a block's drawn column, on the highest top
+// of that column, where he sinks in.
+glm::vec3 seenplace(const frmZeffik& game, const glm::vec3& at);
+
 class LandingMarker {
 public:
     LandingMarker();
@@ -36,10 +46,16 @@ public:
     // Nothing when the look-ahead does not land him (an error in the
     // update, or the limit reached).
     std::optional<glm::vec3> landing(const frmZeffik& game, double period, bool jumpnow);
+    // Where a jump pressed now lands him with no other key held than Space
+    // and, walking, Up, turned first by turn radians (toward +x from his
+    // heading); asked afresh every time.
+    std::optional<glm::vec3> jumpwith(const frmZeffik& game, double period, bool walking, float turn = 0.0f);
 
 private:
     // The look-ahead itself.
     std::optional<glm::vec3> lookahead(const frmZeffik& game, double period, bool jumpnow);
+    // The copy's steps from the state put into it, until it lands.
+    std::optional<glm::vec3> run(double period);
     // What the copy takes from game.
     void copystate(const frmZeffik& game);
 

@@ -207,13 +207,17 @@ void Overlays::lookfrombehind(frmZeffik& game, float dt, bool starting) {
 void Overlays::mark(frmZeffik& game, double period) {
     SceneOverlay& overlay = game.scene->overlay();
     overlay.markerStrength = 0.0f;
+    overlay.markerWarning = false;
     if (!overlay.marker) return;
     const bool jumping = game.playerstate == takeoff || game.playerstate == airborne;
     const bool aiming = overlay.aim && game.playerstate == walking;
     if (!jumping && !aiming) return;
     const std::optional<glm::vec3> landing = marker_.landing(game, period, !jumping);
     if (!landing) return;
-    overlay.markerCentre = *landing;
+    // A jump that ends with him sunk in a block: the ring in the warning
+    // colour, where he sinks in.
+    overlay.markerWarning = insideablock(game, *landing);
+    overlay.markerCentre = overlay.markerWarning ? seenplace(game, *landing) : *landing;
     overlay.markerRadius = kMarkerRadius;
     overlay.markerStrength = jumping ? kMarkerStrength : kAimStrength;
 }

@@ -21,6 +21,7 @@ enum CaptionRows : int {
     kSwitchRow = 2,  // what a switch key has just put on or off
     kKeepRow = 3,    // what of the player's files could not be kept
     kPausedRow = 4,  // "Paused", while the game is
+    kSunkRow = 5,    // how Zeffik gets out of the block he is sunk in
 };
 
 // How long captions stay solid, and how long they take to fade out.

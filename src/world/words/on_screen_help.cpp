@@ -36,6 +36,7 @@ void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
     while (const auto words = game.files().faults.next()) faults += (faults.empty() ? "" : "; ") + *words;
     if (!faults.empty()) showcaption(game.clock, overlay, kKeepRow, faults, kHintCaptionMs);
     timer_.update(game, recorder);
+    sunk_.update(game);
     fadecaptions(game.clock, overlay);
 }
 

@@ -4,7 +4,8 @@
 // button (platform/keys/key_table.h), each switch confirms what it has put on, and
 // the captions fade as they are timed (world/words/captions.h), the run's time
 // is shown (world/words/run_timer.h), and what of the player's files could not be
-// kept is said (platform/runtime/keep_faults.h). None of it changes
+// kept is said (platform/runtime/keep_faults.h), and how Zeffik gets out of
+// a block he is sunk in (world/words/sunk_caption.h). None of it changes
 // a field of the game window or a rule; F1 reaches the handlers and the key
 // table as every key does.
 
@@ -13,6 +14,7 @@
 #include "game/frmZeffik.h"
 #include "platform/keys/keys.h"
 #include "world/words/run_timer.h"
+#include "world/words/sunk_caption.h"
 #include "world/words/switch_captions.h"
 
 namespace zk {
@@ -31,6 +33,7 @@ private:
     uint32_t seenF1_;
     SwitchCaptions switches_;
     RunTimer timer_;
+    SunkCaption sunk_;
 };
 
 }  // namespace zk
