@@ -121,19 +121,19 @@
         <source>Paused</source>
         <translation>En pause</translation>
         <source>Sunk in a block: Space jumps him out</source>
-        <translation>Enfoncé dans un bloc : Espace l'en fait sortir d'un saut</translation>
+        <translation>Enfoncé dans un bloc : Espace l&apos;en fait sortir d&apos;un saut</translation>
     </message>
     <message>
         <source>Sunk in a block: Up and Space together jump him out</source>
-        <translation>Enfoncé dans un bloc : Haut et Espace ensemble l'en font sortir d'un saut</translation>
+        <translation>Enfoncé dans un bloc : Haut et Espace ensemble l&apos;en font sortir d&apos;un saut</translation>
     </message>
     <message>
         <source>Sunk in a block: turn with Left or Right, then Space jumps him out</source>
-        <translation>Enfoncé dans un bloc : tournez avec Gauche ou Droite, puis Espace l'en fait sortir d'un saut</translation>
+        <translation>Enfoncé dans un bloc : tournez avec Gauche ou Droite, puis Espace l&apos;en fait sortir d&apos;un saut</translation>
     </message>
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
-        <translation>Enfoncé dans un bloc, aucun saut ne l'en sort : R recommence</translation>
+        <translation>Enfoncé dans un bloc, aucun saut ne l&apos;en sort : R recommence</translation>
     </message>
 </context>
 <context>
