@@ -217,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(GameFolder, EveryLevel, testing::ValuesIn(levelFiles())
 // sinks him into the step (a higher block stands right behind it); the jump
 // then does.
 TEST(OldLevelFour, TheRingWarnsThatAStraightJumpAtTheFirstStepSinksHim) {
-    HeadlessGame game(ZEFFIK_TEST_FIXTURES "/level4-old.txt");
+    HeadlessGame game(ZEFFIK_DATA_FIXTURES "/level4-old.txt");
     const frmZeffik& record = game.record();
     HeadlessGame::Snapshot before = game.save();
     // In front of the first step (grid x 2, z 2), facing it (+z).
