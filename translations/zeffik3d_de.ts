@@ -118,8 +118,6 @@
         <translation>Bestzeit %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pause</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>In einem Block versunken: Leertaste springt ihn heraus</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>In einem Block versunken, kein Sprung hilft: R startet neu</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,6 @@
         <translation>Récord %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pausa</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>Hundido en un bloque: Espacio lo saca de un salto</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>Hundido en un bloque y ningún salto lo saca: R empieza de nuevo</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pausa</translation>
     </message>
 </context>
 <context>

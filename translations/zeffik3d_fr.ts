@@ -118,8 +118,6 @@
         <translation>Record %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>En pause</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>Enfoncé dans un bloc : Espace l&apos;en fait sortir d&apos;un saut</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>Enfoncé dans un bloc, aucun saut ne l&apos;en sort : R recommence</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>En pause</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,6 @@
         <translation>Record %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>In pausa</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>Affondato in un blocco: Spazio lo fa uscire con un salto</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>Affondato in un blocco e nessun salto lo libera: R ricomincia</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>In pausa</translation>
     </message>
 </context>
 <context>

@@ -118,8 +118,6 @@
         <translation>Rekord %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pauza</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>Zapadł się w blok: Spacja wyskakuje</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>Zapadł się w blok i żaden skok nie pomoże: R zaczyna od nowa</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pauza</translation>
     </message>
 </context>
 <context>

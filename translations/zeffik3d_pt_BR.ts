@@ -118,8 +118,6 @@
         <translation>Recorde %1</translation>
     </message>
     <message>
-        <source>Paused</source>
-        <translation>Pausado</translation>
         <source>Sunk in a block: Space jumps him out</source>
         <translation>Afundado num bloco: Espaço o tira com um pulo</translation>
     </message>
@@ -134,6 +132,10 @@
     <message>
         <source>Sunk in a block, and no jump gets him out: R starts again</source>
         <translation>Afundado num bloco e nenhum pulo o tira: R recomeça</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
     </message>
 </context>
 <context>
