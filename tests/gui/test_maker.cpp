@@ -17,6 +17,7 @@
 #include "play_session.h"
 #include "world/make/level_maker.h"
 #include "world/pass/main_loop.h"
+#include "x11_only.h"
 
 namespace zk::test {
 namespace {
@@ -76,6 +77,8 @@ void buildSaveAndPlay(PlaySession& s) {
                 [&s] { return blocksof(maker(s).draft()) == "1,0,1,0 4,0,2,1 " && s.game().blockcount == 2; });
     waitForMakerFrames(s);
     s.then("the cursor is drawn as a wire box round its cell", [&s] {
+        // Wayland gives a client no picture of its own window.
+        if (!onX11()) return;
         const QImage shot = s.shown();
         saveShot(shot, "maker_building");
         const QPointF corner = s.onScreen({150, 600, 750});

@@ -8,13 +8,13 @@ namespace zk {
 
 namespace {
 
-constexpr const char* kWireVertexShader = R"(#version 330 core
+constexpr char kWireVertexShader[] = R"(#version 330 core
 layout(location = 0) in vec3 position;
 uniform mat4 viewProjection;
 void main() { gl_Position = viewProjection * vec4(position, 1.0); }
 )";
 
-constexpr const char* kWireFragmentShader = R"(#version 330 core
+constexpr char kWireFragmentShader[] = R"(#version 330 core
 uniform vec4 colour;
 out vec4 fragment;
 void main() { fragment = colour; }
