@@ -26,8 +26,14 @@ class AnsweringToolkit : public HeadlessToolkit {
 public:
     void MsgBox(const std::string& text) override { messages.push_back(text); }
     std::string OpenFileName(const std::string&, const std::string&) override { return chosen; }
+    bool AskYesNo(const std::string&) override {
+        ++asked;
+        return yes;
+    }
     std::vector<std::string> messages;
     std::string chosen;
+    int asked = 0;
+    bool yes = false;
 };
 
 std::string readall(const fs::path& path) {
@@ -115,6 +121,24 @@ TEST_F(LauncherLevels, NewLevelOpensTheMakerOnAFileMadeAtTheFirstSave) {
     EXPECT_EQ(maker->path(), players("New level.txt").string());
     EXPECT_FALSE(fs::exists(maker->path()));
     EXPECT_TRUE(maker->draft().blocks().empty());
+}
+
+TEST_F(LauncherLevels, LeavingTheMakerWithChangesNotSavedAsksFirst) {
+    launcher.newlevel();
+    auto* maker = dynamic_cast<LevelMaker*>(launcher.game());
+    ASSERT_NE(maker, nullptr);
+    EXPECT_TRUE(maker->Form_QueryUnload());
+    EXPECT_EQ(toolkit.asked, 0);
+    maker->Form_KeyDown(vbKey1, 0);
+    ASSERT_TRUE(maker->draft().changed());
+    toolkit.yes = false;
+    maker->Form_KeyDown(vbKeyEscape, 0);
+    EXPECT_EQ(toolkit.asked, 1);
+    EXPECT_FALSE(toolkit.quitting());
+    EXPECT_FALSE(maker->Form_QueryUnload());
+    toolkit.yes = true;
+    maker->Form_KeyDown(vbKeyEscape, 0);
+    EXPECT_TRUE(toolkit.quitting());
 }
 
 }  // namespace

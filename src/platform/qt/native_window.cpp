@@ -418,11 +418,15 @@ bool QtNativeWindow::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::Resize:
             if (resizeDelivered_ && widget_->size() != deliveredSize_) queueResize();
             return false;
-        // Closing a window ends the program; the window stays until then.
-        case QEvent::Close:
-            window_.End(0);
+        // Closing a window ends the program, unless the window keeps itself
+        // open; the window stays until then.
+        case QEvent::Close: {
+            bool closes = true;
+            runHandler(window_.toolkit(), [&] { closes = window_.Form_QueryUnload(); });
+            if (closes) window_.End(0);
             event->ignore();
             return true;
+        }
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             auto* keyEvent = static_cast<QKeyEvent*>(event);

@@ -90,6 +90,9 @@ public:
     virtual void Form_MouseDown(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
     virtual void Form_MouseMove(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
     virtual void Form_MouseUp(int16_t /*Button*/, int16_t /*Shift*/, float /*X*/, float /*Y*/) {}
+    // Whether the window may close when the player closes it (its close
+    // button, the window manager), which ends the program; false keeps it.
+    virtual bool Form_QueryUnload() { return true; }
     // Files dropped on a window that accepts them (AcceptsFiles), their
     // paths as bytes.
     virtual void Form_FilesDropped(const std::vector<std::string>& /*paths*/) {}

@@ -311,11 +311,13 @@ void LevelMaker::editheader() {
     showcount();
 }
 
+bool LevelMaker::Form_QueryUnload() {
+    return !draft_.changed() || toolkit().AskYesNo(translate(
+                                    "maker", "The level has changes that are not saved. Leave without saving them?"));
+}
+
 void LevelMaker::leave() {
-    if (draft_.changed() &&
-        !toolkit().AskYesNo(translate("maker", "The level has changes that are not saved. Leave without saving them?")))
-        return;
-    End(0);
+    if (Form_QueryUnload()) End(0);
 }
 
 void LevelMaker::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {

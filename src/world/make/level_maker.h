@@ -63,6 +63,8 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_KeyDown(int16_t KeyCode, int16_t Shift) override;
+    // Asks first when changes are not saved.
+    bool Form_QueryUnload() override;
     void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
     void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
     void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
