@@ -6,7 +6,7 @@
 # column (check_walls_map.cmake) are all made from it. src/main.cpp, which
 # puts the game together, stands outside the rooms.
 
-set(walls_rooms keys runtime files xfile window scene gl gamepad qt startup game input level view run words pass solve make launcher)
+set(walls_rooms keys runtime files xfile window scene gl gamepad qt startup game sound input level view run words pass solve make launcher)
 
 # walls_<room>: the rooms its files may include besides its own.
 set(walls_keys "")
@@ -20,12 +20,13 @@ set(walls_gamepad keys)
 set(walls_qt runtime keys window gl gamepad)
 set(walls_startup runtime keys window solve)
 set(walls_game runtime keys scene window)
+set(walls_sound runtime game)
 set(walls_input runtime keys scene window game)
 set(walls_level runtime files scene game)
 set(walls_view runtime keys scene window game)
 set(walls_run runtime keys files scene window game)
 set(walls_words runtime keys files scene window game view run)
-set(walls_pass runtime keys scene window game view run words)
+set(walls_pass runtime keys scene window game sound view run words)
 set(walls_solve runtime keys files scene window game level view)
 set(walls_make runtime keys files scene window game level view run words pass solve)
 set(walls_launcher runtime keys files window game pass make)
@@ -47,7 +48,7 @@ set(walls_x11_cpp_rooms startup)
 set(walls_wayland_rooms "")
 set(walls_wayland_cpp_rooms startup)
 set(walls_sdl_rooms "")
-set(walls_sdl_cpp_rooms gamepad)
+set(walls_sdl_cpp_rooms gamepad sound)
 
 # How a library is known: its headers (walls_<lib>_headers, tried in the order
 # of walls_libraries, so that Qt's OpenGL headers count as OpenGL), its CMake

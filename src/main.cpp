@@ -23,6 +23,7 @@
 #include "platform/runtime/game_files.h"
 #include "platform/runtime/printable_text.h"
 #include "platform/runtime/stop_signals.h"
+#include "sound/game_sound.h"
 #include "startup/command_line.h"
 #include "startup/desktop_identity.h"
 #include "startup/display_check.h"
@@ -36,8 +37,9 @@
 
 namespace {
 
-// The launcher of the game on the command line: its game plays a recorded
-// run back when there is one, and writes the update trace when asked to.
+// The launcher of the game on the command line: its game is heard on the
+// desktop's audio device, plays a recorded run back when there is one, and
+// writes the update trace when asked to.
 class GameLauncher : public zk::Form1 {
 public:
     GameLauncher(zk::Toolkit& toolkit, zk::GameFiles& files, std::optional<zk::Recording> recording,
@@ -47,6 +49,7 @@ public:
 protected:
     std::unique_ptr<zk::GameContext> newGame() override {
         auto game = zk::Form1::newGame();
+        game->hear(std::make_unique<zk::GameSound>(files().settings()));
         trace_.follow(game->hooks);
         if (recording_) game->replay(std::move(recording_->run));
         recording_.reset();

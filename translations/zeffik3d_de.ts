@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musik und Geräusche</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Nur Geräusche</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Stumm</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -829,6 +841,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Wiederholung ×2, ×4; Ende: Schluss nach dem letzten Ausgang</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Ton: Musik und Geräusche, nur Geräusche, stumm</translation>
     </message>
 </context>
 <context>

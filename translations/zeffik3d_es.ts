@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>En pausa</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Música y sonidos</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Solo sonidos</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencio</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -829,6 +841,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Repetición ×2, ×4; Fin: parar tras el último resultado</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Sonido: música y sonidos, solo sonidos, silencio</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>En pause</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musique et sons</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Sons seuls</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silence</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -829,6 +841,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Rediffusion ×2, ×4 ; Fin : arrêt après le dernier résultat</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Son : musique et sons, sons seuls, silence</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>In pausa</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musica e suoni</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Solo suoni</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silenzio</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -829,6 +841,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Replay ×2, ×4; Fine: stop dopo l&apos;ultimo esito</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Audio: musica e suoni, solo suoni, silenzio</translation>
     </message>
 </context>
 <context>

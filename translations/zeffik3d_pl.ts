@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>Pauza</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Muzyka i dźwięki</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Tylko dźwięki</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Cisza</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -834,6 +846,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Powtórka ×2, ×4; End: stop po ostatnim wyniku</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Dźwięk: muzyka i dźwięki, tylko dźwięki, cisza</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,18 @@
         <source>Paused</source>
         <translation>Pausado</translation>
     </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Música e sons</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Só sons</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silêncio</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -829,6 +841,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Replay ×2, ×4; End: stop after its last outcome</source>
         <translation>Replay ×2, ×4; End: parar após o último resultado</translation>
+    </message>
+    <message>
+        <source>Sound: music and sounds, sounds only, silent</source>
+        <translation>Som: música, só sons, mudo</translation>
     </message>
 </context>
 <context>

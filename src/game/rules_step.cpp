@@ -4,16 +4,11 @@
 
 namespace zk {
 
-void showoutcome(Window& window, Outcome outcome) {
+void showoutcome(Window& window, Outcome outcome, Bell bell) {
+    if (outcome != Outcome::none && bell == Bell::ring) window.Beep();
     switch (outcome) {
-    case Outcome::lost:
-        window.Beep();
-        window.MsgBox("Radioactive Block\rYou Lose");
-        break;
-    case Outcome::won:
-        window.Beep();
-        window.MsgBox("You landed on the win Block!\rYou Win");
-        break;
+    case Outcome::lost: window.MsgBox("Radioactive Block\rYou Lose"); break;
+    case Outcome::won: window.MsgBox("You landed on the win Block!\rYou Win"); break;
     case Outcome::none: break;
     }
 }

@@ -20,8 +20,12 @@ enum class ShowOutcome : bool { no, yes };
 // goes on with its frame.
 StepEvents steprules(frmZeffik& game, ShowOutcome show = ShowOutcome::yes);
 
+// Whether the outcome's beep is the toolkit's bell, or a sound that the
+// game's sound has already played.
+enum class Bell : bool { ring, sounded };
+
 // The beep and the message box of outcome, as the step shows them, through
 // window's toolkit.
-void showoutcome(Window& window, Outcome outcome);
+void showoutcome(Window& window, Outcome outcome, Bell bell = Bell::ring);
 
 }  // namespace zk

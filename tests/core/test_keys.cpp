@@ -42,6 +42,7 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
         {KeyAction::replayTwice, '2', 0},
         {KeyAction::replayFourTimes, '4', 0},
         {KeyAction::replaySkip, 35, 0},
+        {KeyAction::soundMode, 'M', 0},
         {KeyAction::quit, 27, 0},
     };
     std::size_t bindings = 0;
@@ -75,6 +76,7 @@ TEST(KeyTable, EveryPadInputStandsForItsKeyOrDrag) {
         {PadInput::start, vbKeyR, 0},
         {PadInput::north, vbKeyL, 0},
         {PadInput::east, vbKeyP, 0},
+        {PadInput::leftShoulder, vbKeyM, 0},
         {PadInput::back, vbKeyEscape, 0},
         {PadInput::rightStickUpDown, kNoKey, vbLeftButton},
         {PadInput::rightStickSideways, kNoKey, vbRightButton},
@@ -93,7 +95,7 @@ TEST(KeyTable, ListsTheKeysThatPlayAndTheKeysAPadHolds) {
               (std::vector<int16_t>{vbKeyUp, vbKeyDown, vbKeyLeft, vbKeyRight, vbKeySpace, vbKeyShift}));
     EXPECT_EQ(std::vector<int16_t>(kPadKeys.begin(), kPadKeys.end()),
               (std::vector<int16_t>{vbKeyShift, vbKeyEscape, vbKeySpace, vbKeyLeft, vbKeyUp, vbKeyRight, vbKeyDown,
-                                    vbKeyL, vbKeyP, vbKeyR}));
+                                    vbKeyL, vbKeyM, vbKeyP, vbKeyR}));
     for (const int16_t code : {vbKeyF1, vbKeyR, vbKeyEscape, vbKeyT}) EXPECT_FALSE(isplaykey(code)) << code;
     EXPECT_TRUE(isplaykey(vbKeyShift));
 }

@@ -86,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, PadKeys,
                                            KeyCase{"Start", true, SDL_CONTROLLER_BUTTON_START, 0, 'R'},
                                            KeyCase{"North", true, SDL_CONTROLLER_BUTTON_Y, 0, 'L'},
                                            KeyCase{"East", true, SDL_CONTROLLER_BUTTON_B, 0, 'P'},
+                                           KeyCase{"LeftShoulder", true, SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 0, 'M'},
                                            KeyCase{"DpadLeft", true, SDL_CONTROLLER_BUTTON_DPAD_LEFT, 0, 37},
                                            KeyCase{"DpadUp", true, SDL_CONTROLLER_BUTTON_DPAD_UP, 0, 38},
                                            KeyCase{"DpadRight", true, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 0, 39},
@@ -100,7 +101,7 @@ TEST_F(GamepadsTest, OtherButtonsAndASlightLeanOfTheStickHoldNothing) {
     VirtualPad pad;
     poll();
     for (auto b : {SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_GUIDE,
-                   SDL_CONTROLLER_BUTTON_LEFTSHOULDER})
+                   SDL_CONTROLLER_BUTTON_RIGHTSHOULDER})
         pad.button(b, true);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 15000);
     pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -15000);

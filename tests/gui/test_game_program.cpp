@@ -38,9 +38,11 @@ public:
     fs::path playing(const QProcess& game) const {
         return path_ / ("data/zeffik3d/runs/playing-" + std::to_string(game.processId()) + ".zrun");
     }
-    void startIn(QProcess& game, const QStringList& arguments,
-                 const QString& program = QStringLiteral(ZEFFIK3D_PATH)) const {
+    // more: variables of the environment besides.
+    void startIn(QProcess& game, const QStringList& arguments, const QString& program = QStringLiteral(ZEFFIK3D_PATH),
+                 const QProcessEnvironment& more = {}) const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(more);
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((path_ / "config").string()));
         environment.insert("XDG_DATA_HOME", QString::fromStdString((path_ / "data").string()));
         game.setProcessEnvironment(environment);
@@ -168,6 +170,27 @@ TEST(GameProgram, PlaysTheLevelNamedOnTheCommandLineWithoutTheLauncher) {
     closeFromTitleBar(window.id);
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.exitCode(), 0);
+}
+
+// With a sound system that is not there the level plays all the same,
+// silent; one line says why, and the game ends as ever.
+TEST(GameProgram, PlaysSilentlyWhenItsSoundCannotOpenAndSaysSoOnce) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    PlayerHome home;
+    QProcess game;
+    QProcessEnvironment sound;
+    sound.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("no-such-driver"));
+    home.startIn(game, {QStringLiteral(ZEFFIK3D_DIR "/01-first-steps.txt")}, QStringLiteral(ZEFFIK3D_PATH), sound);
+    ASSERT_TRUE(game.waitForStarted());
+    const ProcessWindow window = firstWindow(game);
+    EXPECT_EQ(window.size, QSize(643, 586));
+    EXPECT_TRUE(waitUntil([&] { return fs::exists(home.playing(game)); }, "the level's run begins"));
+    closeFromTitleBar(window.id);
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+    const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+    EXPECT_EQ(said.count(QStringLiteral("Zeffik3D: playing on without sound: ")), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("no-such-driver"))) << "SDL's reason: " << said.toStdString();
 }
 
 // A file name is bytes, UTF-8 or not: the level plays from the command line,

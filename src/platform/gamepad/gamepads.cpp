@@ -45,6 +45,7 @@ bool holds(const Pad& pad, PadInput input) {
     case PadInput::east: return b[SDL_CONTROLLER_BUTTON_B];
     case PadInput::back: return b[SDL_CONTROLLER_BUTTON_BACK];
     case PadInput::start: return b[SDL_CONTROLLER_BUTTON_START];
+    case PadInput::leftShoulder: return b[SDL_CONTROLLER_BUTTON_LEFTSHOULDER];
     case PadInput::none:
     case PadInput::rightStickUpDown:
     case PadInput::rightStickSideways: return false;

@@ -57,6 +57,7 @@ enum class KeyAction : uint8_t {
     replayTwice,
     replayFourTimes,
     replaySkip,
+    soundMode,
     // Ends the game at once.
     quit,
 };
@@ -80,6 +81,7 @@ enum class PadInput : uint8_t {
     east,   // B, Circle
     back,   // Back, Select
     start,
+    leftShoulder,  // LB, L1
     // The right stick, moved as a mouse drag (qt/pad_drag.h).
     rightStickUpDown,
     rightStickSideways,
@@ -163,6 +165,8 @@ inline constexpr KeyRow kKeyTable[] = {
     keyrows::row(keytext("keys", "2, 4, End"), "", keytext("keys", "Replay ×2, ×4; End: stop after its last outcome"),
                  keyrows::key(KeyAction::replayTwice, vbKey2), keyrows::key(KeyAction::replayFourTimes, vbKey4),
                  keyrows::key(KeyAction::replaySkip, vbKeyEnd)),
+    keyrows::row("M", "LB", keytext("keys", "Sound: music and sounds, sounds only, silent"),
+                 keyrows::key(KeyAction::soundMode, vbKeyM, PadInput::leftShoulder)),
     keyrows::row(keytext("keys", "Escape"), "Back", keytext("keys", "Quit the game"),
                  keyrows::key(KeyAction::quit, vbKeyEscape, PadInput::back)),
 };

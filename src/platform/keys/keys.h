@@ -52,6 +52,7 @@ enum KeyCodes : int16_t {
     vbKeyA = 65,
     vbKeyG = 71,
     vbKeyL = 76,
+    vbKeyM = 77,
     vbKeyN = 78,
     vbKeyP = 80,
     vbKeyR = 82,

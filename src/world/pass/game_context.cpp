@@ -13,6 +13,12 @@ GameContext::~GameContext() {
     replaying.reset();
 }
 
+void GameContext::hear(std::unique_ptr<GameSound> heard) {
+    sound = std::move(heard);
+    hooks.heard = sound ? [this](const StepEvents& events) { return sound->hear(events); }
+                        : std::function<bool(const StepEvents&)>();
+}
+
 void GameContext::replay(RunFile run) {
     replaying = std::make_unique<ScreenReplay>(game, std::move(run), hooks, recorder);
 }

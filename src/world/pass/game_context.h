@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "game/frmZeffik.h"
+#include "sound/game_sound.h"
 #include "world/run/best_times.h"
 #include "world/run/pass_hooks.h"
 #include "world/run/run_file.h"
@@ -41,12 +42,18 @@ public:
     // From now on the game plays run back instead of the player's input:
     // call before the window is shown.
     void replay(RunFile run);
+    // From now on the game's steps are heard through sound, which the game
+    // keeps until it ends (the desktop's audio device is closed then).
+    void hear(std::unique_ptr<GameSound> sound);
 
     GameFiles& files;
     PassHooks hooks;
     BestTimes besttimes{files};
     RunRecorder recorder{files, besttimes, hooks};
     std::unique_ptr<ScreenReplay> replaying;
+    // The game's sound, or nullptr: a game silent from the start (tests,
+    // benchmarks, tools).
+    std::unique_ptr<GameSound> sound;
     // The main loop running now, or nullptr (world/pass/main_loop.h).
     MainLoop* loop = nullptr;
 

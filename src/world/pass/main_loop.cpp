@@ -29,6 +29,7 @@ MainLoop::MainLoop(GameContext& context)
       overlays_(context.game),
       words_(context.game),
       pause_(context),
+      sound_(context.game),
       seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))) {
     context_.loop = this;
 }
@@ -97,6 +98,7 @@ void MainLoop::runpass(bool rules) {
         events_ = {};
     }
     resumeNext([&] { overlays_.update(form); });
+    resumeNext([&] { sound_.update(form, context_.sound.get()); });
     resumeNext([&] { words_.update(form, context_.recorder); });
     resumeNext([&] { form.scene->Move(1.0f); });
     // A replay that has to catch up with its pace draws nothing meanwhile.

@@ -31,6 +31,7 @@
 #include "game/step_events.h"
 #include "world/pass/game_context.h"
 #include "world/pass/game_pause.h"
+#include "world/pass/sound_switch.h"
 #include "world/view/overlays.h"
 #include "world/words/on_screen_help.h"
 
@@ -85,6 +86,7 @@ private:
     Overlays overlays_;
     OnScreenHelp words_;
     GamePause pause_;
+    SoundSwitch sound_;
     uint32_t seenrestarts_;
     bool newtarget_ = false;
     uint64_t passes_ = 0;

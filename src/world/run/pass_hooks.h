@@ -20,6 +20,10 @@ struct PassHooks {
     // The rules' step is done, before its outcome is shown: the run recorder
     // learns from it what the box about to open says.
     std::function<void(const StepEvents& events)> stepped;
+    // Then the step is heard: the game's sound plays it (sound/game_sound.h).
+    // True when the sound plays the outcome's beep itself, so that the
+    // toolkit's bell does not ring.
+    std::function<bool(const StepEvents& events)> heard;
     // The update of pass number pass is done: the update trace writes its line.
     std::function<void(const frmZeffik& game, uint64_t pass)> updatedone;
     // The pass's message step has handled the window's pending events: a
