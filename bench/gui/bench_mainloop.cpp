@@ -7,12 +7,16 @@
 // a copy of each frame, as the tests' drivers do; and with the run recorded,
 // as the game records it, or not. BM_OverlaysAdded measures what overlays
 // add to a pass in pairs of blocks of passes with them and without them, so
-// that a machine's drift weighs on both alike. Run it under a display, e.g.
+// that a machine's drift weighs on both alike, and BM_SoundAdded what the
+// game's sound adds, in the same way. Run it under a display, e.g.
 // with llvmpipe on two cores:
 //   LP_NUM_THREADS=2 taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x1024x24" bench_mainloop
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
@@ -36,6 +40,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/toolkit.h"
 #include "platform/window/window.h"
+#include "sound/game_sound.h"
 #include "world/pass/game_context.h"
 #include "world/pass/main_loop.h"
 #include "world/run/run_file.h"
@@ -201,6 +206,65 @@ BENCHMARK(BM_OverlaysAdded)
     ->Iterations(40)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// The resident memory of the process, in megabytes.
+double residentmb() {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// What the game's sound adds to a pass, measured in pairs as the overlays
+// are: each iteration runs a block of passes with the game heard (its sound
+// opened as the game's program opens it, on the device SDL_AUDIODRIVER
+// names or the desktop's, the music playing, Zeffik jumping on the spot so
+// that every pass hands the sound its step) and one with it silent (no
+// sound at all), in turn. Reports the processor time per pass of the whole
+// process (SDL's audio thread included) and the wall time per pass of each,
+// their ratios (on over off), and how much the resident memory grew while
+// the sound was open (sound_mb). device:1 when a device played.
+void BM_SoundAdded(benchmark::State& state) {
+    GameContext& context = *game->context();
+    context.recorder.stoprecording();
+    context.recorder.resumerecording();
+    context.recorder.startrun(*game, game->levelfile);
+    setoverlays(shadowOn | floorOn | markerOn);
+    MainLoop loop(context);
+    loop.makerendertarget();
+    game->device->driver().setPaced(false);
+    game->keystate[vbKeySpace] = kTrue;
+    double offcpu = 0, oncpu = 0, offwall = 0, onwall = 0, grown = 0;
+    bool onfirst = false, played = false;
+    for (auto _ : state) {
+        for (int half = 0; half < 2; ++half) {
+            const bool with = (half == 0) == onfirst;
+            const double before = residentmb();
+            if (with) context.hear(std::make_unique<GameSound>(context.files.settings()));
+            played = played || (with && context.sound->output().playing());
+            if (with) grown = std::max(grown, residentmb() - before);
+            const auto from = std::chrono::steady_clock::now();
+            (with ? oncpu : offcpu) += cpumsperpass(loop, kPairBlock);
+            (with ? onwall : offwall) +=
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - from).count() / kPairBlock;
+            context.hear(nullptr);
+        }
+        onfirst = !onfirst;
+    }
+    game->keystate[vbKeySpace] = kFalse;
+    const auto pairs = double(state.iterations());
+    state.counters["off_ms"] = offcpu / pairs;
+    state.counters["on_ms"] = oncpu / pairs;
+    state.counters["cpu_ratio"] = offcpu > 0 ? oncpu / offcpu : 0.0;
+    state.counters["off_wall_ms"] = offwall / pairs;
+    state.counters["on_wall_ms"] = onwall / pairs;
+    state.counters["wall_ratio"] = offwall > 0 ? onwall / offwall : 0.0;
+    state.counters["sound_mb"] = grown;
+    state.counters["device"] = played ? 1 : 0;
+}
+BENCHMARK(BM_SoundAdded)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zk
