@@ -24,7 +24,7 @@ inline constexpr int16_t kFootfallFrames[] = {1, 11};
 
 // A sound to start and how loud, 0 to 1, before the player's volumes.
 struct Cue {
-    Sound sound;
+    Sound sound = Sound::footstep;
     float loudness = 1.0f;
     bool operator==(const Cue&) const = default;
 };

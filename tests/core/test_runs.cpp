@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "../full_disk.h"
@@ -17,6 +18,7 @@
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/key_presses.h"
+#include "sound/sound_cues.h"
 #include "world/run/best_times.h"
 #include "world/run/pass_hooks.h"
 #include "world/run/run_file.h"
@@ -292,6 +294,44 @@ TEST_F(RecordedRun, PlaysBackToTheSameUpdatesAndIsKeptWithItsBestTime) {
     }
     EXPECT_EQ(toolkit.events.size(), 2u) << "the beep and the box, again";
     EXPECT_EQ(replayed, lines);
+}
+
+// A run played back sounds as it was played: the sound hears the steps,
+// which the replay plays again from the recorded clock and input, so the same
+// sounds come at the same steps.
+TEST_F(RecordedRun, PlayedBackSoundsAsItWasPlayed) {
+    // What a game's sound hears, step by step, as the sounds it would start.
+    const auto listener = [](std::vector<std::string>& heard) {
+        return [&heard, cues = std::make_shared<SoundCues>()](const StepEvents& e) {
+            std::string sounds;
+            for (const Cue& cue : cues->of(e))
+                sounds += std::to_string(int(cue.sound)) + " " + std::to_string(cue.loudness) + ";";
+            heard.push_back(sounds);
+            return false;
+        };
+    };
+    std::vector<std::string> played, replayed;
+    build(game);
+    recorder.startrun(game, level_);
+    hooks.heard = listener(played);
+    playToTheWin(game, 40);
+    const RunFile recorded = *recorder.recordingrun();
+    recorder.endrun("escape");
+    const std::string win = std::to_string(int(Sound::win)) + " ";
+    ASSERT_EQ(std::count_if(played.begin(), played.end(),
+                            [&](const std::string& s) { return s.find(win) != std::string::npos; }),
+              1);
+
+    const auto again = newgame();
+    hooks.heard = listener(replayed);
+    {
+        RunPlayer player(*again, readrunfile(writerunfile(recorded)), hooks, &recorder);
+        while (player.beginpass()) {
+            playstep(*again, hooks);
+            player.messagestep();
+        }
+    }
+    EXPECT_EQ(replayed, played);
 }
 
 TEST_F(RecordedRun, OnlyAFasterWinIsANewBestAndTheLastFiveRunsAreKept) {
