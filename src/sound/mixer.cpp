@@ -9,8 +9,8 @@ namespace {
 
 // The share of the full stream each part has at full volume: the effects
 // over the music, with room for a few at once before the limiter acts.
-constexpr float kEffectsShare = 0.5f;
-constexpr float kMusicShare = 0.3f;
+constexpr float kEffectsShare = 0.7f;
+constexpr float kMusicShare = 0.6f;
 // How fast the limiter turns the mix back up after it turned it down: the
 // share of the way back to full each sample (about a tenth of a second).
 constexpr float kLimiterRelease = 0.0003f;

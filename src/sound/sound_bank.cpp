@@ -1,5 +1,6 @@
 #include "sound/sound_bank.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -8,6 +9,11 @@ namespace zk {
 namespace {
 
 constexpr double kTau = 2 * std::numbers::pi;
+
+// How loud each sound is at its loudest (of full scale), in the order of
+// Sound: the steps quieter than the jumps, a hard landing the loudest, the
+// music under the effects.
+constexpr float kPeaks[kSoundCount] = {0.6f, 0.7f, 0.75f, 0.95f, 0.7f, 0.85f, 0.85f, 0.7f};
 
 // The music: four bars of four beats at this speed, looped.
 constexpr double kMusicBeatsPerMinute = 112;
@@ -249,6 +255,12 @@ SoundBank makesounds(int rate) {
     s[std::size_t(Sound::win)] = win(rate);
     s[std::size_t(Sound::lose)] = lose(rate);
     s[std::size_t(Sound::music)] = music(rate);
+    for (std::size_t i = 0; i < kSoundCount; ++i) {
+        float peak = 0;
+        for (const float x : s[i]) peak = std::max(peak, std::abs(x));
+        if (peak > 0)
+            for (float& x : s[i]) x *= kPeaks[i] / peak;
+    }
     return bank;
 }
 
