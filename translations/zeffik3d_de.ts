@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Stumm</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N geht zum nächsten Level, sobald dieses gewonnen ist</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Silencio</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N pasa al siguiente nivel una vez ganado este</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Silence</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N passe au niveau suivant une fois celui-ci gagné</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Silenzio</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N passa al livello successivo una volta vinto questo</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

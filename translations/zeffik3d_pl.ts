@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Cisza</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N przechodzi do następnego poziomu, gdy ten jest wygrany</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -149,6 +149,10 @@
         <source>Silent</source>
         <translation>Silêncio</translation>
     </message>
+    <message>
+        <source>N goes on to the next level once this one is won</source>
+        <translation>N passa para o próximo nível depois de vencer este</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

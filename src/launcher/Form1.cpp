@@ -4,17 +4,21 @@
 
 #include "game/frmZeffik.h"
 #include "platform/files/dir.h"
+#include "platform/files/file_hash.h"
 #include "platform/files/picture.h"
 #include "platform/window/translation.h"
 #include "world/make/level_file.h"
 #include "world/make/level_maker.h"
 #include "world/pass/game_context.h"
+#include "world/run/best_times.h"
 
 namespace zk {
 
 namespace {
 // The full path of the level last started.
 constexpr char kLastLevel[] = "launcher/level";
+// Before the best time of a level won (CHECK MARK).
+constexpr char kWonMark[] = "\u2713";
 }  // namespace
 
 Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files) {
@@ -61,8 +65,54 @@ void Form1::Form_Load() {
     Image1.setPicture(LoadPicture(folders.inProgram("title.jpg")));
     listlevels(folders.program);
     if (!folders.playerLevels.empty()) listlevels(folders.playerLevels);
+    // The first level not yet won, once one is; before that the one last played.
+    if (marklevels()) {
+        selectunwon(0);
+        return;
+    }
     const auto last = std::find(levelpaths_.begin(), levelpaths_.end(), files_.settings().keptText(kLastLevel));
     if (last != levelpaths_.end()) List1.setListIndex(int(last - levelpaths_.begin()));
+}
+
+bool Form1::marklevels() {
+    BestTimes besttimes(files_);
+    won_.assign(levelpaths_.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i < levelpaths_.size(); ++i) {
+        const std::string name = List1.List(int(i));
+        const auto best = besttimes.besttime(name, filesha256(levelpaths_[i]));
+        won_[i] = best.has_value();
+        any = any || won_[i];
+        List1.setItemNote(int(i), best ? std::string(kWonMark) + " " + showtime(*best) : std::string());
+    }
+    return any;
+}
+
+void Form1::selectunwon(std::size_t from) {
+    for (std::size_t n = 0; n < won_.size(); ++n) {
+        const std::size_t i = (from + n) % won_.size();
+        if (!won_[i]) {
+            List1.setListIndex(int(i));
+            return;
+        }
+    }
+}
+
+void Form1::gameleft(GameContext::Leaving how) {
+    const auto at = std::find(levelpaths_.begin(), levelpaths_.end(), Tag);
+    const std::size_t left = std::size_t(at - levelpaths_.begin());
+    // Nothing of the game left goes on into the next one.
+    if (Window* window = game()) window->Hide();
+    game_.reset();
+    if (how == GameContext::Leaving::nextlevel && at != levelpaths_.end() && left + 1 < levelpaths_.size()) {
+        play(levelpaths_[left + 1]);
+        return;
+    }
+    Load();
+    marklevels();
+    // After the last level, from the first; else from the one left.
+    selectunwon(how == GameContext::Leaving::nextlevel || at == levelpaths_.end() ? 0 : left);
+    Show();
 }
 
 void Form1::listlevels(const std::string& folder) {
@@ -90,7 +140,12 @@ void Form1::play(const std::string& path) {
     Hide();
     if (!game()) {
         standin_ = newGameWindow();
-        if (!standin_) game_ = newGame();
+        if (!standin_) {
+            game_ = newGame();
+            // L and N: the game's loop has returned; it is taken down from
+            // the launcher's own event.
+            game_->left = [this](GameContext::Leaving how) { toolkit().later([this, how] { gameleft(how); }); };
+        }
         auto* game = dynamic_cast<frmZeffik*>(this->game());
         if (game && clocksource) game->clock.setSource(clocksource);
     }

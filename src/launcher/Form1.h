@@ -7,9 +7,14 @@
 // the program ends.
 //
 // A player's level with the name of a shipped one is not listed: the shipped
-// level, listed first, keeps the name. The level last played, when it is in
-// the list, is selected when the launcher opens; at the first start nothing
-// is.
+// level, listed first, keeps the name. Each level won shows its best time
+// after its name, with a mark. When the launcher opens, the first level not
+// yet won is selected once a level is won; before that the level last played,
+// when it is in the list (at the first start nothing is).
+//
+// In a level, N after "You Win" starts the next level of the list (after the
+// last, the launcher comes back) and L leaves it for the launcher, the next
+// level not yet won selected: each level is a new game (GameContext).
 
 #include <memory>
 #include <string>
@@ -22,10 +27,9 @@
 #include "platform/window/label.h"
 #include "platform/window/list_box.h"
 #include "platform/window/window.h"
+#include "world/pass/game_context.h"
 
 namespace zk {
-
-class GameContext;
 
 class Form1 : public Window {
 public:
@@ -87,11 +91,20 @@ private:
     GameFiles& files_;
     // Appends the names in folder matching *.txt that are not listed yet.
     void listlevels(const std::string& folder);
+    // Marks each level won with its best time; true when one is.
+    bool marklevels();
+    // Selects the first level not won from entry from on, round to the
+    // first; none when every level is won leaves the selection as it is.
+    void selectunwon(std::size_t from);
+    // The game was left (L, N), its loop gone: the next level, or the
+    // launcher again.
+    void gameleft(GameContext::Leaving how);
 
     std::unique_ptr<GameContext> game_;
     std::unique_ptr<Window> standin_;
-    // The full path of each entry of List1.
+    // The full path of each entry of List1, and whether it was won.
     std::vector<std::string> levelpaths_;
+    std::vector<bool> won_;
 };
 
 }  // namespace zk

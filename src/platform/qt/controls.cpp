@@ -5,14 +5,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/window/window.h"
@@ -111,14 +114,41 @@ QString shownName(const std::string& name) {
     return shown;
 }
 
+// Where an entry keeps its note, and the room between its name and the note.
+constexpr int kNoteRole = Qt::UserRole + 1;
+constexpr int kNoteGap = 4;
+
 // Rows no wider than the box's viewport, so that the view has nothing to
-// scroll sideways and the text is elided to the row instead.
+// scroll sideways and the text is elided to the row instead. An entry's note
+// stands at the row's right end, whole, and the name takes the room left.
 class NoWiderThanTheBox : public QStyledItemDelegate {
 public:
     explicit NoWiderThanTheBox(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize hint = QStyledItemDelegate::sizeHint(option, index);
         return {std::min(hint.width(), list_->viewport()->width()), hint.height()};
+    }
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString note = index.data(kNoteRole).toString();
+        if (note.isEmpty()) return QStyledItemDelegate::paint(painter, option, index);
+        QStyleOptionViewItem row(option);
+        initStyleOption(&row, index);
+        const QString name = row.text;
+        row.text.clear();
+        const QWidget* widget = row.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+        const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, widget);
+        const bool selected = (row.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->setFont(row.font);
+        painter->setPen(row.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter, note);
+        QRect named = text;
+        named.setRight(text.right() - row.fontMetrics.horizontalAdvance(note) - kNoteGap);
+        painter->drawText(named, Qt::AlignLeft | Qt::AlignVCenter,
+                          row.fontMetrics.elidedText(name, Qt::ElideMiddle, std::max(named.width(), 0)));
+        painter->restore();
     }
 
 private:
@@ -170,6 +200,13 @@ public:
             w()->clearSelection();
         else
             w()->setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+    }
+    void setNote(int index, const std::string& note) override {
+        QListWidgetItem* entry = w()->item(index);
+        if (!entry) return;
+        const QString shown = QString::fromStdString(note);
+        entry->setData(kNoteRole, shown);
+        entry->setToolTip(shown.isEmpty() ? entry->text() : entry->text() + "  " + shown);
     }
 
 private:

@@ -124,6 +124,12 @@ std::string QtToolkit::translate(const char* context, const char* text) const {
     return QCoreApplication::translate(context, text).toStdString();
 }
 
+// Posted to the application, which runs it from its event loop once the
+// call running now has returned there.
+void QtToolkit::later(const std::function<void()>& task) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, task] { runHandler(*this, task); });
+}
+
 void QtToolkit::quit(int status) {
     Toolkit::quit(status);
     for (const QPointer<QMessageBox>& box : boxes_)

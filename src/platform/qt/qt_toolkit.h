@@ -53,6 +53,8 @@ public:
     // The program is to end: every message box it shows closes, and exec()
     // returns once the game's loop has gone back to it.
     void quit(int status) override;
+    // From Qt's event loop, after the event handled now.
+    void later(const std::function<void()>& task) override;
     // Handles events until the program is asked to end, and returns the
     // status it ends with; at once when that was asked for already. Qt's
     // own quit (the last window closed, say) ends it with status 0.

@@ -15,6 +15,7 @@ ListBox::~ListBox() = default;
 
 void ListBox::AddItem(const std::string& item) {
     items_.push_back(item);
+    notes_.emplace_back();
     if (native_) native_->addItem(item);
 }
 
@@ -32,16 +33,14 @@ std::string ListBox::List(int index) const {
     return items_[std::size_t(index)];
 }
 
-void ListBox::setMenu(std::vector<MenuEntry> entries) {
-    menu_ = std::move(entries);
-    std::vector<std::string> captions;
-    for (const MenuEntry& entry : menu_) captions.push_back(entry.caption);
-    if (native_) native_->setMenu(captions, [this](int index) { menuClick(index); });
+void ListBox::setItemNote(int index, const std::string& note) {
+    if (index < 0 || index >= ListCount()) return;
+    notes_[std::size_t(index)] = note;
+    if (native_) native_->setNote(index, note);
 }
 
-void ListBox::menuClick(int index) {
-    if (index < 0 || index >= int(menu_.size()) || !menu_[std::size_t(index)].onClick) return;
-    runHandler(toolkit_, menu_[std::size_t(index)].onClick);
+std::string ListBox::ItemNote(int index) const {
+    return index < 0 || index >= ListCount() ? std::string() : notes_[std::size_t(index)];
 }
 
 void ListBox::dblClick() {

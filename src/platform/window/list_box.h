@@ -23,9 +23,8 @@ public:
     // The selected entry, which the player may have changed; -1 for none.
     virtual int selectedIndex() const = 0;
     virtual void select(int index) = 0;
-    // A menu of captions shown by a right click on the list; choosing one
-    // calls chosen with its index.
-    virtual void setMenu(const std::vector<std::string>& /*captions*/, const std::function<void(int)>& /*chosen*/) {}
+    // What stands after entry index's name (ListBox::setItemNote).
+    virtual void setNote(int index, const std::string& note) = 0;
 };
 
 class ListBox : public Control {
@@ -39,6 +38,11 @@ public:
     void setListIndex(int index);
     // Entry index as added; raises "Subscript out of range" outside the list.
     std::string List(int index) const;
+    // A note shown after entry index's name on screen (a mark, a time), the
+    // entry itself staying as added; "" for none. An index outside the list
+    // changes nothing.
+    void setItemNote(int index, const std::string& note);
+    std::string ItemNote(int index) const;
     // Runs onDblClick as a double click on an entry does.
     void dblClick();
     std::function<void()> onDblClick;
@@ -56,7 +60,7 @@ private:
     // The form's, which runs the handler.
     Toolkit& toolkit_;
     std::vector<std::string> items_;
-    std::vector<MenuEntry> menu_;
+    std::vector<std::string> notes_;
     int selected_ = -1;  // without a native side
     std::unique_ptr<NativeListBox> native_;
 };

@@ -105,6 +105,10 @@ public:
     // holds, a later one changes nothing. A toolkit with a loop of its own
     // also leaves it and closes its open message boxes.
     virtual void quit(int status);
+    // Runs task once the call running now has returned to the toolkit's own
+    // loop (a window taken down from outside its own handlers); at once
+    // without such a loop.
+    virtual void later(const std::function<void()>& task) { task(); }
     // The status the program ends with once asked to end, else nothing.
     virtual std::optional<int> quitstatus() const { return quit_; }
     bool quitting() const { return quitstatus().has_value(); }

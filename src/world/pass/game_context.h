@@ -11,6 +11,7 @@
 // recorder puts in place. Its files (folders, kept settings, what could not
 // be kept) are whoever made it's, handed in.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -56,6 +57,15 @@ public:
     std::unique_ptr<GameSound> sound;
     // The main loop running now, or nullptr (world/pass/main_loop.h).
     MainLoop* loop = nullptr;
+
+    // Where the player leaves this game for: L the launcher, N (once the
+    // level is won) the next level. The main loop returns after the pass
+    // that saw the key, as it does when the program is asked to end; the run
+    // ends as "level", and left tells whoever made the game, which takes it
+    // down once it is out of the game's own calls (a new level is a new game).
+    enum class Leaving : uint8_t { no, launcher, nextlevel };
+    Leaving leaving = Leaving::no;
+    std::function<void(Leaving)> left;
 
 private:
     // Last, so that it goes first: its run's recording points at it.

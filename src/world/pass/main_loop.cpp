@@ -16,7 +16,9 @@
 #include "platform/scene/frame.h"
 #include "platform/scene/renderer.h"
 #include "platform/scene/viewport.h"
+#include "platform/window/key_presses.h"
 #include "platform/window/toolkit.h"
+#include "world/words/captions.h"
 
 namespace zk {
 
@@ -30,7 +32,9 @@ MainLoop::MainLoop(GameContext& context)
       words_(context.game),
       pause_(context),
       sound_(context.game),
-      seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))) {
+      seenrestarts_(context.game.toolkit().presses().of(keyfor(KeyAction::restart))),
+      seenleaves_(context.game.toolkit().presses().of(keyfor(KeyAction::leaveLevel))),
+      seennexts_(context.game.toolkit().presses().of(keyfor(KeyAction::nextLevel))) {
     context_.loop = this;
 }
 
@@ -58,10 +62,30 @@ void MainLoop::restartlevel() {
     overlays_ = Overlays(game_);
     words_ = OnScreenHelp(game_);
     pause_.restarted();
+    wonhere_ = false;
     makerendertarget();
 }
 
-bool MainLoop::ended() const { return game_.toolkit().quitting(); }
+bool MainLoop::ended() const { return game_.toolkit().quitting() || context_.leaving != GameContext::Leaving::no; }
+
+// L leaves the level at once; N once it is won, and before that says so. Only
+// a game whose maker takes it down again (the launcher's) can be left.
+void MainLoop::readleaving() {
+    if (!context_.left) return;
+    const KeyPresses& presses = game_.toolkit().presses();
+    const uint32_t leaves = presses.of(keyfor(KeyAction::leaveLevel));
+    const uint32_t nexts = presses.of(keyfor(KeyAction::nextLevel));
+    if (leaves != seenleaves_) context_.leaving = GameContext::Leaving::launcher;
+    if (nexts != seennexts_ && context_.leaving == GameContext::Leaving::no && !context_.replaying) {
+        if (wonhere_)
+            context_.leaving = GameContext::Leaving::nextlevel;
+        else if (game_.scene)
+            showcaption(game_.clock, game_.scene->overlay(), kSwitchRow,
+                        game_.translate("captions", "N goes on to the next level once this one is won"));
+    }
+    seenleaves_ = leaves;
+    seennexts_ = nexts;
+}
 
 // The end can be asked for wherever window messages are handled (the render
 // target's message step, a message box of the update) or by the replay at a
@@ -80,6 +104,8 @@ void MainLoop::runpass(bool rules) {
         restartlevel();
         if (ended()) return;
     }
+    readleaving();
+    if (ended()) return;
     PassHooks& hooks = context_.hooks;
     if (const auto& hook = hooks.passbegins) hook(form);
     if (ended()) return;
@@ -92,6 +118,7 @@ void MainLoop::runpass(bool rules) {
     const bool paused = pause_.passbegins();
     if (rules && !paused) {
         events_ = playstep(form, hooks);
+        wonhere_ = wonhere_ || events_.won();
         if (ended()) return;
         if (const auto& hook = hooks.updatedone) hook(form, passes_);
     } else {
@@ -134,9 +161,17 @@ void frmZeffik::Form_Resize() {
     }
     // Running before the render target is made: a resize that its message
     // step dispatches is one for this loop too.
-    MainLoop loop(*game);
-    loop.makerendertarget();
-    while (!loop.ended()) loop.runpass();
+    {
+        MainLoop loop(*game);
+        loop.makerendertarget();
+        while (!loop.ended()) loop.runpass();
+    }
+    // Left for the launcher or the next level: whoever made the game takes it
+    // down from here on.
+    if (game->leaving != GameContext::Leaving::no && !toolkit().quitting()) {
+        game->recorder.endrun("level");
+        if (game->left) game->left(game->leaving);
+    }
 }
 
 }  // namespace zk

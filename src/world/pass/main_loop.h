@@ -66,7 +66,8 @@ public:
     // (the level maker's while the player builds: the level drawn as in
     // play, Zeffik still, the handlers run).
     void runpass(bool rules = true);
-    // Whether the program was asked to end: the loop runs no more passes.
+    // Whether the program was asked to end, or the player leaves the game
+    // (L, N: GameContext::leaving): the loop runs no more passes.
     bool ended() const;
 
     // The number of the pass running now, or of the last one run: 0 before
@@ -80,6 +81,8 @@ public:
     const GamePause& pause() const { return pause_; }
 
 private:
+    void readleaving();
+
     GameContext& context_;
     frmZeffik& game_;
     MainLoop* outer_;
@@ -88,6 +91,9 @@ private:
     GamePause pause_;
     SoundSwitch sound_;
     uint32_t seenrestarts_;
+    uint32_t seenleaves_;
+    uint32_t seennexts_;
+    bool wonhere_ = false;  // "You Win" came since the level started
     bool newtarget_ = false;
     uint64_t passes_ = 0;
     StepEvents events_;
