@@ -33,6 +33,18 @@ std::string ListBox::List(int index) const {
     return items_[std::size_t(index)];
 }
 
+void ListBox::setMenu(std::vector<MenuEntry> entries) {
+    menu_ = std::move(entries);
+    std::vector<std::string> captions;
+    for (const MenuEntry& entry : menu_) captions.push_back(entry.caption);
+    if (native_) native_->setMenu(captions, [this](int index) { menuClick(index); });
+}
+
+void ListBox::menuClick(int index) {
+    if (index < 0 || index >= int(menu_.size()) || !menu_[std::size_t(index)].onClick) return;
+    runHandler(toolkit_, menu_[std::size_t(index)].onClick);
+}
+
 void ListBox::setItemNote(int index, const std::string& note) {
     if (index < 0 || index >= ListCount()) return;
     notes_[std::size_t(index)] = note;

@@ -23,6 +23,9 @@ public:
     // The selected entry, which the player may have changed; -1 for none.
     virtual int selectedIndex() const = 0;
     virtual void select(int index) = 0;
+    // A menu of captions shown by a right click on the list; choosing one
+    // calls chosen with its index.
+    virtual void setMenu(const std::vector<std::string>& /*captions*/, const std::function<void(int)>& /*chosen*/) {}
     // What stands after entry index's name (ListBox::setItemNote).
     virtual void setNote(int index, const std::string& note) = 0;
 };
@@ -60,6 +63,7 @@ private:
     // The form's, which runs the handler.
     Toolkit& toolkit_;
     std::vector<std::string> items_;
+    std::vector<MenuEntry> menu_;
     std::vector<std::string> notes_;
     int selected_ = -1;  // without a native side
     std::unique_ptr<NativeListBox> native_;
