@@ -1,5 +1,6 @@
 #include "world/make/level_maker.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -158,7 +159,11 @@ void LevelMaker::showverdict() {
                 "   " + withargument(translate("maker", "%1 trap places (red)"), std::to_string(found.traps.size()));
         if (said != saidverdict_) {
             traps_.clear();
-            for (const StandingPlace& trap : found.traps) traps_.push_back({trap.gridx, trap.gridz, trap.height + 1});
+            // Several trap places may share a cell: it is outlined once.
+            for (const StandingPlace& trap : found.traps) {
+                const Cell cell{trap.gridx, trap.gridz, trap.height + 1};
+                if (std::find(traps_.begin(), traps_.end(), cell) == traps_.end()) traps_.push_back(cell);
+            }
             showboxes();
         }
     } else {
