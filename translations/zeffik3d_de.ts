@@ -153,6 +153,10 @@
         <source>N goes on to the next level once this one is won</source>
         <translation>N geht zum nächsten Level, sobald dieses gewonnen ist</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -153,6 +153,10 @@
         <source>N goes on to the next level once this one is won</source>
         <translation>N pasa al siguiente nivel una vez ganado este</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -153,6 +153,10 @@
         <source>N goes on to the next level once this one is won</source>
         <translation>N passe au niveau suivant une fois celui-ci gagné</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

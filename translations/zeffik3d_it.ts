@@ -153,6 +153,10 @@
         <source>N goes on to the next level once this one is won</source>
         <translation>N passa al livello successivo una volta vinto questo</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Replay</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -153,6 +153,10 @@
         <source>N goes on to the next level once this one is won</source>
         <translation>N przechodzi do następnego poziomu, gdy ten jest wygrany</translation>
     </message>
+    <message>
+        <source>Replay</source>
+        <translation>Powtórka</translation>
+    </message>
 </context>
 <context>
     <name>check</name>

@@ -33,7 +33,7 @@ protected:
     void step(int32_t ms) {
         ticks += ms;
         overlays.update(game);
-        help.update(game, recorder);
+        help.update(game, recorder.shown());
     }
     SceneOverlay& overlay() { return game.scene->overlay(); }
     std::vector<ScreenCaption>& captions() { return overlay().text.captions; }

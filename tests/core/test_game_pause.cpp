@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "world/pass/main_loop.h"
 #include "world/run/run_file.h"
 #include "world/run/update_line.h"
+#include "world/words/run_timer.h"
 
 namespace zk::test {
 namespace {
@@ -171,6 +173,32 @@ TEST_P(GamePauseTest, StopsTheRulesClockAndTheRunsTimeAndPlaysBackTheSame) {
         EXPECT_EQ(toolkit.quitstatus(), 0) << "the replay ends with its recording";
     }
     EXPECT_EQ(replayed, straight);
+    // It said so, with its speed, and showed the run's time as it was.
+    bool saidreplay = false, saidtime = false;
+    for (const ScreenCaption& c : again->game.scene->overlay().text.captions) {
+        saidreplay = saidreplay || (c.text == "Replay \u00d74" && c.align == CaptionAlign::Left);
+        saidtime = saidtime || (c.bottom && c.row == kTimeRow && c.text == timertext(time, true));
+    }
+    EXPECT_TRUE(saidreplay);
+    EXPECT_TRUE(saidtime);
+
+    // End: the replay stops once its last outcome is behind it.
+    toolkit.forgetquit();
+    toolkit.events.clear();
+    std::vector<std::string> skipped;
+    const auto third = newgame(skipped);
+    third->replay(run);
+    third->game.toolkit().presses().count(keyfor(KeyAction::replayFourTimes));
+    third->game.toolkit().presses().count(keyfor(KeyAction::replaySkip));
+    {
+        MainLoop loop(*third);
+        loop.makerendertarget();
+        for (std::size_t pass = 0; pass < 2 * run.events.size() && !loop.ended(); ++pass) loop.runpass();
+        EXPECT_EQ(toolkit.quitstatus(), 0);
+    }
+    EXPECT_EQ(std::count(toolkit.events.begin(), toolkit.events.end(), kWin), 1) << "up to the win";
+    ASSERT_LT(skipped.size(), straight.size());
+    EXPECT_EQ(skipped, std::vector<std::string>(straight.begin(), straight.begin() + std::ptrdiff_t(skipped.size())));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, GamePauseTest,

@@ -552,7 +552,7 @@ TEST_F(RecordedRun, ALostRunSetsNoBestTime) {
     EXPECT_EQ(time->ms, 1234u);
     EXPECT_EQ(wintime(*recorder.recordingrun()), std::nullopt);
     EXPECT_EQ(besttimes.besttime("win.txt", recorder.recordingrun()->levelhash), std::nullopt);
-    timer.update(*g, recorder);
+    timer.update(*g, recorder.shown());
     EXPECT_EQ(timerwords(*g), (std::vector<std::string>{kRunLost, showtime(1234)}));
     recorder.endrun("escape");
     EXPECT_EQ(wintime(readrunfile(bytesof(runs() + "/last-1.zrun"))), std::nullopt) << "the file marks it lost";
@@ -713,34 +713,34 @@ TEST_F(RecordedRun, TheTimerRunsStopsAtTheWinAndTellsANewBest) {
     RunTimer timer{game};
     const auto first = newgame();
     recorder.startrun(*first, level_);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     EXPECT_TRUE(timerwords(*first).empty()) << "no time before the first update";
     pass(*first, 0);
     pass(*first, 1000);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     EXPECT_TRUE(timerwords(*first).empty()) << "no time before a key that plays";
     pass(*first, 0, {{WindowInput::KeyDown, vbKeyF3}, {WindowInput::KeyDown, vbKeyLeft}});
     pass(*first, 0, {{WindowInput::KeyUp, vbKeyLeft}});
     pass(*first, 1234);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"1.2 s"});
     playToTheWin(*first, 40);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     const uint32_t won = recorder.recordingtime()->ms;
     EXPECT_EQ(timerwords(*first), (std::vector<std::string>{"New best", showtime(won)}));
 
     // T hides it, and shows it again.
     toolkit.presses().count(vbKeyT);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     EXPECT_EQ(timerwords(*first), std::vector<std::string>{"New best"});
     toolkit.presses().count(vbKeyT);
-    timer.update(*first, recorder);
+    timer.update(*first, recorder.shown());
     EXPECT_EQ(timerwords(*first).back(), showtime(won));
 
     // The next run of the level starts with its best time.
     const auto second = newgame();
     recorder.startrun(*second, level_);
-    timer.update(*second, recorder);
+    timer.update(*second, recorder.shown());
     ASSERT_FALSE(timerwords(*second).empty());
     EXPECT_EQ(timerwords(*second).front(), "Best " + showtime(won));
 }

@@ -126,7 +126,9 @@ void MainLoop::runpass(bool rules) {
     }
     resumeNext([&] { overlays_.update(form); });
     resumeNext([&] { sound_.update(form, context_.sound.get()); });
-    resumeNext([&] { words_.update(form, context_.recorder); });
+    // The time of the run played, or of the one a replay plays back.
+    resumeNext(
+        [&] { words_.update(form, context_.replaying ? context_.replaying->shown() : context_.recorder.shown()); });
     resumeNext([&] { form.scene->Move(1.0f); });
     // A replay that has to catch up with its pace draws nothing meanwhile.
     if (!context_.replaying || context_.replaying->drawpass()) {

@@ -14,6 +14,8 @@ namespace zk {
 
 RunPlayer::RunPlayer(frmZeffik& game, RunFile run, const PassHooks& hooks, RunRecorder* recorder)
     : game_(game), run_(std::move(run)), recorder_(recorder) {
+    for (std::size_t i = 0; i < run_.events.size(); ++i)
+        if (run_.events[i].kind == RunEvent::Box && run_.events[i].code != RunEvent::OtherMessage) lastoutcome_ = i + 1;
     if (recorder_) recorder_->stoprecording();
     game_.clock.setSource([this, &hooks] { return readclock(hooks.inupdate()); });
     // Escape still ends the program; everything else of the player's stays out.
@@ -108,6 +110,11 @@ void RunPlayer::messagebox() {
 
 void RunPlayer::check() const {
     if (!mismatch_.empty()) throw RunMismatch("the recording does not fit this game: " + mismatch_);
+}
+
+std::optional<RunTime> RunPlayer::time() const {
+    while (tallied_ < next_) tally_.note(run_.events[tallied_++]);
+    return tally_.time();
 }
 
 uint32_t RunPlayer::nexttick() const {

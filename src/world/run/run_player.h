@@ -6,11 +6,13 @@
 // update. The game's own input is held back while a run plays.
 
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "game/frmZeffik.h"
 #include "world/run/run_file.h"
+#include "world/run/run_tally.h"
 
 namespace zk {
 
@@ -52,6 +54,10 @@ public:
     // Whether the game was paused in the pass begun last: its update is left
     // out, as it was.
     bool paused() const { return paused_; }
+    // The run's time as far as it has played.
+    std::optional<RunTime> time() const;
+    // Whether the recording's last win or loss is behind (it has none).
+    bool pastoutcomes() const { return next_ > lastoutcome_; }
 
 private:
     uint32_t readclock(bool rules);
@@ -66,6 +72,9 @@ private:
     std::size_t next_ = 0;  // the next event of run_ to play
     uint32_t lastreading_ = 0;
     bool paused_ = false;
+    std::size_t lastoutcome_ = 0;  // one after the last box of a win or a loss, or 0
+    mutable RunTally tally_;       // of the events played
+    mutable std::size_t tallied_ = 0;
     std::string mismatch_;  // what went wrong, the first time
 };
 

@@ -32,14 +32,10 @@ struct RunRecorder::Recording {
     frmZeffik* game = nullptr;
     std::string levelpath;
     RunFile run;
-    bool moved = false;                 // a key that plays has gone down
-    std::optional<uint32_t> firsttick;  // the rules' first reading after that
-    uint32_t lasttick = 0;              // the latest one
-    std::optional<uint32_t> wonin;      // the run's time at its first win
-    std::optional<uint32_t> lostin;     // the run's time at "You Lose" before any win
-    std::optional<uint32_t> best;       // the level's best time when the run began
-    bool newbest = false;               // that time beat the level's best
-    bool bestrun = false;               // this run was written as the level's best run
+    RunTally tally;                // its time
+    std::optional<uint32_t> best;  // the level's best time when the run began
+    bool newbest = false;          // that time beat the level's best
+    bool bestrun = false;          // this run was written as the level's best run
 
     // The recording's text so far, and how much of it is in its file.
     RunFileWriter writer;
@@ -87,9 +83,11 @@ void flush(RunRecorder::Recording& now, KeepFaults& faults) {
     std::filesystem::remove(now.livepath, ignored);
 }
 
-void note(RunRecorder::Recording& now, const RunEvent& e) {
+// True when e is the box of the run's first win.
+bool note(RunRecorder::Recording& now, const RunEvent& e) {
     now.run.events.push_back(e);
     now.text += now.writer.line(e);
+    return now.tally.note(e);
 }
 
 // The file at from becomes the newest run, last-1; the one before last-2,
@@ -129,12 +127,7 @@ void keepleftruns(const Folders& folders) {
 
 void RunRecorder::noteclock(uint32_t ticks) {
     if (!now_) return;
-    const bool rules = hooks_.inupdate();
-    note(*now_, {rules ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
-    if (rules) {
-        if (now_->moved && !now_->firsttick) now_->firsttick = ticks;
-        now_->lasttick = ticks;
-    }
+    note(*now_, {hooks_.inupdate() ? RunEvent::RulesTick : RunEvent::OtherTick, ticks});
 }
 
 namespace {
@@ -143,8 +136,6 @@ bool noteinput(RunRecorder::Recording* now, Window& window, const WindowInput& i
     if (!now || &window != now->game) return true;
     static constexpr RunEvent::Kind kinds[] = {RunEvent::KeyDown, RunEvent::KeyUp, RunEvent::MouseDown,
                                                RunEvent::MouseMove, RunEvent::MouseUp};
-    // The first key that plays to go down starts the run's time.
-    if (input.kind == WindowInput::KeyDown && isplaykey(input.code)) now->moved = true;
     RunEvent e{kinds[input.kind]};
     e.code = input.code;
     e.shift = input.shift;
@@ -159,8 +150,7 @@ bool noteinput(RunRecorder::Recording* now, Window& window, const WindowInput& i
 // The first win of a run not lost is offered to the best times; when it is
 // kept, the run as far as the win is kept as the level's best run with it.
 void RunRecorder::notewin(Recording& now) {
-    now.wonin = now.lasttick - *now.firsttick;
-    now.newbest = besttimes_.offertime(now.run.level, now.run.levelhash, *now.wonin, [&](bool newbest) {
+    now.newbest = besttimes_.offertime(now.run.level, now.run.levelhash, *now.tally.wonin(), [&](bool newbest) {
         const std::string path = bestrunpath(files_.folders, now.run);
         // A best time without its best run (the game was killed at the win)
         // takes the run that equals it.
@@ -183,11 +173,7 @@ void RunRecorder::notemessage() {
     e.code = outcome == Outcome::won    ? RunEvent::Win
              : outcome == Outcome::lost ? RunEvent::Lose
                                         : RunEvent::OtherMessage;
-    note(*now, e);
-    const bool done = now->wonin || now->lostin;
-    // From "You Lose" the run is lost: its time stops, and no win counts.
-    if (e.code == RunEvent::Lose && !done) now->lostin = now->firsttick ? now->lasttick - *now->firsttick : 0;
-    if (e.code == RunEvent::Win && !done && now->firsttick) notewin(*now);
+    if (note(*now, e)) notewin(*now);
     // The box may stay open long: what came before it is in the file first.
     flush(*now, files_.faults);
 }
@@ -241,7 +227,7 @@ void RunRecorder::keep(Recording& done) {
         files_.faults.tell(errortext("errors", "the run"), error);
     done.live.reset();
     if (done.bestrun)
-        besttimes_.offertime(done.run.level, done.run.levelhash, *done.wonin, [&](bool) {
+        besttimes_.offertime(done.run.level, done.run.levelhash, *done.tally.wonin(), [&](bool) {
             if (!saveplayerfile(bestrunpath(files_.folders, done.run), done.text, error))
                 files_.faults.tell(errortext("errors", "the best run"), error);
         });
@@ -296,30 +282,19 @@ void RunRecorder::notepause(bool paused) {
 const RunFile* RunRecorder::recordingrun() const { return now_ ? &now_->run : nullptr; }
 
 std::optional<RunTime> RunRecorder::recordingtime() const {
-    const auto& now = now_;
-    if (!now) return std::nullopt;
-    if (now->lostin) return RunTime{*now->lostin, false, false, true};
-    if (!now->firsttick) return std::nullopt;
-    if (now->wonin) return RunTime{*now->wonin, true, now->newbest};
-    return RunTime{now->lasttick - *now->firsttick, false, false};
+    if (!now_) return std::nullopt;
+    auto time = now_->tally.time();
+    if (time && time->won) time->newbest = now_->newbest;
+    return time;
 }
 
 std::optional<uint32_t> RunRecorder::recordingbest() const { return now_ ? now_->best : std::nullopt; }
 
 std::optional<uint32_t> wintime(const RunFile& run) {
-    bool moved = false;
-    std::optional<uint32_t> first;
-    uint32_t last = 0;
+    RunTally tally;
     for (const RunEvent& e : run.events) {
-        if (e.kind == RunEvent::KeyDown && isplaykey(e.code)) moved = true;
-        if (e.kind == RunEvent::RulesTick) {
-            if (moved && !first) first = e.tick;
-            last = e.tick;
-        } else if (e.kind == RunEvent::Box && e.code == RunEvent::Lose) {
-            return std::nullopt;  // lost before any win
-        } else if (e.kind == RunEvent::Box && e.code == RunEvent::Win && first) {
-            return last - *first;
-        }
+        if (tally.note(e)) return tally.wonin();
+        if (const auto time = tally.time(); time && time->lost) return std::nullopt;  // lost before any win
     }
     return std::nullopt;
 }

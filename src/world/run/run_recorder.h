@@ -18,24 +18,12 @@
 #include "game/frmZeffik.h"
 #include "game/step_events.h"
 #include "world/run/run_file.h"
+#include "world/run/run_tally.h"
 
 namespace zk {
 
 // How many finished runs are kept, newest first: last-1.zrun to last-N.zrun.
 constexpr int kKeptRuns = 5;
-
-// The time of a run being recorded, in milliseconds of the rules' clock:
-// from the first update after the first key that plays (an arrow, Space or
-// Shift) went down, to now, or to the update that showed "You Win" once it
-// has; nothing before.
-struct RunTime {
-    uint32_t ms = 0;
-    bool won = false;
-    bool newbest = false;  // the win beat the level's best time (or was its first)
-    // "You Lose" came before any win: the time stopped there, and no win of
-    // the run counts until R starts a new one.
-    bool lost = false;
-};
 
 class BestTimes;
 struct PassHooks;
@@ -75,6 +63,8 @@ public:
 
     // The time of the run being recorded, as RunTime says.
     std::optional<RunTime> recordingtime() const;
+    // What the timer shows of it.
+    RunShown shown() const { return {runsbegun(), recordingbest(), recordingtime()}; }
 
     // Stops recording anything while a replay plays (its watchers go, for
     // the replay's own); resumerecording lets the next run be recorded again

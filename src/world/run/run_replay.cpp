@@ -100,7 +100,8 @@ struct ScreenReplay::Parts {
           toolkit(game.toolkit(), pace),
           player(shownwith(game, toolkit), std::move(run), hooks, &recorder),
           seentwice(toolkit.presses().of(keyfor(KeyAction::replayTwice))),
-          seenfour(toolkit.presses().of(keyfor(KeyAction::replayFourTimes))) {
+          seenfour(toolkit.presses().of(keyfor(KeyAction::replayFourTimes))),
+          seenend(toolkit.presses().of(keyfor(KeyAction::replaySkip))) {
         toolkit.playing(player);
     }
     // The speed keys pressed since the pass before: each sets its speed, or
@@ -115,12 +116,16 @@ struct ScreenReplay::Parts {
         turned(keyfor(KeyAction::replayTwice), seentwice, 2);
         turned(keyfor(KeyAction::replayFourTimes), seenfour, 4);
         if (speed != pace.speed()) pace.setspeed(speed, player.nexttick());
+        const uint32_t ends = toolkit.presses().of(keyfor(KeyAction::replaySkip));
+        skip = skip || ends != seenend;
+        seenend = ends;
     }
     PassHooks& hooks;
     Pace pace{};
     ReplayingToolkit toolkit;
     RunPlayer player;
-    uint32_t seentwice, seenfour;
+    uint32_t seentwice, seenfour, seenend;
+    bool skip = false;  // End: the replay ends after its last outcome
 };
 
 ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRecorder& recorder)
@@ -132,6 +137,10 @@ ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRe
             return;
         }
         r.readkeys();
+        if (r.skip && r.player.pastoutcomes()) {
+            played.End(0);
+            return;
+        }
         r.pace.waitfor(r.player.nexttick());
     };
     // The recorded events of the loop's message step are delivered there (the
@@ -142,6 +151,8 @@ ScreenReplay::ScreenReplay(frmZeffik& game, RunFile run, PassHooks& hooks, RunRe
 bool ScreenReplay::paused() const { return parts_->player.paused(); }
 
 int ScreenReplay::speed() const { return parts_->pace.speed(); }
+
+RunShown ScreenReplay::shown() const { return {1, std::nullopt, parts_->player.time(), parts_->pace.speed()}; }
 
 bool ScreenReplay::drawpass() const { return !parts_->pace.behind(parts_->player.nexttick()); }
 

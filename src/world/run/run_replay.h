@@ -2,7 +2,8 @@
 // A recorded run played in the game window on screen (zeffik3d --replay):
 // the same updates at the recorded clock, paced to the time they took (or
 // twice or four times as fast: 2 and 4, the same key again back), until the
-// recording's end, which ends the program. A replay behind its pace leaves
+// recording's end, which ends the program; End ends it once its last win or
+// loss has passed. A replay behind its pace leaves
 // passes undrawn until it has caught up, so a pause, whose passes took no
 // time of the game's clock, goes by at once. Each message box stays open as
 // long as it was in the run, then closes by itself. Escape still ends it
@@ -12,6 +13,7 @@
 
 #include "game/frmZeffik.h"
 #include "world/run/run_file.h"
+#include "world/run/run_tally.h"
 
 namespace zk {
 
@@ -37,6 +39,8 @@ public:
     // Whether the pass begun last is drawn: not while the replay has to catch
     // up with its pace.
     bool drawpass() const;
+    // What the timer shows: the run's time as it was, as far as it has played.
+    RunShown shown() const;
 
     struct Parts;
 

@@ -20,7 +20,7 @@ void fillhelppanel(const Toolkit& toolkit, ScreenPanel& panel) {
 OnScreenHelp::OnScreenHelp(const frmZeffik& game)
     : seenF1_(game.toolkit().presses().of(keyfor(KeyAction::help))), timer_(game) {}
 
-void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
+void OnScreenHelp::update(frmZeffik& game, const RunShown& run) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
     const uint32_t presses = game.toolkit().presses().of(keyfor(KeyAction::help));
@@ -35,7 +35,7 @@ void OnScreenHelp::update(frmZeffik& game, const RunRecorder& recorder) {
     std::string faults;
     while (const auto words = game.files().faults.next()) faults += (faults.empty() ? "" : "; ") + *words;
     if (!faults.empty()) showcaption(game.clock, overlay, kKeepRow, faults, kHintCaptionMs);
-    timer_.update(game, recorder);
+    timer_.update(game, run);
     sunk_.update(game);
     fadecaptions(game.clock, overlay);
 }

@@ -26,8 +26,8 @@ class OnScreenHelp {
 public:
     // Presses of F1 and switches in game's window from here on are answered.
     explicit OnScreenHelp(const frmZeffik& game);
-    // Once a frame; recorder records the game's run, whose time is shown.
-    void update(frmZeffik& game, const RunRecorder& recorder);
+    // Once a frame; run is the game's run, whose time is shown.
+    void update(frmZeffik& game, const RunShown& run);
 
 private:
     uint32_t seenF1_;

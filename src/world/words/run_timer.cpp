@@ -9,7 +9,6 @@
 #include "platform/window/key_presses.h"
 #include "platform/window/translation.h"
 #include "world/run/best_times.h"
-#include "world/run/run_recorder.h"
 #include "world/words/captions.h"
 
 namespace zk {
@@ -25,9 +24,18 @@ RunTimer::RunTimer(const frmZeffik& game)
     : seenT_(game.toolkit().presses().of(keyfor(KeyAction::runTime))),
       shown_(game.files().settings().keptSwitch(kKeptTimer, true)) {}
 
-void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
+void RunTimer::update(frmZeffik& game, const RunShown& run) {
     if (!game.scene) return;
     SceneOverlay& overlay = game.scene->overlay();
+    if (run.replayspeed != replaysaid_) {
+        replaysaid_ = run.replayspeed;
+        std::string words = game.translate("captions", "Replay");
+        if (run.replayspeed > 1) words += " \u00d7" + std::to_string(run.replayspeed);
+        if (run.replayspeed == 0)
+            hidecaption(overlay, kReplayRow, CaptionAlign::Left);
+        else
+            showcaption(game.clock, overlay, kReplayRow, words, kCaptionStays, CaptionAlign::Left);
+    }
     const uint32_t presses = game.toolkit().presses().of(keyfor(KeyAction::runTime));
     if (((presses - seenT_) & 1u) != 0) {
         shown_ = !shown_;
@@ -40,18 +48,18 @@ void RunTimer::update(frmZeffik& game, const RunRecorder& recorder) {
     seenT_ = presses;
 
     // A new run: its level's best time, for a while.
-    if (recorder.runsbegun() != run_) {
-        run_ = recorder.runsbegun();
+    if (run.run != run_) {
+        run_ = run.run;
         said_.clear();
         wonsaid_ = false;
         hidecaption(overlay, kBestRow, CaptionAlign::Right, true);
-        if (const auto best = recorder.recordingbest(); best && shown_)
+        if (const auto& best = run.best; best && shown_)
             showcaption(game.clock, overlay, kBestRow,
                         withargument(game.translate("captions", "Best %1"), showtime(*best)), kHintCaptionMs,
                         CaptionAlign::Right, kCaptionFadeMs, true);
     }
 
-    const auto time = recorder.recordingtime();
+    const auto& time = run.time;
     if (!shown_ || !time) {
         hidecaption(overlay, kTimeRow, CaptionAlign::Right, true);
         said_.clear();

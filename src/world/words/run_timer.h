@@ -14,14 +14,16 @@
 
 #include "game/frmZeffik.h"
 #include "platform/window/translation.h"
+#include "world/run/run_tally.h"
 
 namespace zk {
-
-class RunRecorder;
 
 inline constexpr const char* kKeptTimer = "overlays/timer";
 // Over the stopped time of a run lost, until R starts a new one.
 inline constexpr const char* kRunLost = translatable("captions", "Run lost: R to try again");
+
+// The row of the top edge's left-hand column where a replay says so.
+constexpr int kReplayRow = 0;
 
 // The timer's rows in the bottom edge's right-hand column, top first.
 enum TimerRows : int {
@@ -36,9 +38,10 @@ class RunTimer {
 public:
     // Presses of T in game's window from here on show and hide it.
     explicit RunTimer(const frmZeffik& game);
-    // Once a frame, after the update: the time of the run that recorder
-    // records.
-    void update(frmZeffik& game, const RunRecorder& recorder);
+    // Once a frame, after the update: the time of the run the game plays
+    // (its recorder's, or a replay's), and "Replay" with its speed in the
+    // top left corner while it plays one back.
+    void update(frmZeffik& game, const RunShown& run);
 
 private:
     uint32_t seenT_;
@@ -46,6 +49,7 @@ private:
     uint64_t run_ = 0;      // the number of the run whose start was shown (world/run/run_recorder.h)
     std::string said_;      // the time as shown now
     bool wonsaid_ = false;  // the win's or the loss's words were shown
+    int replaysaid_ = 0;    // the replay's speed as shown, 0 for none
 };
 
 }  // namespace zk
