@@ -799,10 +799,6 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>Bodengitter an und aus</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Ansicht: fest, folgend, von hinten</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Sprungmarke (Landestelle) an und aus</translation>
     </message>
@@ -853,6 +849,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Ton: Musik und Geräusche, nur Geräusche, stumm</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Ansicht: fest, folgend, von hinten (zum Springen)</translation>
     </message>
 </context>
 <context>

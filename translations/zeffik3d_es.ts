@@ -799,10 +799,6 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>Cuadrícula del suelo, sí o no</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Vista: fija, que sigue, desde atrás</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Marca de salto, sí o no</translation>
     </message>
@@ -853,6 +849,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Sonido: música y sonidos, solo sonidos, silencio</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Vista: fija, que sigue, desde atrás (para saltar)</translation>
     </message>
 </context>
 <context>

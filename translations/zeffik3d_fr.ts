@@ -799,10 +799,6 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>Grille du sol, oui ou non</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Vue : fixe, qui suit Zeffik, de dos</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Repère de saut, oui ou non</translation>
     </message>
@@ -853,6 +849,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Son : musique et sons, sons seuls, silence</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Vue : fixe, qui suit Zeffik, de dos (pour sauter)</translation>
     </message>
 </context>
 <context>

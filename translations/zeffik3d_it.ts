@@ -799,10 +799,6 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>Griglia del pavimento, sì o no</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Vista: fissa, che segue, da dietro</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Segno del salto, sì o no</translation>
     </message>
@@ -853,6 +849,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Audio: musica e suoni, solo suoni, silenzio</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Vista: fissa, che segue, da dietro (per saltare)</translation>
     </message>
 </context>
 <context>

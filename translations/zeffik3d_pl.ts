@@ -804,10 +804,6 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>Siatka podłogi: włącz i wyłącz</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Widok: stały, za Zeffikiem, z tyłu</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Znacznik skoku: włącz i wyłącz</translation>
     </message>
@@ -858,6 +854,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Dźwięk: muzyka i dźwięki, tylko dźwięki, cisza</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Widok: stały, za Zeffikiem, z tyłu (do skoków)</translation>
     </message>
 </context>
 <context>

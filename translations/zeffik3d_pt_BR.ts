@@ -799,10 +799,6 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>Grade do piso, sim ou não</translation>
     </message>
     <message>
-        <source>The view: written camera, following Zeffik, from behind him</source>
-        <translation>Visão: fixa, seguindo, por trás</translation>
-    </message>
-    <message>
         <source>The jump marker (where a jump now lands) on and off</source>
         <translation>Marca de pulo, sim ou não</translation>
     </message>
@@ -853,6 +849,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Som: música, só sons, mudo</translation>
+    </message>
+    <message>
+        <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
+        <translation>Visão: fixa, seguindo, por trás (para pular)</translation>
     </message>
 </context>
 <context>

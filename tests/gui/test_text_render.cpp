@@ -22,6 +22,17 @@ namespace {
 
 bool isBright(QRgb c) { return qRed(c) > 200 && qGreen(c) > 200 && qBlue(c) > 200; }
 
+// The mean colour of rect of image.
+QRgb meanOf(const QImage& image, const QRect& rect) {
+    long red = 0, green = 0, blue = 0, count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x, ++count) {
+            const QRgb c = image.pixel(x, y);
+            red += qRed(c), green += qGreen(c), blue += qBlue(c);
+        }
+    return count == 0 ? 0 : qRgb(int(red / count), int(green / count), int(blue / count));
+}
+
 // A picture of text as it shows over black.
 QImage overBlack(const QImage& picture) {
     QImage image(picture.size(), QImage::Format_RGB32);
@@ -114,6 +125,29 @@ TEST_F(TextRenderTest, ACaptionIsLegibleOnAWhiteBackground) {
     const auto white = areaWhere(image.copy(band), isBright).count;
     EXPECT_GT(dark, band.width() * band.height() / 4);
     EXPECT_GT(white, 100 * ratio() * ratio());
+}
+
+// The level's hint stands on a band across the whole width: beside its box,
+// where a caption without one leaves the white wall as it is, the band
+// darkens it from the top edge down to below the caption.
+TEST_F(TextRenderTest, ACaptionOnABandDarkensTheWholeWidthAboveAndBesideIt) {
+    place(squareMesh(5000.0f, glowing({1, 1, 1})), 0, 0, 500);
+    createTarget();
+    const QRect corner(px(2), px(2), px(20), px(20));  // far left of a short caption's box
+    showcaption(game.clock, overlay(), kHintRow, "A hint");
+    const QImage plain = drawFrame();
+    EXPECT_GT(qRed(meanOf(plain, corner)), 240);
+    showcaption(game.clock, overlay(), kHintRow, "A hint").band = true;
+    const QImage banded = drawFrame();
+    saveScreenshot(banded, "text_hint_on_a_band");
+    const QImage box = captionPicture("A hint", 600, ratio());
+    const int below = px(10) + box.height();
+    EXPECT_LT(qRed(meanOf(banded, corner)), 140);
+    EXPECT_LT(qRed(meanOf(banded, QRect(px(620), below - px(4), px(20), px(4)))), 140);    // right edge, to below it
+    EXPECT_GT(qRed(meanOf(banded, QRect(px(300), below + px(30), px(20), px(20)))), 240);  // well below: the wall
+    // The words on it stay white (their soft edges a little darker).
+    const QRect words((px(643) - box.width()) / 2, px(10), box.width(), box.height());
+    EXPECT_GT(areaWhere(banded.copy(words), isBright).count, areaWhere(plain.copy(words), isBright).count * 7 / 10);
 }
 
 TEST_F(TextRenderTest, ThePanelOfKeysStandsBelowTheCaptionsInsideTheShownPart) {

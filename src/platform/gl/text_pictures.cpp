@@ -115,6 +115,18 @@ PanelLayout layoutpanel(const ScreenPanel& panel, QSize room, int pixels) {
 
 }  // namespace
 
+QImage bandPicture(int height, qreal ratio) {
+    QImage image = blank(QSizeF(1, height), ratio);
+    QPainter painter(&image);
+    QLinearGradient shade(0, 0, 0, height);
+    const QColor dark(0, 0, 0, int(std::lround(kBandOpacity * 255)));
+    shade.setColorAt(0, dark);
+    shade.setColorAt(std::max(0.0, 1.0 - double(kBandFadePixels) / height), dark);
+    shade.setColorAt(1, Qt::transparent);
+    painter.fillRect(QRectF(0, 0, 1, height), shade);
+    return image;
+}
+
 QImage panelPicture(const ScreenPanel& panel, QSize room, qreal ratio) {
     // In the usual font where it fits the room, else in the largest smaller
     // one that does (down to the smallest still read with ease).

@@ -66,10 +66,10 @@ const GlTextRenderer::Picture& GlTextRenderer::picture(const std::string& key, P
     return kept;
 }
 
-void GlTextRenderer::blit(const Picture& picture, int x, int y, float opacity) {
+void GlTextRenderer::blit(const Picture& picture, int x, int y, float opacity, int width) {
     gl_.glBindTexture(GL_TEXTURE_2D, picture.texture);
     gl_.glUniform2f(uniforms_.origin, float(x), float(y));
-    gl_.glUniform2f(uniforms_.size, float(picture.pixels.width()), float(picture.pixels.height()));
+    gl_.glUniform2f(uniforms_.size, float(width > 0 ? width : picture.pixels.width()), float(picture.pixels.height()));
     gl_.glUniform1f(uniforms_.opacity, opacity);
     gl_.glDrawArrays(GL_TRIANGLES, 0, 6);
 }
@@ -130,6 +130,13 @@ void GlTextRenderer::draw(const ScreenText& text, QSize area, qreal pixelRatio) 
             y -= px(kCaptionGap);
         } else {
             int& y = top[std::size_t(c->align)];
+            if (c->band) {
+                // Across the whole width, from the top edge to a margin below it.
+                const int height = int(std::ceil((y + p.pixels.height()) / pixelRatio)) + kCaptionMargin;
+                const Picture& band =
+                    picture(keyOf('b', 1, height, pixelRatio), [&] { return bandPicture(height, pixelRatio); });
+                blit(band, 0, 0, std::min(c->opacity, 1.0f), area.width());
+            }
             blit(p, x, y, std::min(c->opacity, 1.0f));
             y += p.pixels.height() + px(kCaptionGap);
         }

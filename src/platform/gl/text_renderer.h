@@ -46,7 +46,8 @@ private:
     // The picture of key, rasterised by paint the first time it is asked for.
     template <typename Paint>
     const Picture& picture(const std::string& key, Paint&& paint);
-    void blit(const Picture& picture, int x, int y, float opacity);
+    // picture at x, y, as wide as it is unless width says otherwise.
+    void blit(const Picture& picture, int x, int y, float opacity, int width = 0);
     // Lets go of the pictures no frame has drawn for a while.
     void forgetUnused();
 

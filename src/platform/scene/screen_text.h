@@ -25,6 +25,10 @@ struct ScreenCaption {
     // column is apart from the top edge's.
     bool bottom = false;
     float opacity = 1.0f;  // 0 gone to 1 solid
+    // Stands on a dark band across the whole width, from the top edge to a
+    // little below it, so that it reads as well over bright blocks and sky
+    // as over the black (the level's hint); along the top edge only.
+    bool band = false;
 
     // The clock of whoever shows it (world/words/captions.h): when it came, how
     // long it stays solid (kCaptionStays for good) and how long it then

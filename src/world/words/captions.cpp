@@ -24,8 +24,8 @@ float opacityat(const ScreenCaption& c, uint32_t now) {
 
 }  // namespace
 
-void showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text, uint32_t holdMs,
-                 CaptionAlign align, uint32_t fadeMs, bool bottom) {
+ScreenCaption& showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text, uint32_t holdMs,
+                           CaptionAlign align, uint32_t fadeMs, bool bottom) {
     hidecaption(overlay, row, align, bottom);
     ScreenCaption caption;
     caption.text = std::move(text);
@@ -35,7 +35,7 @@ void showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string
     caption.since = clock.GetTickCount();
     caption.holdMs = holdMs;
     caption.fadeMs = fadeMs;
-    overlay.text.captions.push_back(std::move(caption));
+    return overlay.text.captions.emplace_back(std::move(caption));
 }
 
 void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align, bool bottom) {

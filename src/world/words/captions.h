@@ -33,10 +33,10 @@ constexpr uint32_t kCaptionStays = std::numeric_limits<uint32_t>::max();
 
 // Shows text in row of column align from now on (the game's clock), solid
 // for holdMs, then fading out over fadeMs; bottom: in the column along the
-// bottom edge.
-void showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text,
-                 uint32_t holdMs = kSwitchCaptionMs, CaptionAlign align = CaptionAlign::Centre,
-                 uint32_t fadeMs = kCaptionFadeMs, bool bottom = false);
+// bottom edge. The caption shown, until the next change of the captions.
+ScreenCaption& showcaption(const Clock& clock, SceneOverlay& overlay, int row, std::string text,
+                           uint32_t holdMs = kSwitchCaptionMs, CaptionAlign align = CaptionAlign::Centre,
+                           uint32_t fadeMs = kCaptionFadeMs, bool bottom = false);
 // Takes the caption of row and column align (along the bottom edge: bottom)
 // away at once.
 void hidecaption(SceneOverlay& overlay, int row, CaptionAlign align = CaptionAlign::Centre, bool bottom = false);

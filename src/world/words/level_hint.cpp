@@ -100,7 +100,8 @@ std::string levelhint(const std::string& file) {
 void showlevelhint(frmZeffik& game, const std::string& file) {
     SceneOverlay& overlay = game.scene->overlay();
     const std::string hint = levelhint(file);
-    if (!hint.empty()) showcaption(game.clock, overlay, kHintRow, hint, kHintCaptionMs);
+    // On a band, so that it reads over the blocks and the sky alike.
+    if (!hint.empty()) showcaption(game.clock, overlay, kHintRow, hint, kHintCaptionMs).band = true;
     showcaption(game.clock, overlay, kKeysRow, game.translate("captions", "F1 keys"), kHintCaptionMs);
 }
 

@@ -14,7 +14,8 @@ namespace zk {
 // when the file cannot be read.
 std::string levelhint(const std::string& file);
 
-// Shows the hint of the level file and "F1 keys" on game's scene.
+// Shows the hint of the level file, on a band across the top, and "F1 keys"
+// on game's scene.
 void showlevelhint(frmZeffik& game, const std::string& file);
 
 }  // namespace zk
