@@ -13,7 +13,7 @@ set(walls_keys "")
 set(walls_runtime "")
 set(walls_files runtime)
 set(walls_xfile runtime)
-set(walls_window runtime files)
+set(walls_window runtime keys files)
 set(walls_scene runtime files xfile window)
 set(walls_gl runtime scene)
 set(walls_gamepad keys)
@@ -29,7 +29,7 @@ set(walls_words runtime keys files scene window game view run)
 set(walls_pass runtime keys scene window game sound view run words)
 set(walls_solve runtime keys files scene window game level view)
 set(walls_make runtime keys files scene window game level view run words pass solve)
-set(walls_launcher runtime keys files window game run pass make)
+set(walls_launcher runtime keys files window game view run pass make)
 
 # The libraries walled off, each with the rooms whose files may include its
 # headers (walls_<lib>_rooms) and those where only the .cpp files may, so that

@@ -715,6 +715,30 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <source>a window already shown cannot change its toolkit</source>
         <translation>ein bereits gezeigtes Fenster kann sein Toolkit nicht wechseln</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>eine ganze Zahl von %1 bis %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>eines von %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>die gespeicherte Einstellung %1 ist „%2“, das ist nicht %3: sie gilt als ihr Standardwert, und die Datei bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>der Name einer Taste</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>eine Taste, die keine andere Aktion hat</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -821,6 +845,74 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Mausrad, Bild auf/ab</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

@@ -715,6 +715,30 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <source>a window already shown cannot change its toolkit</source>
         <translation>una ventana ya mostrada no puede cambiar de toolkit</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un número entero de %1 a %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno de %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>el ajuste guardado %1 es «%2», que no es %3: se toma su valor predeterminado y el archivo queda como está</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>el nombre de una tecla</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>una tecla que ninguna otra acción tiene</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -821,6 +845,74 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Rueda, Re Pág/Av Pág</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Bloq Mayús</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Re Pág</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Av Pág</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supr</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

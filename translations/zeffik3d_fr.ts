@@ -715,6 +715,30 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <source>a window already shown cannot change its toolkit</source>
         <translation>une fenêtre déjà affichée ne peut pas changer de boîte à outils</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un nombre entier de %1 à %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>l&apos;un de %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>le réglage conservé %1 vaut « %2 », qui n&apos;est pas %3 : sa valeur par défaut est prise, et le fichier reste tel quel</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>le nom d&apos;une touche</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>une touche qu&apos;aucune autre action n&apos;a</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -821,6 +845,74 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Molette, Page préc./suiv.</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Verr Maj</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page préc.</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page suiv.</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Inser</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Suppr</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

@@ -715,6 +715,30 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <source>a window already shown cannot change its toolkit</source>
         <translation>una finestra già mostrata non può cambiare toolkit</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>un numero intero da %1 a %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>uno tra %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>l&apos;impostazione salvata %1 è «%2», che non è %3: si usa il suo valore predefinito e il file resta com&apos;è</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>il nome di un tasto</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>un tasto che nessun&apos;altra azione ha</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -821,6 +845,74 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Rotellina, Pag su/giù</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Bloc Maiusc</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Pag su</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Pag giù</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Ins</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Canc</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

@@ -720,6 +720,30 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <source>a window already shown cannot change its toolkit</source>
         <translation>okno już wyświetlone nie może zmienić zestawu narzędzi</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true lub false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>liczba całkowita od %1 do %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>jedno z: %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>zapisane ustawienie %1 ma wartość „%2”, która nie jest %3: przyjęto wartość domyślną, a plik pozostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>nazwa klawisza</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>klawisz, którego nie ma żadna inna czynność</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -826,6 +850,74 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Kółko, Page Up/Down</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Lewo</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Góra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Prawo</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Dół</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

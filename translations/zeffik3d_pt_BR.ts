@@ -715,6 +715,30 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <source>a window already shown cannot change its toolkit</source>
         <translation>uma janela já mostrada não pode trocar de toolkit</translation>
     </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>a whole number from %1 to %2</source>
+        <translation>um número inteiro de %1 a %2</translation>
+    </message>
+    <message>
+        <source>one of %1</source>
+        <translation>um de %1</translation>
+    </message>
+    <message>
+        <source>the kept setting %1 is &quot;%2&quot;, which is not %3: it is taken as its default, and the file is left as it is</source>
+        <translation>a configuração guardada %1 é &quot;%2&quot;, que não é %3: vale o seu padrão, e o arquivo fica como está</translation>
+    </message>
+    <message>
+        <source>the name of a key</source>
+        <translation>o nome de uma tecla</translation>
+    </message>
+    <message>
+        <source>a key that no other action has</source>
+        <translation>uma tecla que nenhuma outra ação tem</translation>
+    </message>
 </context>
 <context>
     <name>keys</name>
@@ -821,6 +845,74 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Wheel, Page Up/Down</source>
         <translation>Roda, Page Up/Down</translation>
+    </message>
+    <message>
+        <source>Backspace</source>
+        <translation>Backspace</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Caps Lock</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Page Up</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Page Down</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>View nearer, farther; tilt</source>

@@ -120,6 +120,8 @@ std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files) {
     }
     if (config.isEmpty()) return nullptr;
     auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"), files.faults);
+    store->speakIn(
+        [](const char* english) { return QCoreApplication::translate(kErrorContext, english).toStdString(); });
     files.keepSettingsIn(store.get());
     return store;
 }

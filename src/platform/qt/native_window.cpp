@@ -234,8 +234,12 @@ void QtNativeWindow::handleKey(QKeyEvent* event) {
     // platform makes its repeats the same way; the handlers see the repeats
     // as further presses only.
     if (!down && event->isAutoRepeat()) return;
-    const int code = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
-    if (code < 0) return;
+    // The player's key as the written key it stands for, from here on: a
+    // written key whose action the player moved to another key is no key.
+    const int pressed = virtualKeyCode(event->key(), event->modifiers().testFlag(Qt::KeypadModifier));
+    if (pressed < 0) return;
+    const int code = window_.toolkit().playerkeys().writtenkeyof(static_cast<int16_t>(pressed));
+    if (code == kNoKey) return;
     // Only first presses switch what sits on top of the game, and full screen.
     if (down && firstPresses_.press(code, event->isAutoRepeat(), event->timestamp())) {
         window_.toolkit().presses().count(code);

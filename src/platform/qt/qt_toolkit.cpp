@@ -20,11 +20,13 @@
 #include "platform/qt/gamepad_link.h"
 #include "platform/qt/native_window.h"
 #include "platform/qt/x11.h"
+#include "platform/window/kept_keys.h"
 
 namespace zk {
 
 QtToolkit::QtToolkit(KeptSettings& kept, FrameCapture capture)
     : kept_(kept), gamepads_(std::make_unique<GamepadLink>(*this)), capture_(capture) {
+    playerkeys() = keptkeys(kept);
     // A stop signal that comes while no pass of the game runs (the launcher,
     // a message box) ends it from Qt's own loop.
     if (stopsignalfd() >= 0) {

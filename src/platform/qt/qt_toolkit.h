@@ -30,7 +30,8 @@ public:
     // Asks the window system to report a held key's repeats as presses only,
     // ends the program when the connection to it is lost or a stop signal
     // comes, and starts reading the gamepads. Its windows keep what the
-    // player chose of them (F11's full screen) in kept, which outlives it.
+    // player chose of them (F11's full screen) in kept, which outlives it,
+    // and its player plays with the keys kept there (window/kept_keys.h).
     // capture: whether the render drivers of its windows keep each frame
     // for image() (tests and tools ask for it; the game never does).
     explicit QtToolkit(KeptSettings& kept, FrameCapture capture = FrameCapture::off);

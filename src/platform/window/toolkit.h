@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/keys/player_keys.h"
 #include "platform/runtime/errors.h"
 #include "platform/runtime/stop_signals.h"
 #include "platform/window/input_tap.h"
@@ -82,7 +83,7 @@ struct ToolkitWatcher {
 
 // The toolkit a window is shown with. Each toolkit is an object of its own
 // with its own parts (the watcher of its calls, the input tap, the count of
-// key presses), so that two games in one process never see each other's.
+// key presses, the player's keys), so that two games in one process never see each other's.
 class Toolkit {
 public:
     Toolkit() = default;
@@ -143,9 +144,15 @@ public:
     // The mouse wheel's turns over its windows (window/wheel_turns.h).
     WheelTurns& wheel() { return wheel_; }
     const WheelTurns& wheel() const { return wheel_; }
+    // The keys its player plays with (keys/player_keys.h): a key its windows
+    // receive from the keyboard reaches them as the written key it stands
+    // for, before the tap sees it. The written keys unless set.
+    PlayerKeys& playerkeys() { return playerKeys_; }
+    const PlayerKeys& playerkeys() const { return playerKeys_; }
 
 private:
     ToolkitWatcher watcher_;
+    PlayerKeys playerKeys_;
     InputTap tap_;
     KeyPresses presses_;
     WheelTurns wheel_;
