@@ -29,7 +29,7 @@ set(walls_words runtime keys files scene window game view run)
 set(walls_pass runtime keys scene window game sound view run words)
 set(walls_solve runtime keys files scene window game level view)
 set(walls_make runtime keys files scene window game level view run words pass solve)
-set(walls_launcher runtime keys files window game view run pass make)
+set(walls_launcher runtime keys files window game sound view run pass make)
 
 # The libraries walled off, each with the rooms whose files may include its
 # headers (walls_<lib>_rooms) and those where only the .cpp files may, so that

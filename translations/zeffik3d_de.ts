@@ -939,6 +939,50 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
         <translation>Wiederholung ×2, ×4; Ende: Schluss nach dem letzten Ausgang</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Vorwärts gehen</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Rückwärts gehen</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Ansicht nach oben neigen</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Ansicht nach unten neigen</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Nächstes Level nach dem Sieg</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Zurück zur Liste der Level</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Wiedergabe doppelt so schnell</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Wiedergabe viermal so schnell</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Wiedergabe: nach ihrem letzten Ausgang aufhören</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Ton: Musik und Geräusche, nur Geräusche, stumm</translation>
     </message>
@@ -988,6 +1032,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Levels (*.txt)</source>
         <translation>Level (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1083,6 +1131,85 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>Thinking...</source>
         <translation>Denke nach...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Zeffiks Schatten</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Bodengitter</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Sprungmarke</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Ansicht von hinten</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Zeffik3D-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Jedes Level beginnt mit:</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Tasten: eine Taste anklicken, dann die neue drücken. Die Gamepad-Knöpfe bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Standard wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Diese Taste lässt sich nicht wählen: eine andere drücken.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 ist schon die Taste für: %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musik und Geräusche</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Nur Geräusche</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Stumm</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Geräusche</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M spielt</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,50 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
         <translation>Repetición ×2, ×4; Fin: parar tras el último resultado</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Caminar hacia delante</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Caminar hacia atrás</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Inclinar la vista hacia arriba</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Inclinar la vista hacia abajo</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Siguiente nivel tras ganar</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Volver a la lista de niveles</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Repetición al doble de velocidad</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Repetición a cuatro veces la velocidad</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Repetición: parar tras su último resultado</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Sonido: música y sonidos, solo sonidos, silencio</translation>
     </message>
@@ -988,6 +1032,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Levels (*.txt)</source>
         <translation>Niveles (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1083,6 +1131,85 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Sombra de Zeffik</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Rejilla del suelo</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Marcador de salto</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Vista desde atrás</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Ajustes de Zeffik3D</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Cada nivel empieza con:</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Teclas: haz clic en una tecla y pulsa la nueva. Los botones del mando no cambian.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Pulsa una tecla</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Esa tecla no se puede elegir: pulsa otra.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 ya es la tecla de: %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Música y sonidos</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Solo sonidos</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silencio</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efectos</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M reproduce</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,50 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
         <translation>Rediffusion ×2, ×4 ; Fin : arrêt après le dernier résultat</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Incliner la vue vers le haut</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Incliner la vue vers le bas</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Niveau suivant une fois gagné</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Retour à la liste des niveaux</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Revoir deux fois plus vite</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Revoir quatre fois plus vite</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Revoir : s&apos;arrêter après la dernière issue</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Son : musique et sons, sons seuls, silence</translation>
     </message>
@@ -988,6 +1032,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Levels (*.txt)</source>
         <translation>Niveaux (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1083,6 +1131,85 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>Thinking...</source>
         <translation>Réflexion...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Ombre de Zeffik</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Grille du sol</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Repère de saut</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Vue de derrière</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Réglages de Zeffik3D</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Chaque niveau commence avec :</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Touches : cliquez sur une touche, puis appuyez sur la nouvelle. Les boutons de la manette ne changent pas.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Cette touche ne peut pas être choisie : appuyez sur une autre.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 est déjà la touche de : %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musique et sons</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Sons seuls</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silence</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musique</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effets</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M joue</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,50 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
         <translation>Replay ×2, ×4; Fine: stop dopo l&apos;ultimo esito</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Cammina avanti</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Cammina indietro</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Gira a sinistra</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Gira a destra</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Inclina la vista in su</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Inclina la vista in giù</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Livello seguente dopo la vittoria</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Torna all&apos;elenco dei livelli</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Replay a velocità doppia</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Replay a velocità quadrupla</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Replay: fermati dopo l&apos;ultimo esito</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Audio: musica e suoni, solo suoni, silenzio</translation>
     </message>
@@ -988,6 +1032,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Levels (*.txt)</source>
         <translation>Livelli (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Impostazioni...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1083,6 +1131,85 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>Thinking...</source>
         <translation>Sto pensando...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Ombra di Zeffik</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Griglia del pavimento</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Segno del salto</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Vista da dietro</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Impostazioni di Zeffik3D</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Ogni livello inizia con:</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Tasti: fai clic su un tasto, poi premi quello nuovo. I pulsanti del gamepad restano come sono.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Premi un tasto</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Ripristina predefiniti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Quel tasto non si può scegliere: premine un altro.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 è già il tasto per: %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Musica e suoni</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Solo suoni</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silenzio</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musica</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Effetti</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M suona</translation>
     </message>
 </context>
 <context>

@@ -944,6 +944,50 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
         <translation>Powtórka ×2, ×4; End: stop po ostatnim wyniku</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Idź naprzód</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Idź wstecz</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Obróć w lewo</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Obróć w prawo</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Pochyl widok w górę</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Pochyl widok w dół</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Następny poziom po wygranej</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Powrót do listy poziomów</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Powtórka dwa razy szybciej</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Powtórka cztery razy szybciej</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Powtórka: zakończ po ostatnim wyniku</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Dźwięk: muzyka i dźwięki, tylko dźwięki, cisza</translation>
     </message>
@@ -993,6 +1037,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Levels (*.txt)</source>
         <translation>Poziomy (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ustawienia...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1088,6 +1136,85 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>Thinking...</source>
         <translation>Myślę...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Cień Zeffika</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Siatka podłogi</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Znacznik skoku</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Widok z tyłu</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Ustawienia Zeffik3D</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Każdy poziom zaczyna się z:</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Klawisze: kliknij klawisz, potem naciśnij nowy. Przyciski pada się nie zmieniają.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Naciśnij klawisz</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Przywróć domyślne</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Tego klawisza nie można wybrać: naciśnij inny.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 to już klawisz dla: %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Muzyka i dźwięki</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Tylko dźwięki</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Cisza</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Muzyka</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efekty</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M odtwarza</translation>
     </message>
 </context>
 <context>

@@ -939,6 +939,50 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
         <translation>Replay ×2, ×4; End: parar após o último resultado</translation>
     </message>
     <message>
+        <source>Walk forward</source>
+        <translation>Andar para a frente</translation>
+    </message>
+    <message>
+        <source>Walk back</source>
+        <translation>Andar para trás</translation>
+    </message>
+    <message>
+        <source>Turn left</source>
+        <translation>Virar à esquerda</translation>
+    </message>
+    <message>
+        <source>Turn right</source>
+        <translation>Virar à direita</translation>
+    </message>
+    <message>
+        <source>Tilt the view up</source>
+        <translation>Inclinar a vista para cima</translation>
+    </message>
+    <message>
+        <source>Tilt the view down</source>
+        <translation>Inclinar a vista para baixo</translation>
+    </message>
+    <message>
+        <source>Next level once won</source>
+        <translation>Próxima fase depois de vencer</translation>
+    </message>
+    <message>
+        <source>Back to the list of levels</source>
+        <translation>Voltar à lista de fases</translation>
+    </message>
+    <message>
+        <source>Replay twice as fast</source>
+        <translation>Reprodução duas vezes mais rápida</translation>
+    </message>
+    <message>
+        <source>Replay four times as fast</source>
+        <translation>Reprodução quatro vezes mais rápida</translation>
+    </message>
+    <message>
+        <source>Replay: stop after its last outcome</source>
+        <translation>Reprodução: parar depois do último resultado</translation>
+    </message>
+    <message>
         <source>Sound: music and sounds, sounds only, silent</source>
         <translation>Som: música, só sons, mudo</translation>
     </message>
@@ -988,6 +1032,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Levels (*.txt)</source>
         <translation>Níveis (*.txt)</translation>
+    </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Configurações...</translation>
     </message>
     <message>
         <source>This level cannot be added: %1</source>
@@ -1083,6 +1131,85 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>Thinking...</source>
         <translation>Pensando...</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Zeffik&apos;s shadow</source>
+        <translation>Sombra do Zeffik</translation>
+    </message>
+    <message>
+        <source>Floor grid</source>
+        <translation>Grade do chão</translation>
+    </message>
+    <message>
+        <source>Jump marker</source>
+        <translation>Marcador de pulo</translation>
+    </message>
+    <message>
+        <source>View from behind</source>
+        <translation>Vista por trás</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Zeffik3D settings</source>
+        <translation>Configurações do Zeffik3D</translation>
+    </message>
+    <message>
+        <source>Each level starts with:</source>
+        <translation>Cada fase começa com:</translation>
+    </message>
+    <message>
+        <source>Keys: click a key, then press the new one. Pad buttons stay as they are.</source>
+        <translation>Teclas: clique numa tecla e depois aperte a nova. Os botões do controle ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Press a key</source>
+        <translation>Aperte uma tecla</translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation>Restaurar padrões</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>That key cannot be chosen: press another.</source>
+        <translation>Essa tecla não pode ser escolhida: aperte outra.</translation>
+    </message>
+    <message>
+        <source>%1 is already the key for: %2</source>
+        <translation>%1 já é a tecla de: %2</translation>
+    </message>
+    <message>
+        <source>Music and sounds</source>
+        <translation>Música e sons</translation>
+    </message>
+    <message>
+        <source>Sounds only</source>
+        <translation>Só sons</translation>
+    </message>
+    <message>
+        <source>Silent</source>
+        <translation>Silêncio</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Música</translation>
+    </message>
+    <message>
+        <source>Effects</source>
+        <translation>Efeitos</translation>
+    </message>
+    <message>
+        <source>M plays</source>
+        <translation>M toca</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/frmZeffik.h"
+#include "launcher/frmSettings.h"
 #include "platform/files/dir.h"
 #include "platform/files/file_hash.h"
 #include "platform/files/picture.h"
@@ -44,7 +45,8 @@ Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files
                                 "The mouse will move the camera, holding down the left button will move the camera "
                                 "in and sidways while the right button will rotate the camera."));
 
-    List1.Move(2295, 2835, 1470, 1815);
+    // The list leaves room under it for "Settings...".
+    List1.Move(2295, 2835, 1470, 1455);
     List1.onDblClick = [this] { List1_DblClick(); };
 
     Command1.Move(2310, 4725, 1455, 270);
@@ -56,6 +58,9 @@ Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files
                    {translate("launcher", "Edit"), [this] { editselected(); }},
                    {translate("launcher", "Add level..."), [this] { addlevelfromdialog(); }}});
     AcceptsFiles = true;
+    Command2.Move(2310, 4365, 1455, 270);
+    Command2.setCaption(translate("launcher", "Settings..."));
+    Command2.onClick = [this] { Command2_Click(); };
 }
 
 Form1::~Form1() = default;
@@ -138,6 +143,8 @@ void Form1::Command1_Click() {
 void Form1::play(const std::string& path) {
     Tag = path;
     Hide();
+    // The settings go, and their sound with them: the game window has its own.
+    if (settings_) settings_->Command2_Click();
     if (!game()) {
         standin_ = newGameWindow();
         if (!standin_) {
@@ -219,6 +226,13 @@ void Form1::Form_FilesDropped(const std::vector<std::string>& paths) {
 
 // The entry under the pointer is selected by then: it plays as "Play Level".
 void Form1::List1_DblClick() { Command1_Click(); }
+
+void Form1::Command2_Click() {
+    if (!settings_) settings_ = std::make_unique<frmSettings>(toolkit(), files_);
+    settings_->Show();
+}
+
+Window* Form1::settings() const { return settings_.get(); }
 
 Window* Form1::game() const {
     if (standin_) return standin_.get();

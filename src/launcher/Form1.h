@@ -31,6 +31,9 @@
 
 namespace zk {
 
+class GameContext;
+class frmSettings;
+
 class Form1 : public Window {
 public:
     // Shown with toolkit, listing the levels of files' folders; both outlive
@@ -55,6 +58,9 @@ public:
     // words.
     void addlevel(const std::string& path);
     void Form_FilesDropped(const std::vector<std::string>& paths) override;
+    void Command2_Click();
+    // The settings window, once "Settings..." has opened it.
+    Window* settings() const;
     // Starts the level file at path as Play Level does: Tag, the launcher
     // hidden, the game window shown. A level given on the command line comes
     // here without the launcher ever being shown.
@@ -69,6 +75,8 @@ public:
     Label Label2{*this};
     ListBox List1{*this};
     CommandButton Command1{*this};
+    // "Settings...": opens the settings window (frmSettings.h).
+    CommandButton Command2{*this};
 
     // What the clock of the game window this launcher starts reads (a test's
     // steps); empty: whatever the new window's clock reads (the system's, or
@@ -103,6 +111,8 @@ private:
     std::unique_ptr<GameContext> game_;
     std::unique_ptr<Window> standin_;
     // The full path of each entry of List1, and whether it was won.
+    std::unique_ptr<frmSettings> settings_;
+    // The full path of each entry of List1.
     std::vector<std::string> levelpaths_;
     std::vector<bool> won_;
 };

@@ -1,22 +1,10 @@
 #include "sound/sound_levels.h"
 
-#include <charconv>
-
 namespace zk {
 
 namespace {
 
 constexpr SoundMode kModes[] = {SoundMode::all, SoundMode::effects, SoundMode::off};
-
-// A volume kept as text: a whole number from 0 to 100, else fallback.
-int keptvolume(const KeptSettings& kept, const char* name, int fallback) {
-    const std::string text = kept.keptText(name);
-    int volume = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, volume);
-    if (text.empty() || error != std::errc() || stop != end || volume < 0 || volume > kMaxVolume) return fallback;
-    return volume;
-}
 
 }  // namespace
 
@@ -46,9 +34,14 @@ std::optional<SoundMode> modenamed(const std::string& name) {
 
 SoundLevels keptlevels(const KeptSettings& kept) {
     SoundLevels levels;
-    levels.mode = modenamed(kept.keptText(kKeptSoundMode)).value_or(levels.mode);
-    levels.music = keptvolume(kept, kKeptMusicVolume, levels.music);
-    levels.effects = keptvolume(kept, kKeptEffectsVolume, levels.effects);
+    // By the kept settings' rule: a value the game cannot take is its
+    // default, said once.
+    levels.mode =
+        modenamed(kept.keptChoice(kKeptSoundMode, modename(levels.mode),
+                                  {modename(SoundMode::all), modename(SoundMode::effects), modename(SoundMode::off)}))
+            .value_or(levels.mode);
+    levels.music = kept.keptNumber(kKeptMusicVolume, levels.music, 0, kMaxVolume);
+    levels.effects = kept.keptNumber(kKeptEffectsVolume, levels.effects, 0, kMaxVolume);
     return levels;
 }
 

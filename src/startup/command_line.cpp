@@ -14,6 +14,9 @@
 #include <QTranslator>
 
 #include "platform/keys/key_table.h"
+#include "platform/keys/player_keys.h"
+#include "platform/window/kept_keys.h"
+#include "startup/player_files.h"
 #include "startup/translations.h"
 
 namespace zk {
@@ -155,14 +158,18 @@ void addOptions(QCommandLineParser& parser, bool showQtOptions) {
 }
 
 // The keys and pad buttons, as the panel of keys (F1) lists them, laid out
-// as Qt lays out the options: the keys with their pad buttons, then what
-// they do.
+// as Qt lays out the options: the player's keys (as the settings keep them)
+// with their pad buttons, then what they do.
 QString keysHelp() {
     const auto words = [](const char* text) { return QCoreApplication::translate("keys", text); };
+    KeepFaults faults;
+    const std::unique_ptr<KeptSettings> kept = playerSettings(faults);
+    const PlayerKeys player = kept ? keptkeys(*kept) : PlayerKeys();
     QStringList keys;
     qsizetype widest = 0;
     for (const KeyRow& row : kKeyTable) {
-        QString key = words(row.keys);
+        QString key = QString::fromStdString(
+            playerkeywords(row, player, [&](const char* text) { return words(text).toStdString(); }));
         if (*row.pad) key += QStringLiteral(" (") + words(row.pad) + QStringLiteral(")");
         widest = std::max(widest, key.size());
         keys << key;

@@ -97,6 +97,15 @@ private:
 
 }  // namespace
 
+std::unique_ptr<KeptSettings> playerSettings(KeepFaults& faults) {
+    const QString config = QFile::decodeName(QByteArray::fromStdString(xdgConfigHome()));
+    if (config.isEmpty()) return nullptr;
+    auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"), faults);
+    store->speakIn(
+        [](const char* english) { return QCoreApplication::translate(kErrorContext, english).toStdString(); });
+    return store;
+}
+
 std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files) {
     // What cannot be kept is said in the player's language.
     files.faults.speakIn(
@@ -118,10 +127,7 @@ std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files) {
         QDir().mkpath(levels);
         files.folders.playerLevels = QFile::encodeName(levels).toStdString();
     }
-    if (config.isEmpty()) return nullptr;
-    auto store = std::make_unique<SettingsFile>(config + QStringLiteral("/zeffik3d/zeffik3d.conf"), files.faults);
-    store->speakIn(
-        [](const char* english) { return QCoreApplication::translate(kErrorContext, english).toStdString(); });
+    auto store = playerSettings(files.faults);
     files.keepSettingsIn(store.get());
     return store;
 }

@@ -21,4 +21,9 @@ namespace zk {
 // Call once the QApplication exists.
 std::unique_ptr<KeptSettings> usePlayerFiles(GameFiles& files);
 
+// The store of the player's kept settings alone, to read them (--help reads
+// the player's keys); nullptr without a configuration folder. Makes no
+// folder; what cannot be kept is told to faults.
+std::unique_ptr<KeptSettings> playerSettings(KeepFaults& faults);
+
 }  // namespace zk

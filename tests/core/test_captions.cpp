@@ -93,6 +93,21 @@ TEST_F(CaptionsTest, ANewCaptionTakesThePlaceOfTheOneInItsRowAndColumnOnly) {
     EXPECT_EQ(captions()[0].opacity, 1.0f);
 }
 
+// The panel names the keys the player plays with.
+TEST_F(CaptionsTest, ThePanelOfKeysShowsThePlayersKeys) {
+    ASSERT_EQ(toolkit.playerkeys().remap(KeyAction::jump, vbKeyA + ('J' - 'A')), std::nullopt);
+    ASSERT_EQ(toolkit.playerkeys().remap(KeyAction::walkForward, vbKeyA + ('W' - 'A')), std::nullopt);
+    step(0);
+    toolkit.presses().count(vbKeyF1);
+    step(16);
+    std::vector<std::string> keys;
+    for (const auto& row : overlay().text.panel.rows) keys.push_back(row[0]);
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "J"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "W, Down"), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "Left, Right"), keys.end()) << "a row not remapped keeps its words";
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), "Space"), keys.end());
+}
+
 TEST_F(CaptionsTest, EachPressOfF1ShowsOrHidesThePanelOfEveryKey) {
     step(0);
     EXPECT_FALSE(overlay().text.panel.shown);

@@ -55,6 +55,11 @@ public:
     fs::path level() const { return path_ / "data/zeffik3d/levels/steps.txt"; }
     fs::path lastRun(int n = 1) const { return path_ / ("data/zeffik3d/runs/last-" + std::to_string(n) + ".zrun"); }
     fs::path trace() const { return path_ / "trace.txt"; }
+    // The kept settings the game starts with, as the settings file's text.
+    void keepSetting(const std::string& text) const {
+        fs::create_directories(path_ / "config/zeffik3d");
+        std::ofstream(path_ / "config/zeffik3d/zeffik3d.conf") << text;
+    }
     QProcessEnvironment environment() const {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", QString::fromStdString((path_ / "config").string()));
@@ -245,6 +250,45 @@ TEST(RecordedPlay, ARunWithRealKeysReplaysHeadlessToTheSameUpdates) {
         shownLines += withoutNumbers(readAll(shown));
     }
     EXPECT_EQ(shownLines, withoutNumbers(traced));
+}
+
+// A jump on a key the player chose in the settings (J for Space): the game
+// takes off as with Space, and its recording holds the written key, so that
+// it replays headless to the game's own updates, as a run with Space does.
+TEST(RecordedPlay, AJumpOnTheKeyThePlayerChoseIsRecordedAsTheWrittenKey) {
+    ZK_SKIP_UNLESS_X11(kX11Server);
+    if (xdotool().isEmpty()) GTEST_SKIP() << "needs xdotool";
+    RecordingHome home;
+    home.keepSetting("[keys]\njump=J\n");
+    QProcess game;
+    QString window;
+    ASSERT_NO_FATAL_FAILURE(playTheLevel(home, home.environment(), game, window));
+    {
+        HeldKey j("j");
+        ASSERT_TRUE(waitUntil([&] { return newestUpdate(home.trace()).state == 2; }, "J makes Zeffik take off"));
+    }
+    {
+        // Space's action is on J now: Space does nothing.
+        HeldKey space("space");
+        const std::size_t lines = newestUpdate(home.trace()).lines;
+        ASSERT_TRUE(waitUntil([&] { return newestUpdate(home.trace()).lines > lines + 30; }, "frames with Space held"));
+    }
+    ASSERT_TRUE(waitUntil([&] { return newestUpdate(home.trace()).state == 0; }, "Zeffik lands and stands"));
+    xdo({"key", "Escape"});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.exitCode(), 0);
+
+    const std::string run = readAll(home.lastRun(1));
+    EXPECT_NE(run.find("\nkd 32 0\n"), std::string::npos) << "J is recorded as Space, the key the rules saw";
+    EXPECT_NE(run.find("\nku 32 0\n"), std::string::npos);
+    EXPECT_EQ(run.find("\nkd 74 "), std::string::npos) << "J itself is never recorded";
+    int status = -1;
+    const std::string replayed = home.run(
+        QStringLiteral(ZEFFIK_REPLAY_PATH),
+        {QStringLiteral("--data"), QStringLiteral(ZEFFIK3D_DIR), QString::fromStdString(home.lastRun(1).string())},
+        status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(withoutNumbers(updateLines(replayed)), withoutNumbers(readAll(home.trace())));
 }
 
 // The windows of the game's process other than the game window: its

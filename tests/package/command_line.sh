@@ -40,5 +40,23 @@ check 2 "zeffik3d: Missing value after '-platform'. (see zeffik3d --help)" -- -p
 # A platform that needs no display is Qt's business: --help still comes first.
 check 0 "Zeffik3D $version" QT_QPA_PLATFORM=offscreen -- --version
 
+# --help lists the player's own keys, as the settings keep them: J jumps
+# here, and a key name the game does not know leaves F1 on its own key.
+config=$(mktemp -d)
+mkdir -p "$config/zeffik3d"
+printf '[keys]\njump=J\nhelp=Hyper\n' >"$config/zeffik3d/zeffik3d.conf"
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$config" "$program" --help 2>/dev/null)
+for line in '^  J \(A\) +Jump$' '^  F1 +These keys, shown and hidden$'; do
+  if ! grep -qE "$line" <<<"$help"; then
+    echo "FAIL: $name --help with keys/jump=J: no line $line" >&2
+    faults=$((faults + 1))
+  fi
+done
+if grep -qE '^  Space \(A\)' <<<"$help"; then
+  echo "FAIL: $name --help lists Space for the jump the player put on J" >&2
+  faults=$((faults + 1))
+fi
+rm -rf "$config"
+
 [ "$faults" -eq 0 ] && echo "every case as expected"
 exit $((faults > 0))

@@ -42,6 +42,13 @@ constexpr const char* actionname(KeyAction action) {
     case KeyAction::jumpMarker: return "jumpMarker";
     case KeyAction::runTime: return "runTime";
     case KeyAction::fullScreen: return "fullScreen";
+    case KeyAction::nextLevel: return "nextLevel";
+    case KeyAction::leaveLevel: return "leaveLevel";
+    case KeyAction::pause: return "pause";
+    case KeyAction::replayTwice: return "replayTwice";
+    case KeyAction::replayFourTimes: return "replayFourTimes";
+    case KeyAction::replaySkip: return "replaySkip";
+    case KeyAction::soundMode: return "soundMode";
     case KeyAction::quit: return "quit";
     }
     return "";
@@ -69,15 +76,36 @@ constexpr bool everykeynamed() {
 }  // namespace keyrows
 static_assert(keyrows::everykeynamed(), "a key of the table without a name in key_names.h cannot be kept");
 
-// The words the table does action with ("Jump"; the row's, for a row of two
-// actions such as "Walk forward, walk back"), English, marked for the
-// translators under "keys".
-constexpr const char* actionwords(KeyAction action) {
+namespace keyrows {
+constexpr const KeyRow& rowof(KeyAction action) {
     for (const KeyRow& row : kKeyTable)
         for (std::size_t i = 0; i < row.count; ++i)
-            if (row.bindings[i].action == action) return row.does;
-    return "";
+            if (row.bindings[i].action == action) return row;
+    return kKeyTable[0];
 }
+}  // namespace keyrows
+
+// What action does, in words of its own (English, marked for the
+// translators under "keys"): its row's, but for the actions that share a row.
+constexpr const char* actionwords(KeyAction action) {
+    switch (action) {
+    case KeyAction::walkForward: return keytext("keys", "Walk forward");
+    case KeyAction::walkBack: return keytext("keys", "Walk back");
+    case KeyAction::turnLeft: return keytext("keys", "Turn left");
+    case KeyAction::turnRight: return keytext("keys", "Turn right");
+    case KeyAction::tiltUp: return keytext("keys", "Tilt the view up");
+    case KeyAction::tiltDown: return keytext("keys", "Tilt the view down");
+    case KeyAction::nextLevel: return keytext("keys", "Next level once won");
+    case KeyAction::leaveLevel: return keytext("keys", "Back to the list of levels");
+    case KeyAction::replayTwice: return keytext("keys", "Replay twice as fast");
+    case KeyAction::replayFourTimes: return keytext("keys", "Replay four times as fast");
+    case KeyAction::replaySkip: return keytext("keys", "Replay: stop after its last outcome");
+    default: return keyrows::rowof(action).does;
+    }
+}
+
+// The pad buttons of action's row ("" when a pad has none).
+constexpr const char* padwords(KeyAction action) { return keyrows::rowof(action).pad; }
 
 class PlayerKeys {
 public:

@@ -6,8 +6,11 @@
 #include <cstring>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -16,8 +19,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
+#include <QSignalBlocker>
+#include <QSlider>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/key_codes.h"
 #include "platform/window/window.h"
 
 namespace zk {
@@ -243,6 +249,113 @@ public:
     void setDefault(bool isDefault) override { w()->setDefault(isDefault); }
 };
 
+class QtSlider : public QtControl<NativeSlider, QSlider> {
+public:
+    QtSlider(Slider& slider, QWidget* clientArea) : QtControl(new QSlider(Qt::Horizontal, clientArea)) {
+        // Every step of the handle, as it moves, not only where it is let go.
+        w()->setTracking(true);
+        QObject::connect(w(), &QSlider::valueChanged, w(), [this, &slider](int value) {
+            if (!setting_) slider.changed(value);
+        });
+    }
+    void setRange(int min, int max) override {
+        const QSignalBlocker quiet(w());
+        w()->setRange(min, max);
+        w()->setPageStep(std::max(1, (max - min) / 10));
+    }
+    void setValue(int value) override {
+        setting_ = true;
+        w()->setValue(value);
+        setting_ = false;
+    }
+
+private:
+    bool setting_ = false;
+};
+
+class QtCheckBox : public QtControl<NativeCheckBox, QCheckBox> {
+public:
+    QtCheckBox(CheckBox& box, QWidget* clientArea) : QtControl(new QCheckBox(clientArea)) {
+        // Only the player's clicks: a value set from the program is no click.
+        QObject::connect(w(), &QCheckBox::clicked, w(), [&box](bool checked) { box.clicked(checked); });
+    }
+    void setCaption(const std::string& caption) override { w()->setText(QString::fromStdString(caption)); }
+    void setValue(bool checked) override { w()->setChecked(checked); }
+};
+
+class QtComboBox : public QtControl<NativeComboBox, QComboBox> {
+public:
+    QtComboBox(ComboBox& box, QWidget* clientArea) : QtControl(new QComboBox(clientArea)) {
+        QObject::connect(w(), &QComboBox::activated, w(), [&box](int index) { box.chosen(index); });
+    }
+    void addItem(const std::string& item) override { w()->addItem(QString::fromStdString(item)); }
+    void select(int index) override { w()->setCurrentIndex(index); }
+};
+
+// The push button of a KeyButton: pressed, it takes the keyboard's next key
+// itself, before Qt's focus keys and shortcuts can, and gives its code.
+class KeyTakingButton : public QPushButton {
+public:
+    KeyTakingButton(KeyButton& button, QWidget* parent) : QPushButton(parent), button_(button) {
+        setAutoDefault(false);
+        QObject::connect(this, &QPushButton::clicked, this, [this] { setWaiting(!waiting_); });
+    }
+    bool waiting() const { return waiting_; }
+    void setCaption(const QString& caption) {
+        caption_ = caption;
+        if (!waiting_) setText(caption_);
+    }
+    void setWaitingCaption(const QString& caption) {
+        waitingCaption_ = caption;
+        if (waiting_) setText(waitingCaption_);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (waiting_ && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            event->accept();
+            if (event->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+                const int code = virtualKeyCode(key->key(), key->modifiers().testFlag(Qt::KeypadModifier));
+                if (code >= 0) {
+                    setWaiting(false);
+                    button_.keyTaken(static_cast<int16_t>(code));
+                }
+            }
+            return true;
+        }
+        // Space or Enter that started the wait comes up here too.
+        if (waiting_ && event->type() == QEvent::KeyRelease) return true;
+        return QPushButton::event(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        setWaiting(false);
+        QPushButton::focusOutEvent(event);
+    }
+
+private:
+    void setWaiting(bool waiting) {
+        waiting_ = waiting;
+        setText(waiting_ ? waitingCaption_ : caption_);
+        if (waiting_) setFocus(Qt::OtherFocusReason);
+    }
+
+    KeyButton& button_;
+    QString caption_;
+    QString waitingCaption_;
+    bool waiting_ = false;
+};
+
+class QtKeyButton : public QtControl<NativeKeyButton, KeyTakingButton> {
+public:
+    QtKeyButton(KeyButton& button, QWidget* clientArea) : QtControl(new KeyTakingButton(button, clientArea)) {}
+    void setCaption(const std::string& caption) override { w()->setCaption(QString::fromStdString(caption)); }
+    void setWaitingCaption(const std::string& caption) override {
+        w()->setWaitingCaption(QString::fromStdString(caption));
+    }
+    bool waiting() const override { return w()->waiting(); }
+};
+
 }  // namespace
 
 std::unique_ptr<NativeLabel> makeQtLabel(Label&, QWidget* clientArea) { return std::make_unique<QtLabel>(clientArea); }
@@ -257,6 +370,22 @@ std::unique_ptr<NativeImageBox> makeQtImageBox(ImageBox&, QWidget* clientArea) {
 
 std::unique_ptr<NativeCommandButton> makeQtCommandButton(CommandButton& button, QWidget* clientArea) {
     return std::make_unique<QtCommandButton>(button, clientArea);
+}
+
+std::unique_ptr<NativeSlider> makeQtSlider(Slider& slider, QWidget* clientArea) {
+    return std::make_unique<QtSlider>(slider, clientArea);
+}
+
+std::unique_ptr<NativeCheckBox> makeQtCheckBox(CheckBox& box, QWidget* clientArea) {
+    return std::make_unique<QtCheckBox>(box, clientArea);
+}
+
+std::unique_ptr<NativeComboBox> makeQtComboBox(ComboBox& box, QWidget* clientArea) {
+    return std::make_unique<QtComboBox>(box, clientArea);
+}
+
+std::unique_ptr<NativeKeyButton> makeQtKeyButton(KeyButton& button, QWidget* clientArea) {
+    return std::make_unique<QtKeyButton>(button, clientArea);
 }
 
 QWidget* widgetOf(const Control& control) {

@@ -189,6 +189,22 @@ std::unique_ptr<NativeCommandButton> QtNativeWindow::createCommandButton(Command
     return makeQtCommandButton(button, clientArea());
 }
 
+std::unique_ptr<NativeSlider> QtNativeWindow::createSlider(Slider& slider) {
+    return makeQtSlider(slider, clientArea());
+}
+
+std::unique_ptr<NativeCheckBox> QtNativeWindow::createCheckBox(CheckBox& box) {
+    return makeQtCheckBox(box, clientArea());
+}
+
+std::unique_ptr<NativeComboBox> QtNativeWindow::createComboBox(ComboBox& box) {
+    return makeQtComboBox(box, clientArea());
+}
+
+std::unique_ptr<NativeKeyButton> QtNativeWindow::createKeyButton(KeyButton& button) {
+    return makeQtKeyButton(button, clientArea());
+}
+
 // The OpenGL client area, or for a window without one its top-level window,
 // which a device then refuses to draw on.
 std::shared_ptr<RenderSurface> QtNativeWindow::renderSurface() {

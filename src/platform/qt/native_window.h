@@ -43,14 +43,12 @@
 #include "platform/qt/held_keys.h"
 #include "platform/qt/pad_drag.h"
 #include "platform/window/toolkit.h"
+#include "platform/window/window.h"
 
 class QKeyEvent;
 class QMouseEvent;
 
 namespace zk {
-
-// The kept choice of full screen, for the windows drawn with OpenGL.
-inline constexpr const char* kKeptFullScreen = "window/fullscreen";
 
 class QtToolkit;
 class Window;
@@ -69,6 +67,10 @@ public:
     std::unique_ptr<NativeListBox> createListBox(ListBox& list) override;
     std::unique_ptr<NativeImageBox> createImageBox(ImageBox& box) override;
     std::unique_ptr<NativeCommandButton> createCommandButton(CommandButton& button) override;
+    std::unique_ptr<NativeSlider> createSlider(Slider& slider) override;
+    std::unique_ptr<NativeCheckBox> createCheckBox(CheckBox& box) override;
+    std::unique_ptr<NativeComboBox> createComboBox(ComboBox& box) override;
+    std::unique_ptr<NativeKeyButton> createKeyButton(KeyButton& button) override;
     std::shared_ptr<RenderSurface> renderSurface() override;
 
     // The widget the window's controls go in.

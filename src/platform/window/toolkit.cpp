@@ -4,10 +4,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/window/check_box.h"
+#include "platform/window/combo_box.h"
 #include "platform/window/command_button.h"
 #include "platform/window/image_box.h"
+#include "platform/window/key_button.h"
 #include "platform/window/label.h"
 #include "platform/window/list_box.h"
+#include "platform/window/slider.h"
 
 namespace zk {
 
@@ -15,6 +19,10 @@ std::unique_ptr<NativeLabel> NativeWindow::createLabel(Label&) { return nullptr;
 std::unique_ptr<NativeListBox> NativeWindow::createListBox(ListBox&) { return nullptr; }
 std::unique_ptr<NativeImageBox> NativeWindow::createImageBox(ImageBox&) { return nullptr; }
 std::unique_ptr<NativeCommandButton> NativeWindow::createCommandButton(CommandButton&) { return nullptr; }
+std::unique_ptr<NativeSlider> NativeWindow::createSlider(Slider&) { return nullptr; }
+std::unique_ptr<NativeCheckBox> NativeWindow::createCheckBox(CheckBox&) { return nullptr; }
+std::unique_ptr<NativeComboBox> NativeWindow::createComboBox(ComboBox&) { return nullptr; }
+std::unique_ptr<NativeKeyButton> NativeWindow::createKeyButton(KeyButton&) { return nullptr; }
 std::shared_ptr<RenderSurface> NativeWindow::renderSurface() { return nullptr; }
 
 void Toolkit::MsgBoxUntil(const std::string& text, std::chrono::steady_clock::time_point) { MsgBox(text); }

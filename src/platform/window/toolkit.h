@@ -31,14 +31,22 @@
 
 namespace zk {
 
+class CheckBox;
+class ComboBox;
 class CommandButton;
 class ImageBox;
+class KeyButton;
 class Label;
 class ListBox;
+class NativeCheckBox;
+class NativeComboBox;
 class NativeCommandButton;
 class NativeImageBox;
+class NativeKeyButton;
 class NativeLabel;
 class NativeListBox;
+class NativeSlider;
+class Slider;
 class RenderSurface;
 class Window;
 
@@ -54,6 +62,10 @@ public:
     virtual std::unique_ptr<NativeListBox> createListBox(ListBox& list);
     virtual std::unique_ptr<NativeImageBox> createImageBox(ImageBox& box);
     virtual std::unique_ptr<NativeCommandButton> createCommandButton(CommandButton& button);
+    virtual std::unique_ptr<NativeSlider> createSlider(Slider& slider);
+    virtual std::unique_ptr<NativeCheckBox> createCheckBox(CheckBox& box);
+    virtual std::unique_ptr<NativeComboBox> createComboBox(ComboBox& box);
+    virtual std::unique_ptr<NativeKeyButton> createKeyButton(KeyButton& button);
     // What a render device draws on to show its image in the client area
     // (see platform/scene/render_driver.h); nullptr before the window is
     // first shown, and from a window nothing can draw on.

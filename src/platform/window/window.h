@@ -44,6 +44,10 @@ constexpr int kTwipsPerPixel = 15;
 // Twips in one unit of a scale mode.
 int twipsPerUnit(ScaleModes mode);
 
+// The kept choice of full screen, for the windows drawn with OpenGL (F11;
+// the settings window sets it too).
+inline constexpr const char* kKeptFullScreen = "window/fullscreen";
+
 // Colours are 0x00BBGGRR; one with the top bit set is a system colour.
 constexpr uint32_t vbBlack = 0x000000;
 constexpr uint32_t vbWhite = 0xFFFFFF;

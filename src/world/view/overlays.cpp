@@ -30,12 +30,12 @@ float shadowdarkness(float height) { return kShadowDarkness * std::clamp(1.0f - 
 void startoverlays(frmZeffik& game) {
     SceneOverlay& overlay = game.scene->overlay();
     const KeptSettings& kept = game.files().settings();
-    overlay.shadow = kept.keptSwitch(kKeptShadow, true);
-    overlay.floor = kept.keptSwitch(kKeptFloor, true);
-    overlay.behind = kept.keptSwitch(kKeptBehind, false);
-    overlay.follow = !overlay.behind && kept.keptSwitch(kKeptFollow, false);
+    overlay.shadow = kept.keptSwitch(kKeptShadow, kShadowAtFirst);
+    overlay.floor = kept.keptSwitch(kKeptFloor, kFloorAtFirst);
+    overlay.behind = kept.keptSwitch(kKeptBehind, kBehindAtFirst);
+    overlay.follow = !overlay.behind && kept.keptSwitch(kKeptFollow, kFollowAtFirst);
     overlay.marker = true;
-    overlay.aim = kept.keptSwitch(kKeptAim, true);
+    overlay.aim = kept.keptSwitch(kKeptAim, kAimAtFirst);
 }
 
 View viewof(const SceneOverlay& overlay) {

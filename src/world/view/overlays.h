@@ -75,6 +75,12 @@ glm::mat4 reached(glm::mat4 pose, const glm::vec3& middle, float distance, float
 // The names the switches are kept under for the next run (platform/runtime/
 // kept_settings.h): the view is following or from behind, or else the
 // written camera's.
+// Each switch's state at the first start, before the player sets it.
+inline constexpr bool kShadowAtFirst = true;
+inline constexpr bool kFloorAtFirst = true;
+inline constexpr bool kBehindAtFirst = false;
+inline constexpr bool kFollowAtFirst = false;
+inline constexpr bool kAimAtFirst = true;
 inline constexpr const char* kKeptShadow = "overlays/shadow";
 inline constexpr const char* kKeptFloor = "overlays/floor";
 inline constexpr const char* kKeptFollow = "overlays/follow";

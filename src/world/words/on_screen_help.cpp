@@ -1,6 +1,7 @@
 #include "world/words/on_screen_help.h"
 
 #include "platform/keys/key_table.h"
+#include "platform/keys/player_keys.h"
 #include "platform/runtime/keep_faults.h"
 #include "platform/scene/frame.h"
 #include "platform/window/key_presses.h"
@@ -12,9 +13,10 @@ namespace zk {
 void fillhelppanel(const Toolkit& toolkit, ScreenPanel& panel) {
     panel.title = toolkit.translate("keys", "Keys and pad buttons (F1 hides this)");
     panel.rows.clear();
+    // The keys as the player plays them.
+    const auto words = [&](const char* text) { return toolkit.translate("keys", text); };
     for (const KeyRow& key : kKeyTable)
-        panel.rows.push_back({toolkit.translate("keys", key.keys), toolkit.translate("keys", key.pad),
-                              toolkit.translate("keys", key.does)});
+        panel.rows.push_back({playerkeywords(key, toolkit.playerkeys(), words), words(key.pad), words(key.does)});
 }
 
 OnScreenHelp::OnScreenHelp(const frmZeffik& game)
