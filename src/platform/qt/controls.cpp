@@ -18,9 +18,9 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include "platform/qt/key_codes.h"
