@@ -45,8 +45,7 @@ Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files
                                 "The mouse will move the camera, holding down the left button will move the camera "
                                 "in and sidways while the right button will rotate the camera."));
 
-    // The list leaves room under it for "Settings...".
-    List1.Move(2295, 2835, 1470, 1455);
+    List1.Move(2295, 2835, 1470, 1815);
     List1.onDblClick = [this] { List1_DblClick(); };
 
     Command1.Move(2310, 4725, 1455, 270);
@@ -56,11 +55,9 @@ Form1::Form1(Toolkit& toolkit, GameFiles& files) : Window(toolkit), files_(files
 
     List1.setMenu({{translate("launcher", "New level"), [this] { newlevel(); }},
                    {translate("launcher", "Edit"), [this] { editselected(); }},
-                   {translate("launcher", "Add level..."), [this] { addlevelfromdialog(); }}});
+                   {translate("launcher", "Add level..."), [this] { addlevelfromdialog(); }},
+                   {translate("launcher", "Settings..."), [this] { settingsshown(); }}});
     AcceptsFiles = true;
-    Command2.Move(2310, 4365, 1455, 270);
-    Command2.setCaption(translate("launcher", "Settings..."));
-    Command2.onClick = [this] { Command2_Click(); };
 }
 
 Form1::~Form1() = default;
@@ -227,7 +224,7 @@ void Form1::Form_FilesDropped(const std::vector<std::string>& paths) {
 // The entry under the pointer is selected by then: it plays as "Play Level".
 void Form1::List1_DblClick() { Command1_Click(); }
 
-void Form1::Command2_Click() {
+void Form1::settingsshown() {
     if (!settings_) settings_ = std::make_unique<frmSettings>(toolkit(), files_);
     settings_->Show();
 }

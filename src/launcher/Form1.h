@@ -58,7 +58,9 @@ public:
     // words.
     void addlevel(const std::string& path);
     void Form_FilesDropped(const std::vector<std::string>& paths) override;
-    void Command2_Click();
+    // "Settings..." in the list's menu: opens the settings window
+    // (frmSettings.h).
+    void settingsshown();
     // The settings window, once "Settings..." has opened it.
     Window* settings() const;
     // Starts the level file at path as Play Level does: Tag, the launcher
@@ -75,8 +77,6 @@ public:
     Label Label2{*this};
     ListBox List1{*this};
     CommandButton Command1{*this};
-    // "Settings...": opens the settings window (frmSettings.h).
-    CommandButton Command2{*this};
 
     // What the clock of the game window this launcher starts reads (a test's
     // steps); empty: whatever the new window's clock reads (the system's, or

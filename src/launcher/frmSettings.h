@@ -1,5 +1,5 @@
 #pragma once
-// The settings, opened from the launcher's "Settings...": the two volumes and
+// The settings, opened from "Settings..." in the menu of the launcher's list: the two volumes and
 // what M plays (music and sounds, sounds only, silent), how each level
 // starts (the switches F2, F3, F5, F4's view from behind and F11's full
 // screen), and the keys: each action of the key table with its key and pad
