@@ -20,20 +20,18 @@ struct StartSwitch {
     bool first;
 };
 
-const StartSwitch kStartSwitches[] = {
-    {translatable("settings", "Zeffik's shadow"), kKeptShadow, kShadowAtFirst},
-    {translatable("settings", "Floor grid"), kKeptFloor, kFloorAtFirst},
-    {translatable("settings", "Jump marker"), kKeptAim, kAimAtFirst},
-    {translatable("settings", "View from behind"), kKeptBehind, kBehindAtFirst},
-    {translatable("settings", "Full screen"), kKeptFullScreen, false},
-};
-
-// What M plays, in the order of SoundMode.
-const char* const kModeWords[] = {
-    translatable("settings", "Music and sounds"),
-    translatable("settings", "Sounds only"),
-    translatable("settings", "Silent"),
-};
+// The switches in the order of the window's check boxes (a function, so
+// that the table is no state of the program).
+constexpr std::size_t kStartSwitchCount = 5;
+StartSwitch startswitch(std::size_t index) {
+    switch (index) {
+    case 0: return {translatable("settings", "Zeffik's shadow"), kKeptShadow, kShadowAtFirst};
+    case 1: return {translatable("settings", "Floor grid"), kKeptFloor, kFloorAtFirst};
+    case 2: return {translatable("settings", "Jump marker"), kKeptAim, kAimAtFirst};
+    case 3: return {translatable("settings", "View from behind"), kKeptBehind, kBehindAtFirst};
+    default: return {translatable("settings", "Full screen"), kKeptFullScreen, false};
+    }
+}
 
 // The layout, in twips: a margin round everything, the sound's two lines,
 // the switches in one line, then the keys in two columns of rows.
@@ -71,16 +69,19 @@ frmSettings::frmSettings(Toolkit& toolkit, GameFiles& files) : Window(toolkit), 
     Label3.Move(kMargin + kColumnWidth, kMargin + 30, 1500, 300);
     Label3.setCaption(translate("settings", "M plays"));
     Combo1.Move(kMargin + kColumnWidth + 1500, kMargin, 2700, 330);
-    for (const char* words : kModeWords) Combo1.AddItem(translate("settings", words));
+    // What M plays, in the order of SoundMode.
+    for (const char* words : {translatable("settings", "Music and sounds"), translatable("settings", "Sounds only"),
+                              translatable("settings", "Silent")})
+        Combo1.AddItem(translate("settings", words));
     Combo1.onClick = [this] { Combo1_Click(); };
 
     Label4.Move(kMargin, kMargin + 2 * kLine + 30, kWidth - 2 * kMargin, 300);
     Label4.setCaption(translate("settings", "Each level starts with:"));
-    const int switchWidth = (kWidth - 2 * kMargin) / int(std::size(kStartSwitches));
-    for (std::size_t i = 0; i < std::size(kStartSwitches); ++i) {
+    const int switchWidth = (kWidth - 2 * kMargin) / int(kStartSwitchCount);
+    for (std::size_t i = 0; i < kStartSwitchCount; ++i) {
         auto& box = *Check.emplace_back(std::make_unique<CheckBox>(*this));
         box.Move(kMargin + int(i) * switchWidth, kMargin + 3 * kLine, switchWidth, 300);
-        box.setCaption(translate("settings", kStartSwitches[i].words));
+        box.setCaption(translate("settings", startswitch(i).words));
         box.onClick = [this, i] { Check_Click(i); };
     }
 
@@ -122,8 +123,8 @@ void frmSettings::Form_Load() {
     Slider1.setValue(levels.music);
     Slider2.setValue(levels.effects);
     Combo1.setListIndex(int(levels.mode));
-    for (std::size_t i = 0; i < std::size(kStartSwitches); ++i)
-        Check[i]->setValue(kept.keptSwitch(kStartSwitches[i].kept, kStartSwitches[i].first));
+    for (std::size_t i = 0; i < kStartSwitchCount; ++i)
+        Check[i]->setValue(kept.keptSwitch(startswitch(i).kept, startswitch(i).first));
     showKeys();
 }
 
@@ -156,7 +157,7 @@ void frmSettings::Command2_Click() {
 }
 
 void frmSettings::Check_Click(std::size_t index) {
-    files_.settings().keepSwitch(kStartSwitches[index].kept, Check[index]->Value());
+    files_.settings().keepSwitch(startswitch(index).kept, Check[index]->Value());
 }
 
 void frmSettings::KeyCommand_Key(std::size_t index, int16_t code) {
