@@ -1,13 +1,16 @@
 #include "play_session.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include <unistd.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 
@@ -20,6 +23,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/scene/device.h"
 #include "platform/scene/frame.h"
+#include "platform/scene/overlay.h"
 #include "platform/scene/viewport.h"
 
 namespace zk::test {
@@ -266,6 +270,16 @@ QColor meanColour(const QImage& image, const QRect& rect) {
         }
     const double n = r.width() * r.height();
     return QColor(int(std::lround(red / n)), int(std::lround(green / n)), int(std::lround(blue / n)));
+}
+
+bool messageBoxUp() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    return box && box->isVisible();
+}
+
+bool hasCaption(PlaySession& s, const std::string& text) {
+    const auto& captions = s.game().scene->overlay().text.captions;
+    return std::any_of(captions.begin(), captions.end(), [&](const ScreenCaption& c) { return c.text == text; });
 }
 
 void saveShot(const QImage& image, const std::string& name) {

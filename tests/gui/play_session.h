@@ -147,6 +147,11 @@ double shareOf(const QImage& image, const QRect& rect, const std::function<bool(
 // The mean colour of rect.
 QColor meanColour(const QImage& image, const QRect& rect);
 
+// Whether a message box (the outcome's, say) is open and shown.
+bool messageBoxUp();
+// Whether a caption with these words stands over the game's picture.
+bool hasCaption(PlaySession& s, const std::string& text);
+
 // Saves a screenshot as screenshots/NAME.png in the working folder (the
 // test's build folder).
 void saveShot(const QImage& image, const std::string& name);

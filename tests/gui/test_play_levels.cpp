@@ -20,17 +20,6 @@
 namespace zk::test {
 namespace {
 
-bool messageBoxUp() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box && box->isVisible();
-}
-
-bool hasCaption(PlaySession& s, const std::string& text) {
-    for (const ScreenCaption& c : s.game().scene->overlay().text.captions)
-        if (c.text == text) return true;
-    return false;
-}
-
 // Jumps onto the gold block in front of the start and closes "You Win".
 void win(PlaySession& s) {
     s.then("jump", [&s] { s.press(Qt::Key_Space); });

@@ -18,18 +18,6 @@
 namespace zk::test {
 namespace {
 
-
-bool messageBoxUp() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    return box && box->isVisible();
-}
-
-bool hasCaption(PlaySession& s, const std::string& text) {
-    for (const ScreenCaption& c : s.game().scene->overlay().text.captions)
-        if (c.text == text) return true;
-    return false;
-}
-
 // The win block right in front of the start, as in the landing test.
 void winThenStartAgain(PlaySession& s) {
     s.waitForFirstFrames();

@@ -31,11 +31,6 @@ bool isBright(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 
 const QRect kTopBand(0, 0, 643, 110);
 const QRect kMiddle(40, 150, 563, 380);
 
-bool hasCaption(PlaySession& s, const std::string& text) {
-    const auto& captions = s.game().scene->overlay().text.captions;
-    return std::any_of(captions.begin(), captions.end(), [&](const ScreenCaption& c) { return c.text == text; });
-}
-
 // The game's clock is the script's, in steps of 100 ms: Zeffik stands
 // still, and the captions fade by the game's clock, not the wall's.
 void readTheWords(PlaySession& s) {
