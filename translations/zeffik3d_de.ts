@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Wiederholung</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>Der Weg zum Sieg verborgen</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>Der Weg zum Sieg gezeigt</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Der Weg zum Sieg wird gesucht...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>Kein Weg zum Sieg zu zeigen:</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>Kein Weg zum Sieg zu zeigen: die Suche fand keinen in ihrer Grenze</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -989,6 +1009,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Ansicht: fest, folgend, von hinten (zum Springen)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>Der Weg zum Sieg, von einem zweiten Zeffik gezeigt, und verborgen</translation>
     </message>
 </context>
 <context>

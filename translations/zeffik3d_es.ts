@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Repetición</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>El camino a la victoria oculto</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>El camino a la victoria mostrado</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Buscando el camino a la victoria...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>No hay camino a la victoria que mostrar:</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>No hay camino a la victoria que mostrar: la búsqueda no halló ninguno dentro de su límite</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -989,6 +1009,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Vista: fija, que sigue, desde atrás (para saltar)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>El camino a la victoria mostrado por un segundo Zeffik, y oculto</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Rediffusion</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>Le chemin de la victoire caché</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>Le chemin de la victoire montré</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Recherche du chemin de la victoire...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>Aucun chemin de la victoire à montrer :</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>Aucun chemin de la victoire à montrer : la recherche n’en a trouvé aucun dans sa limite</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -989,6 +1009,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Vue : fixe, qui suit Zeffik, de dos (pour sauter)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>Le chemin de la victoire montré par un second Zeffik, et caché</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Replay</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>La via della vittoria nascosta</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>La via della vittoria mostrata</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Ricerca della via della vittoria...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>Nessuna via della vittoria da mostrare:</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>Nessuna via della vittoria da mostrare: la ricerca non ne ha trovata nessuna entro il suo limite</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -989,6 +1009,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Vista: fissa, che segue, da dietro (per saltare)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>La via della vittoria mostrata da un secondo Zeffik, e nascosta</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Powtórka</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>Droga do wygranej ukryta</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>Droga do wygranej pokazana</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Szukanie drogi do wygranej...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>Brak drogi do wygranej do pokazania:</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>Brak drogi do wygranej do pokazania: wyszukiwanie nie znalazło żadnej w swoim limicie</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -994,6 +1014,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Widok: stały, za Zeffikiem, z tyłu (do skoków)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>Droga do wygranej pokazana przez drugiego Zeffika, i ukryta</translation>
     </message>
 </context>
 <context>

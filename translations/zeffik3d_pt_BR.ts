@@ -157,6 +157,26 @@
         <source>Replay</source>
         <translation>Replay</translation>
     </message>
+    <message>
+        <source>The way to win hidden</source>
+        <translation>O caminho da vitória oculto</translation>
+    </message>
+    <message>
+        <source>The way to win shown</source>
+        <translation>O caminho da vitória mostrado</translation>
+    </message>
+    <message>
+        <source>Looking for the way to win...</source>
+        <translation>Procurando o caminho da vitória...</translation>
+    </message>
+    <message>
+        <source>No way to win to show:</source>
+        <translation>Nenhum caminho da vitória para mostrar:</translation>
+    </message>
+    <message>
+        <source>No way to win to show: the search found none within its limit</source>
+        <translation>Nenhum caminho da vitória para mostrar: a busca não achou nenhum dentro do seu limite</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -989,6 +1009,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>The view: written camera, following Zeffik, from behind him (to jump with)</source>
         <translation>Visão: fixa, seguindo, por trás (para pular)</translation>
+    </message>
+    <message>
+        <source>The way to win shown by a second Zeffik, and hidden</source>
+        <translation>O caminho da vitória mostrado por um segundo Zeffik, e oculto</translation>
     </message>
 </context>
 <context>

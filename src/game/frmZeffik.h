@@ -138,6 +138,8 @@ public:
     Clock clock;
     // Where the game reads its data files and keeps the player's.
     GameFiles& files() const { return files_; }
+    // The window whose Tag names the level this game loads.
+    const Window& launcher() const { return launcher_; }
 
 private:
     const Window& launcher_;

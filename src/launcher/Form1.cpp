@@ -10,6 +10,7 @@
 #include "platform/window/translation.h"
 #include "world/make/level_file.h"
 #include "world/make/level_maker.h"
+#include "world/make/shown_way.h"
 #include "world/pass/game_context.h"
 #include "world/run/best_times.h"
 
@@ -236,6 +237,11 @@ Window* Form1::game() const {
     return game_ ? &game_->game : nullptr;
 }
 
-std::unique_ptr<GameContext> Form1::newGame() { return std::make_unique<GameContext>(*this, files_); }
+std::unique_ptr<GameContext> Form1::newGame() {
+    auto game = std::make_unique<GameContext>(*this, files_);
+    // V shows the way to win.
+    game->ontop.push_back(std::make_unique<ShownWay>(game->game, files_.folders.program));
+    return game;
+}
 
 }  // namespace zk

@@ -47,8 +47,11 @@ float opacityof(const SceneOverlay& overlay, const IDirect3DRMFrame& frame) {
 
 }  // namespace
 
-void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay) {
+void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay,
+                              const FigureCopy* copy) {
+    // A copy lights nothing: the scene's lights are its frames' own.
     for (const auto& light : frame.lights()) {
+        if (copy) break;
         const glm::vec3 colour(light->red(), light->green(), light->blue());
         if (light->type() == D3DRMLIGHT_AMBIENT) {
             ambient_ += colour;
@@ -63,7 +66,7 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
     if (!frame.visuals().empty()) {
         const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(toWorld)));
         const float depth = glm::dot(glm::vec3(toWorld[3]) - eye_, lineOfSight_);
-        const float opacity = opacityof(overlay, frame);
+        const float opacity = copy ? std::clamp(copy->opacity, 0.0f, 0.99f) : opacityof(overlay, frame);
         for (const auto& visual : frame.visuals()) {
             const GlMesh& mesh = meshes_.mesh(visual);
             const DrawItem item{&mesh, toWorld, normalToWorld, depth, opacity};
@@ -72,7 +75,7 @@ void GlSceneRenderer::collect(const IDirect3DRMFrame& frame, const glm::mat4& to
             if (mesh.hasTranslucent || opacity < 1.0f) translucent_.push_back(item);
         }
     }
-    for (const auto& child : frame.children()) collect(*child, toWorld * child->transform(), overlay);
+    for (const auto& child : frame.children()) collect(*child, toWorld * child->transform(), overlay, copy);
 }
 
 void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame& camera, const glm::mat4& projection) {
@@ -86,6 +89,8 @@ void GlSceneRenderer::draw(const IDirect3DRMFrame& scene, const IDirect3DRMFrame
     ambient_ = glm::vec3(0.0f);
     lightCount_ = 0;
     collect(scene, scene.worldTransform(), overlay);
+    for (const FigureCopy& copy : overlay.copies)
+        if (copy.frame) collect(*copy.frame, copy.toWorld, overlay, &copy);
 
     gl_.glUseProgram(program_);
     const glm::mat4 viewProjection = projection * glm::inverse(cameraToWorld);

@@ -54,7 +54,10 @@ private:
             picture, opacity;
     };
 
-    void collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay);
+    // A copy (SceneOverlay::copies) gives its opacity to the whole frame and
+    // its children, and lights none of the scene.
+    void collect(const IDirect3DRMFrame& frame, const glm::mat4& toWorld, const SceneOverlay& overlay,
+                 const FigureCopy* copy = nullptr);
     void drawItem(const DrawItem& item, bool translucent);
 
     QOpenGLExtraFunctions& gl_;

@@ -57,6 +57,7 @@ enum KeyCodes : int16_t {
     vbKeyP = 80,
     vbKeyR = 82,
     vbKeyT = 84,
+    vbKeyV = 86,
     vbKeyZ = 90,
     vbKeyLeftWindows = 91,
     vbKeyRightWindows = 92,

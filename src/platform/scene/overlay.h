@@ -25,6 +25,16 @@ struct FadedFrame {
     float opacity = 1.0f;
 };
 
+// A frame's meshes drawn a second time, elsewhere and see-through: a second
+// Zeffik that only shows where a play goes. toWorld places the frame (its
+// axes to the root's, as its own world transform would), opacity (0 to 1)
+// blends it over whatever lies behind it.
+struct FigureCopy {
+    const IDirect3DRMFrame* frame = nullptr;
+    glm::mat4 toWorld{1.0f};
+    float opacity = 1.0f;
+};
+
 // A box drawn as its twelve edges, over everything: the level maker's cursor
 // and the places it marks. Its centre and half its size along x, y and z,
 // and its colour (red, green, blue, opacity, each 0 to 1).
@@ -85,6 +95,9 @@ struct SceneOverlay {
     // Frames drawn see-through (a block between the view and Zeffik); the
     // others are drawn as their materials say.
     std::vector<FadedFrame> faded;
+
+    // Frames drawn once more, see-through, where a copy says.
+    std::vector<FigureCopy> copies;
 
     // Mouse drags made while the view from behind is on, in points, not yet
     // taken: x and y of the right button's, and of the left button's.

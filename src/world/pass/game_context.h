@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "game/frmZeffik.h"
 #include "sound/game_sound.h"
@@ -26,6 +27,17 @@
 namespace zk {
 
 class MainLoop;
+
+// What a room above the pass draws on top of a game (the shown way of
+// world/make/shown_way.h): told once a pass, after the update, whether the
+// rules stepped in it, and when the level starts again. It reads the game
+// and writes only the scene's overlay.
+class DrawnOnTop {
+public:
+    virtual ~DrawnOnTop() = default;
+    virtual void update(frmZeffik& game, bool stepped) = 0;
+    virtual void restarted(frmZeffik& game) = 0;
+};
 
 class GameContext {
 public:
@@ -55,6 +67,8 @@ public:
     // The game's sound, or nullptr: a game silent from the start (tests,
     // benchmarks, tools).
     std::unique_ptr<GameSound> sound;
+    // What is drawn on top of the game besides the overlays, in order.
+    std::vector<std::unique_ptr<DrawnOnTop>> ontop;
     // The main loop running now, or nullptr (world/pass/main_loop.h).
     MainLoop* loop = nullptr;
 

@@ -62,6 +62,7 @@ void MainLoop::restartlevel() {
     overlays_ = Overlays(game_);
     words_ = OnScreenHelp(game_);
     pause_.restarted();
+    for (const auto& drawn : context_.ontop) drawn->restarted(game_);
     wonhere_ = false;
     makerendertarget();
 }
@@ -116,7 +117,8 @@ void MainLoop::runpass(bool rules) {
     }
     // A pass of a pause runs no update (nor one whose rules are held).
     const bool paused = pause_.passbegins();
-    if (rules && !paused) {
+    const bool stepped = rules && !paused;
+    if (stepped) {
         events_ = playstep(form, hooks);
         wonhere_ = wonhere_ || events_.won();
         if (ended()) return;
@@ -125,6 +127,7 @@ void MainLoop::runpass(bool rules) {
         events_ = {};
     }
     resumeNext([&] { overlays_.update(form); });
+    for (const auto& drawn : context_.ontop) resumeNext([&] { drawn->update(form, stepped); });
     resumeNext([&] { sound_.update(form, context_.sound.get()); });
     // The time of the run played, or of the one a replay plays back.
     resumeNext(
