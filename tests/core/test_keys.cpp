@@ -35,6 +35,7 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
         {KeyAction::view, 115, 0},
         {KeyAction::jumpMarker, 116, 0},
         {KeyAction::runTime, 'T', 0},
+        {KeyAction::showWay, 'V', 0},
         {KeyAction::fullScreen, 122, 0},
         {KeyAction::nextLevel, 'N', 0},
         {KeyAction::leaveLevel, 'L', 0},
