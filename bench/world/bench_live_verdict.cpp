@@ -50,7 +50,9 @@ zk::LevelDraft scatteredLevel() {
 // far out of his reach: a search that is over at once.
 zk::LevelDraft quickLevel() {
     std::vector<zk::LevelRecord> blocks{{4, 0, 1, 0}};
-    for (int i = 0; i < 50; ++i) blocks.push_back({1, double(150 + 2 * (i % 10)), double(150 + 2 * (i / 10)), 0});
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 10; ++column)
+            blocks.push_back({1, double(150 + 2 * column), double(150 + 2 * row), 0});
     return {"Won at once", blocks};
 }
 
