@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>Kein Weg zum Sieg zu zeigen: die Suche fand keinen in ihrer Grenze</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>Der Geist deines besten Laufs ausgeblendet</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>Der Geist deines besten Laufs eingeblendet</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Noch kein bester Lauf in diesem Level: gewinne es zuerst</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1013,6 +1025,10 @@ Ohne Level öffnet sich das Startfenster mit der Liste der Level zur Auswahl.</t
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>Der Weg zum Sieg, von einem zweiten Zeffik gezeigt, und verborgen</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Der Geist deines besten Laufs in diesem Level ein- und ausgeblendet</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>No hay camino a la victoria que mostrar: la búsqueda no halló ninguno dentro de su límite</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>El fantasma de tu mejor partida oculto</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>El fantasma de tu mejor partida mostrado</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Aún no hay mejor partida en este nivel: gánalo primero</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1013,6 +1025,10 @@ Sin nivel se abre la ventana de inicio con la lista de niveles para elegir.</tra
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>El camino a la victoria mostrado por un segundo Zeffik, y oculto</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Fantasma de tu mejor partida, sí o no</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>Aucun chemin de la victoire à montrer : la recherche n’en a trouvé aucun dans sa limite</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>Le fantôme de ta meilleure partie masqué</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>Le fantôme de ta meilleure partie affiché</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Pas encore de meilleure partie sur ce niveau : gagne-le d&apos;abord</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1013,6 +1025,10 @@ Sans niveau, la fenêtre de départ s&apos;ouvre et liste les niveaux à choisir
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>Le chemin de la victoire montré par un second Zeffik, et caché</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Le fantôme de ta meilleure partie sur ce niveau affiché et masqué</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>Nessuna via della vittoria da mostrare: la ricerca non ne ha trovata nessuna entro il suo limite</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>Il fantasma della tua partita migliore nascosto</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>Il fantasma della tua partita migliore mostrato</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Ancora nessuna partita migliore in questo livello: vincilo prima</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1013,6 +1025,10 @@ Senza un livello si apre la finestra iniziale con l&apos;elenco dei livelli da s
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>La via della vittoria mostrata da un secondo Zeffik, e nascosta</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Il fantasma della tua partita migliore in questo livello mostrato e nascosto</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>Brak drogi do wygranej do pokazania: wyszukiwanie nie znalazło żadnej w swoim limicie</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>Duch twojego najlepszego przejścia ukryty</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>Duch twojego najlepszego przejścia pokazany</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Brak jeszcze najlepszego przejścia tego poziomu: najpierw go wygraj</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1018,6 +1030,10 @@ Bez poziomu otwiera się okno startowe z listą poziomów do wyboru.</translatio
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>Droga do wygranej pokazana przez drugiego Zeffika, i ukryta</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Duch twojego najlepszego przejścia tego poziomu pokazany i ukryty</translation>
     </message>
 </context>
 <context>

@@ -177,6 +177,18 @@
         <source>No way to win to show: the search found none within its limit</source>
         <translation>Nenhum caminho da vitória para mostrar: a busca não achou nenhum dentro do seu limite</translation>
     </message>
+    <message>
+        <source>The ghost of your best run hidden</source>
+        <translation>O fantasma da sua melhor partida oculto</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run shown</source>
+        <translation>O fantasma da sua melhor partida mostrado</translation>
+    </message>
+    <message>
+        <source>No best run of this level yet: win it first</source>
+        <translation>Ainda não há melhor partida neste nível: vença-o primeiro</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1013,6 +1025,10 @@ Sem uma fase, abre-se a janela inicial com a lista de fases para escolher.</tran
     <message>
         <source>The way to win shown by a second Zeffik, and hidden</source>
         <translation>O caminho da vitória mostrado por um segundo Zeffik, e oculto</translation>
+    </message>
+    <message>
+        <source>The ghost of your best run on this level shown and hidden</source>
+        <translation>Fantasma da sua melhor partida, sim ou não</translation>
     </message>
 </context>
 <context>

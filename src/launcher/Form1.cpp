@@ -8,6 +8,7 @@
 #include "platform/files/file_hash.h"
 #include "platform/files/picture.h"
 #include "platform/window/translation.h"
+#include "world/make/ghost.h"
 #include "world/make/level_file.h"
 #include "world/make/level_maker.h"
 #include "world/make/shown_way.h"
@@ -241,6 +242,8 @@ std::unique_ptr<GameContext> Form1::newGame() {
     auto game = std::make_unique<GameContext>(*this, files_);
     // V shows the way to win.
     game->ontop.push_back(std::make_unique<ShownWay>(game->game, files_.folders.program));
+    // G shows the ghost of the best run.
+    game->ontop.push_back(std::make_unique<Ghost>(game->game, files_, game->recorder));
     return game;
 }
 

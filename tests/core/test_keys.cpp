@@ -36,6 +36,7 @@ TEST(KeyTable, EveryActionHasItsKeyOrDrag) {
         {KeyAction::jumpMarker, 116, 0},
         {KeyAction::runTime, 'T', 0},
         {KeyAction::showWay, 'V', 0},
+        {KeyAction::ghost, 'G', 0},
         {KeyAction::fullScreen, 122, 0},
         {KeyAction::nextLevel, 'N', 0},
         {KeyAction::leaveLevel, 'L', 0},

@@ -49,6 +49,7 @@ enum class KeyAction : uint8_t {
     jumpMarker,
     runTime,
     showWay,
+    ghost,
     fullScreen,
     // Leave the level or stop the game a while (world/pass/level_flow.h).
     nextLevel,
@@ -165,6 +166,8 @@ inline constexpr KeyRow kKeyTable[] = {
     keyrows::row("T", "", keytext("keys", "The run's time shown and hidden"), keyrows::key(KeyAction::runTime, vbKeyT)),
     keyrows::row("V", "", keytext("keys", "The way to win shown by a second Zeffik, and hidden"),
                  keyrows::key(KeyAction::showWay, vbKeyV)),
+    keyrows::row("G", "", keytext("keys", "The ghost of your best run on this level shown and hidden"),
+                 keyrows::key(KeyAction::ghost, vbKeyG)),
     keyrows::row("F11", "", keytext("keys", "Full screen on and off"), keyrows::key(KeyAction::fullScreen, vbKeyF11)),
     keyrows::row(keytext("keys", "2, 4, End"), "", keytext("keys", "Replay ×2, ×4; End: stop after its last outcome"),
                  keyrows::key(KeyAction::replayTwice, vbKey2), keyrows::key(KeyAction::replayFourTimes, vbKey4),

@@ -42,6 +42,7 @@ constexpr const char* actionname(KeyAction action) {
     case KeyAction::jumpMarker: return "jumpMarker";
     case KeyAction::runTime: return "runTime";
     case KeyAction::showWay: return "showWay";
+    case KeyAction::ghost: return "ghost";
     case KeyAction::fullScreen: return "fullScreen";
     case KeyAction::nextLevel: return "nextLevel";
     case KeyAction::leaveLevel: return "leaveLevel";

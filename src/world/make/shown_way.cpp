@@ -120,10 +120,9 @@ void ShownWay::stepsecond() {
 
 void ShownWay::draw(frmZeffik& game) const {
     if (!game.scene) return;
-    std::vector<FigureCopy>& copies = game.scene->overlay().copies;
-    copies.clear();
     if (!shown_ || !second_ || !game.player) return;
-    copies.push_back({game.player.get(), second_->record().player->worldTransform(), kShownWayOpacity});
+    game.scene->overlay().copies.push_back(
+        {game.player.get(), second_->record().player->worldTransform(), kShownWayOpacity});
 }
 
 void ShownWay::restarted(frmZeffik& /*game*/) {

@@ -127,6 +127,8 @@ void MainLoop::runpass(bool rules) {
         events_ = {};
     }
     resumeNext([&] { overlays_.update(form); });
+    // What is drawn on top puts its see-through copies in again each pass.
+    if (form.scene) form.scene->overlay().copies.clear();
     for (const auto& drawn : context_.ontop) resumeNext([&] { drawn->update(form, stepped); });
     resumeNext([&] { sound_.update(form, context_.sound.get()); });
     // The time of the run played, or of the one a replay plays back.

@@ -63,9 +63,6 @@ std::string filepart(const std::string& name) {
     return out.substr(0, 80);
 }
 
-std::string bestrunpath(const Folders& folders, const RunFile& run) {
-    return runsfolder(folders) + "/best-" + run.levelhash.substr(0, 16) + "-" + filepart(run.level) + ".zrun";
-}
 
 // What is not in the run's file yet goes there; a file that cannot take it
 // is given up (said once), the runs kept before staying as they were.
@@ -124,6 +121,10 @@ void keepleftruns(const Folders& folders) {
 }
 
 }  // namespace
+
+std::string bestrunpath(const Folders& folders, const RunFile& run) {
+    return runsfolder(folders) + "/best-" + run.levelhash.substr(0, 16) + "-" + filepart(run.level) + ".zrun";
+}
 
 void RunRecorder::noteclock(uint32_t ticks) {
     if (!now_) return;

@@ -97,4 +97,8 @@ private:
 // "You Lose".
 std::optional<uint32_t> wintime(const RunFile& run);
 
+// The file of the best run of run's level (of its name and content), kept
+// with its best time and never pruned: a new best run takes its place.
+std::string bestrunpath(const Folders& folders, const RunFile& run);
+
 }  // namespace zk
