@@ -11,12 +11,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "headless_game.h"
 #include "platform/keys/keys.h"
 #include "platform/runtime/game_files.h"
 #include "platform/scene/frame.h"
 #include "platform/window/input_tap.h"
 #include "platform/window/toolkit.h"
+#include "played_level.h"
 #include "world/make/shown_way.h"
 #include "world/pass/game_context.h"
 #include "world/pass/main_loop.h"
@@ -28,82 +28,44 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A game of level 1 in a context of its own, headless, on a clock that moves
-// only by the passes it runs; with the shown way among what is drawn on top,
-// or without it.
-class PlayedLevel {
+// A folder of the player's of its own, gone before and after.
+struct ScratchFolder {
+    explicit ScratchFolder(const std::string& name)
+        : path(fs::temp_directory_path() / ("zeffik-way-" + std::to_string(::getpid()) + "-" + name)) {
+        fs::remove_all(path);
+    }
+    ~ScratchFolder() { fs::remove_all(path); }
+    fs::path path;
+};
+
+// Level 1 with the shown way drawn on top or without it, over a folder of
+// its own.
+class WayLevel : private ScratchFolder, public PlayedLevel<ShownWay> {
 public:
-    explicit PlayedLevel(bool shownway, const std::string& name)
-        : folder_(fs::temp_directory_path() / ("zeffik-way-" + std::to_string(::getpid()) + "-" + name)) {
-        fs::remove_all(folder_);
-        files_.folders.program = ZEFFIK_GAME_DIR;
-        files_.folders.playerData = (folder_ / "data").string();
-        launcher_.Tag = levelFiles().front().string();
-        context_ = std::make_unique<GameContext>(launcher_, files_);
-        if (shownway) {
-            auto way = std::make_unique<ShownWay>(context_->game, files_.folders.program);
-            way_ = way.get();
-            context_->ontop.push_back(std::move(way));
-        }
-        game().clock.setSource([this] { return ticks_; });
-        game().Form_Load();
-        loop_ = std::make_unique<MainLoop>(*context_);
-        loop_->makerendertarget();
-    }
-    ~PlayedLevel() {
-        loop_.reset();
-        context_.reset();
-        fs::remove_all(folder_);
-    }
+    WayLevel(bool shownway, const std::string& name)
+        : ScratchFolder(name), PlayedLevel<ShownWay>(path / "data", shownway ? MakeOnTop(makeway) : MakeOnTop()) {}
 
-    frmZeffik& game() { return context_->game; }
-    ShownWay* way() { return way_; }
-
-    // A pass 16 ms after the one before, then the window's events of its
-    // message step, each key press counted as the toolkit's window counts it.
-    void pass(const std::vector<WindowInput>& events = {}) {
-        ticks_ += 16;
-        loop_->runpass();
-        lines.push_back(updateline(lines.size() + 1, game()));
-        for (const WindowInput& e : events) {
-            if (e.kind == WindowInput::KeyDown) game().toolkit().presses().count(e.code);
-            deliverinput(game(), e);
-        }
-    }
+    ShownWay* way() { return ontop(); }
     // Waits, running no pass, until the way's search is done (the next pass
     // takes its outcome).
     bool waitfortheway() {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!way_->searched() && std::chrono::steady_clock::now() < until)
+        while (!way()->searched() && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return way_->searched();
+        return way()->searched();
     }
-    std::string recording() const {
-        const RunFile* run = context_->recorder.recordingrun();
-        return run ? writerunfile(*run) : std::string();
-    }
-
-    std::vector<std::string> lines;
 
 private:
-    fs::path folder_;
-    HeadlessToolkit toolkit_;
-    Window launcher_{toolkit_};
-    GameFiles files_;
-    std::unique_ptr<GameContext> context_;
-    ShownWay* way_ = nullptr;
-    std::unique_ptr<MainLoop> loop_;
-    uint32_t ticks_ = 1000;
+    static std::unique_ptr<ShownWay> makeway(GameContext& context, GameFiles& files) {
+        return std::make_unique<ShownWay>(context.game, files.folders.program);
+    }
 };
-
-WindowInput down(int16_t key) { return {WindowInput::KeyDown, key}; }
-WindowInput up(int16_t key) { return {WindowInput::KeyUp, key}; }
 
 // The same keys played with the way shown and without it: the same run
 // recorded, byte for byte, and the same record after every update.
 TEST(ShownWay, LeavesTheRecordingAndTheRulesAsTheyAre) {
     const auto play = [](bool shownway) {
-        PlayedLevel level(shownway, shownway ? "shown" : "not");
+        WayLevel level(shownway, shownway ? "shown" : "not");
         level.pass();
         level.pass({down(vbKeyV), up(vbKeyV)});
         level.pass();  // which reads V
@@ -134,7 +96,7 @@ TEST(ShownWay, LeavesTheRecordingAndTheRulesAsTheyAre) {
 // block while the player stands still; he is drawn see-through at his own
 // place with the player's model, and V again hides him.
 TEST(ShownWay, ReachesTheWinBlockOnLevelOne) {
-    PlayedLevel level(true, "win");
+    WayLevel level(true, "win");
     level.pass({down(vbKeyV), up(vbKeyV)});
     level.pass();
     ASSERT_TRUE(level.waitfortheway());
